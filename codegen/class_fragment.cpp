@@ -1,0 +1,138 @@
+/* class_fragment.cpp: ApplyClassSettings, the ClassDialog's commit.
+ *
+ * Turns the committed class settings into the ExperimentalClassRecord and the
+ * ClassFragment, the nine lines that fill the generated program's cls record,
+ * from "\tcls.style = ..." to "\tRegisterClass(&cls);". Also decides whether
+ * the class menu is EXPERIMENTAL, which the HandlerFragment reads.
+ */
+#include "codegen/applied.h"
+#include "codegen/source.h"
+#include "settings/options.h"
+
+ClassRecord ExperimentalClassRecord;
+int32_t classMenuExperimental;
+
+const char ExperimentalMenuName[] = "EXPERIMENTAL";
+const char MainMenuName[] = "MAINWNDMENU";
+
+/* Window-procedure choice: the line written and the procedure applied. */
+static const char *const ProcedureLines[PROC_CHOICES] = {
+    "\tcls.lpfnWndProc = ExperimentalWndProc;\r\n",
+    "\tcls.lpfnWndProc = DefWindowProc;\r\n",
+    "\tcls.lpfnWndProc = MainWndProc;\r\n",
+};
+
+/* Class-menu choice: the line written, the menu name applied, and whether
+ * the generated window procedure handles the EXPERIMENTAL commands. */
+struct MenuChoice {
+    const char *line;
+    const char *menuName;
+    int32_t experimental;
+};
+
+static const MenuChoice ClassMenuChoices[] = {
+    {"\tcls.lpszMenuName = NULL;\r\n", 0, 0},
+    {"\tcls.lpszMenuName = \"EXPERIMENTAL\";\r\n", ExperimentalMenuName, 1},
+    {"\tcls.lpszMenuName = \"MAINWNDMENU\";\r\n", MainMenuName, 0},
+};
+
+/* "\tcls.style = A | B;" and the OR of the selected class styles. */
+static void AppendClassStyles()
+{
+    uint32_t mask = 0;
+    TextSet(&ClassFragment, "\tcls.style = ");
+    TextClear(&WindowStyleExpression);
+    for (int r = 0; r < CLASS_STYLE_ROWS; r++) {
+        if (!ClassStyleOptions[r].selected)
+            continue;
+        mask |= ClassStyleOptions[r].value;
+        if (WindowStyleExpression.length != 0)
+            TextAppend(&WindowStyleExpression, " | ");
+        TextAppend(&WindowStyleExpression, ClassStyleOptions[r].name);
+    }
+    if (WindowStyleExpression.length == 0)
+        TextSet(&WindowStyleExpression, "0");
+    TextAppendBuffer(&ClassFragment, &WindowStyleExpression);
+    TextAppend(&ClassFragment, ";\r\n");
+    ExperimentalClassRecord.style = mask;
+}
+
+/* The icon and cursor lines: NULL, or a LoadIcon / LoadCursor of the
+ * selected system resource. Only a selected non-NULL row loads anything. */
+static void AppendIconAndCursor()
+{
+    for (int r = 0; r < ICON_ROWS; r++) {
+        if (!IconOptions[r].selected)
+            continue;
+        if (r == ICON_ROW_NULL) {
+            TextAppend(&ClassFragment, "\tcls.hIcon = NULL;\r\n");
+            ExperimentalClassRecord.hIcon = 0;
+        } else {
+            TextAppend(&ClassFragment, "\tcls.hIcon = LoadIcon(NULL, ");
+            TextAppend(&ClassFragment, IconOptions[r].name);
+            TextAppend(&ClassFragment, ");\r\n");
+            ExperimentalClassRecord.hIcon = WindowSystem.loadIcon(0, IconOptions[r].value);
+        }
+    }
+    for (int r = 0; r < CURSOR_ROWS; r++) {
+        if (!CursorOptions[r].selected)
+            continue;
+        if (r == CURSOR_ROW_NULL) {
+            TextAppend(&ClassFragment, "\tcls.hCursor = NULL;\r\n");
+            ExperimentalClassRecord.hCursor = 0;
+        } else {
+            TextAppend(&ClassFragment, "\tcls.hCursor = LoadCursor(NULL, ");
+            TextAppend(&ClassFragment, CursorOptions[r].name);
+            TextAppend(&ClassFragment, ");\r\n");
+            ExperimentalClassRecord.hCursor = WindowSystem.loadCursor(0, CursorOptions[r].value);
+        }
+    }
+}
+
+/* The background line. Rows 1 to 7 are stock brushes, later rows system
+ * colours whose brush is the colour index + 1; the row decides, not the
+ * value, since stock numbers and colour indices overlap. */
+static void AppendBackground()
+{
+    for (int r = 0; r < BACKGROUND_ROWS; r++) {
+        if (!BackgroundOptions[r].selected)
+            continue;
+        const OptionEntry &row = BackgroundOptions[r];
+        if (r == BACKGROUND_ROW_NULL) {
+            TextAppend(&ClassFragment, "\tcls.hbrBackground = NULL;\r\n");
+            ExperimentalClassRecord.hbrBackground = 0;
+        } else if (r <= BACKGROUND_ROW_LAST_STOCK) {
+            ExperimentalClassRecord.hbrBackground = WindowSystem.getStockObject((int32_t)row.value);
+            TextAppend(&ClassFragment, "\tcls.hbrBackground = (HBRUSH)GetStockObject(");
+            TextAppend(&ClassFragment, row.name);
+            TextAppend(&ClassFragment, ");\r\n");
+        } else {
+            ExperimentalClassRecord.hbrBackground = (WinHandle)(uintptr_t)(row.value + 1);
+            TextAppend(&ClassFragment, "\tcls.hbrBackground = (HBRUSH)(");
+            TextAppend(&ClassFragment, row.name);
+            TextAppend(&ClassFragment, " + 1);\r\n");
+        }
+    }
+}
+
+void ApplyClassSettings()
+{
+    AppendClassStyles();
+    AppendIconAndCursor();
+
+    uint32_t proc = ClassChoiceOptions[CLASS_CHOICE_WNDPROC].value;
+    if (proc < PROC_CHOICES) {
+        TextAppend(&ClassFragment, ProcedureLines[proc]);
+        ExperimentalClassRecord.lpfnWndProc = WindowSystem.procedures[proc];
+    }
+
+    uint32_t menu = ClassChoiceOptions[CLASS_CHOICE_MENU].value;
+    if (menu < sizeof(ClassMenuChoices) / sizeof(ClassMenuChoices[0])) {
+        TextAppend(&ClassFragment, ClassMenuChoices[menu].line);
+        ExperimentalClassRecord.lpszMenuName = ClassMenuChoices[menu].menuName;
+        classMenuExperimental = ClassMenuChoices[menu].experimental;
+    }
+
+    AppendBackground();
+    TextAppend(&ClassFragment, "\r\n\tRegisterClass(&cls);\r\n\r\n");
+}

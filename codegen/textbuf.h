@@ -1,0 +1,37 @@
+/* textbuf.h: fixed text buffers built by appending.
+ *
+ * A TextBuffer is a static character array with its capacity and the length
+ * of the zero-terminated text it holds. Appends copy to the tracked end, so
+ * nothing rescans the text, and stop one byte short of the capacity, so no
+ * setting can make them write past the array: a text that does not fit is
+ * cut, and stays zero-terminated.
+ */
+#ifndef LUMEVRA_CODEGEN_TEXTBUF_H
+#define LUMEVRA_CODEGEN_TEXTBUF_H
+
+#include <stdint.h>
+
+struct TextBuffer {
+    char *text;
+    uint32_t capacity;
+    uint32_t length;
+};
+
+/* Empties the buffer. */
+void TextClear(TextBuffer *buffer);
+/* Sets the buffer to a text. */
+void TextSet(TextBuffer *buffer, const char *text);
+/* Appends a zero-terminated text. */
+void TextAppend(TextBuffer *buffer, const char *text);
+/* Appends another buffer's text. */
+void TextAppendBuffer(TextBuffer *buffer, const TextBuffer *other);
+/* Appends a number as a signed decimal: minus sign for negatives, no plus
+ * sign, no leading zeros or blanks (the wsprintf "%d" form). */
+void TextAppendInt(TextBuffer *buffer, int32_t number);
+/* Appends a text for the inside of a C string literal: a double quote becomes
+ * \" and a backslash \\; every other byte is copied as it is. */
+void TextAppendLiteral(TextBuffer *buffer, const char *text);
+/* Number of bytes of a zero-terminated text. */
+uint32_t TextLength(const char *text);
+
+#endif

@@ -1,0 +1,355 @@
+/* options.cpp: the rows of the ten option tables, the committed texts, the
+ * WorkingCopy, and the three operations on them: InitSettings (defaults),
+ * SnapshotSettings (committed -> working) and CopyBackSettings (working ->
+ * committed). Each table row holds a control id, a value and a name; the
+ * rows' selected fields and the scalar rows' values are the settings.
+ */
+#include "settings/options.h"
+
+#include "codegen/source.h"
+#include "resources/resource.h"
+
+const char PositionDefaultName[] = "CW_USEDEFAULT";
+const char DefaultCaption[] = "Настраиваемое окно";
+const char DefaultText[] = "Выводимый текст";
+
+char committedCaption[TEXT_BUFFER_SIZE];
+char committedText[TEXT_BUFFER_SIZE];
+
+WorkingCopyRecord WorkingCopy;
+ParamDialogKind activeDialog;
+int32_t currentPage;
+int32_t rememberedPage[3];
+
+OptionEntry ClassStyleOptions[CLASS_STYLE_ROWS] = {
+    {0, IDC_CS_BYTEALIGNCLIENT,        0x1000u,    "CS_BYTEALIGNCLIENT"},
+    {0, IDC_CS_BYTEALIGNWINDOW,        0x2000u,    "CS_BYTEALIGNWINDOW"},
+    {0, IDC_CS_CLASSDC,                0x40u,      "CS_CLASSDC"},
+    {0, IDC_CS_DBLCLKS,                0x8u,       "CS_DBLCLKS"},
+    {0, IDC_CS_GLOBALCLASS,            0x4000u,    "CS_GLOBALCLASS"},
+    {0, IDC_CS_HREDRAW,                0x2u,       "CS_HREDRAW"},
+    {0, IDC_CS_NOCLOSE,                0x200u,     "CS_NOCLOSE"},
+    {0, IDC_CS_OWNDC,                  0x20u,      "CS_OWNDC"},
+    {0, IDC_CS_PARENTDC,               0x80u,      "CS_PARENTDC"},
+    {0, IDC_CS_SAVEBITS,               0x800u,     "CS_SAVEBITS"},
+    {0, IDC_CS_VREDRAW,                0x1u,       "CS_VREDRAW"},
+};
+
+OptionEntry IconOptions[ICON_ROWS] = {
+    {0, IDC_ICON_NULL,                 0u,         "NULL"},
+    {0, IDC_IDI_APPLICATION,           32512u,     "IDI_APPLICATION"},
+    {0, IDC_IDI_ASTERISK,              32516u,     "IDI_ASTERISK"},
+    {0, IDC_IDI_ERROR,                 32513u,     "IDI_ERROR"},
+    {0, IDC_IDI_EXCLAMATION,           32515u,     "IDI_EXCLAMATION"},
+    {0, IDC_IDI_HAND,                  32513u,     "IDI_HAND"},
+    {0, IDC_IDI_INFORMATION,           32516u,     "IDI_INFORMATION"},
+    {0, IDC_IDI_QUESTION,              32514u,     "IDI_QUESTION"},
+    {0, IDC_IDI_WARNING,               32515u,     "IDI_WARNING"},
+    {0, IDC_IDI_WINLOGO,               32517u,     "IDI_WINLOGO"},
+};
+
+OptionEntry CursorOptions[CURSOR_ROWS] = {
+    {0, IDC_CURSOR_NULL,               0u,         "NULL"},
+    {0, IDC_IDC_APPSTARTING,           32650u,     "IDC_APPSTARTING"},
+    {0, IDC_IDC_ARROW,                 32512u,     "IDC_ARROW"},
+    {0, IDC_IDC_CROSS,                 32515u,     "IDC_CROSS"},
+    {0, IDC_IDC_HELP,                  32651u,     "IDC_HELP"},
+    {0, IDC_IDC_IBEAM,                 32513u,     "IDC_IBEAM"},
+    {0, IDC_IDC_NO,                    32648u,     "IDC_NO"},
+    {0, IDC_IDC_SIZEALL,               32646u,     "IDC_SIZEALL"},
+    {0, IDC_IDC_SIZENESW,              32643u,     "IDC_SIZENESW"},
+    {0, IDC_IDC_SIZENS,                32645u,     "IDC_SIZENS"},
+    {0, IDC_IDC_SIZENWSE,              32642u,     "IDC_SIZENWSE"},
+    {0, IDC_IDC_SIZEWE,                32644u,     "IDC_SIZEWE"},
+    {0, IDC_IDC_UPARROW,               32516u,     "IDC_UPARROW"},
+    {0, IDC_IDC_WAIT,                  32514u,     "IDC_WAIT"},
+};
+
+OptionEntry BackgroundOptions[BACKGROUND_ROWS] = {
+    {0, IDC_BG_NULL,                   0u,         "NULL"},
+    {0, IDC_BLACK_BRUSH,               4u,         "BLACK_BRUSH"},
+    {0, IDC_DKGRAY_BRUSH,              3u,         "DKGRAY_BRUSH"},
+    {0, IDC_GRAY_BRUSH,                2u,         "GRAY_BRUSH"},
+    {0, IDC_HOLLOW_BRUSH,              5u,         "HOLLOW_BRUSH"},
+    {0, IDC_LTGRAY_BRUSH,              1u,         "LTGRAY_BRUSH"},
+    {0, IDC_NULL_BRUSH,                5u,         "NULL_BRUSH"},
+    {0, IDC_WHITE_BRUSH,               0u,         "WHITE_BRUSH"},
+    {0, IDC_COLOR_ACTIVEBORDER,        10u,        "COLOR_ACTIVEBORDER"},
+    {0, IDC_COLOR_ACTIVECAPTION,       2u,         "COLOR_ACTIVECAPTION"},
+    {0, IDC_COLOR_APPWORKSPACE,        12u,        "COLOR_APPWORKSPACE"},
+    {0, IDC_COLOR_BACKGROUND,          1u,         "COLOR_BACKGROUND"},
+    {0, IDC_COLOR_BTNFACE,             15u,        "COLOR_BTNFACE"},
+    {0, IDC_COLOR_BTNSHADOW,           16u,        "COLOR_BTNSHADOW"},
+    {0, IDC_COLOR_BTNTEXT,             18u,        "COLOR_BTNTEXT"},
+    {0, IDC_COLOR_CAPTIONTEXT,         9u,         "COLOR_CAPTIONTEXT"},
+    {0, IDC_COLOR_GRAYTEXT,            17u,        "COLOR_GRAYTEXT"},
+    {0, IDC_COLOR_HIGHLIGHT,           13u,        "COLOR_HIGHLIGHT"},
+    {0, IDC_COLOR_HIGHLIGHTTEXT,       14u,        "COLOR_HIGHLIGHTTEXT"},
+    {0, IDC_COLOR_INACTIVEBORDER,      11u,        "COLOR_INACTIVEBORDER"},
+    {0, IDC_COLOR_INACTIVECAPTION,     3u,         "COLOR_INACTIVECAPTION"},
+    {0, IDC_COLOR_MENU,                4u,         "COLOR_MENU"},
+    {0, IDC_COLOR_MENUTEXT,            7u,         "COLOR_MENUTEXT"},
+    {0, IDC_COLOR_SCROLLBAR,           0u,         "COLOR_SCROLLBAR"},
+    {0, IDC_COLOR_WINDOW,              5u,         "COLOR_WINDOW"},
+    {0, IDC_COLOR_WINDOWFRAME,         6u,         "COLOR_WINDOWFRAME"},
+    {0, IDC_COLOR_WINDOWTEXT,          8u,         "COLOR_WINDOWTEXT"},
+};
+
+OptionEntry WindowStyleOptions[WINDOW_STYLE_ROWS] = {
+    {0, IDC_WS_BORDER,                 0x00800000u, "WS_BORDER"},
+    {0, IDC_WS_CAPTION,                0x00C00000u, "WS_CAPTION"},
+    {0, IDC_WS_CHILD,                  0x40000000u, "WS_CHILD"},
+    {0, IDC_WS_CLIPCHILDREN,           0x02000000u, "WS_CLIPCHILDREN"},
+    {0, IDC_WS_CLIPSIBLINGS,           0x04000000u, "WS_CLIPSIBLINGS"},
+    {0, IDC_WS_DISABLED,               0x08000000u, "WS_DISABLED"},
+    {0, IDC_WS_DLGFRAME,               0x00400000u, "WS_DLGFRAME"},
+    {0, IDC_WS_GROUP,                  0x00020000u, "WS_GROUP"},
+    {0, IDC_WS_HSCROLL,                0x00100000u, "WS_HSCROLL"},
+    {0, IDC_WS_ICONIC,                 0x20000000u, "WS_ICONIC"},
+    {0, IDC_WS_MAXIMIZE,               0x01000000u, "WS_MAXIMIZE"},
+    {0, IDC_WS_MAXIMIZEBOX,            0x00010000u, "WS_MAXIMIZEBOX"},
+    {0, IDC_WS_MINIMIZE,               0x20000000u, "WS_MINIMIZE"},
+    {0, IDC_WS_MINIMIZEBOX,            0x00020000u, "WS_MINIMIZEBOX"},
+    {0, IDC_WS_OVERLAPPED,             0x00000000u, "WS_OVERLAPPED"},
+    {0, IDC_WS_OVERLAPPEDWINDOW,       0x00CF0000u, "WS_OVERLAPPEDWINDOW"},
+    {0, IDC_WS_POPUP,                  0x80000000u, "WS_POPUP"},
+    {0, IDC_WS_POPUPWINDOW,            0x80880000u, "WS_POPUPWINDOW"},
+    {0, IDC_WS_SIZEBOX,                0x00040000u, "WS_SIZEBOX"},
+    {0, IDC_WS_SYSMENU,                0x00080000u, "WS_SYSMENU"},
+    {0, IDC_WS_TABSTOP,                0x00010000u, "WS_TABSTOP"},
+    {0, IDC_WS_THICKFRAME,             0x00040000u, "WS_THICKFRAME"},
+    {0, IDC_WS_TILED,                  0x00000000u, "WS_TILED"},
+    {0, IDC_WS_TILEDWINDOW,            0x00CF0000u, "WS_TILEDWINDOW"},
+    {0, IDC_WS_VISIBLE,                0x10000000u, "WS_VISIBLE"},
+    {0, IDC_WS_VSCROLL,                0x00200000u, "WS_VSCROLL"},
+};
+
+OptionEntry ExStyleOptions[EX_STYLE_ROWS] = {
+    {0, IDC_WS_EX_ACCEPTFILES,         0x00000010u, "WS_EX_ACCEPTFILES"},
+    {0, IDC_WS_EX_APPWINDOW,           0x00040000u, "WS_EX_APPWINDOW"},
+    {0, IDC_WS_EX_CLIENTEDGE,          0x00000200u, "WS_EX_CLIENTEDGE"},
+    {0, IDC_WS_EX_CONTEXTHELP,         0x00000400u, "WS_EX_CONTEXTHELP"},
+    {0, IDC_WS_EX_CONTROLPARENT,       0x00010000u, "WS_EX_CONTROLPARENT"},
+    {0, IDC_WS_EX_DLGMODALFRAME,       0x00000001u, "WS_EX_DLGMODALFRAME"},
+    {0, IDC_WS_EX_LEFT,                0x00000000u, "WS_EX_LEFT"},
+    {0, IDC_WS_EX_LEFTSCROLLBAR,       0x00004000u, "WS_EX_LEFTSCROLLBAR"},
+    {0, IDC_WS_EX_LTRREADING,          0x00000000u, "WS_EX_LTRREADING"},
+    {0, IDC_WS_EX_MDICHILD,            0x00000040u, "WS_EX_MDICHILD"},
+    {0, IDC_WS_EX_NOPARENTNOTIFY,      0x00000004u, "WS_EX_NOPARENTNOTIFY"},
+    {0, IDC_WS_EX_OVERLAPPEDWINDOW,    0x00000300u, "WS_EX_OVERLAPPEDWINDOW"},
+    {0, IDC_WS_EX_PALETTEWINDOW,       0x00000188u, "WS_EX_PALETTEWINDOW"},
+    {0, IDC_WS_EX_RIGHT,               0x00001000u, "WS_EX_RIGHT"},
+    {0, IDC_WS_EX_RIGHTSCROLLBAR,      0x00000000u, "WS_EX_RIGHTSCROLLBAR"},
+    {0, IDC_WS_EX_RTLREADING,          0x00002000u, "WS_EX_RTLREADING"},
+    {0, IDC_WS_EX_STATICEDGE,          0x00020000u, "WS_EX_STATICEDGE"},
+    {0, IDC_WS_EX_TOOLWINDOW,          0x00000080u, "WS_EX_TOOLWINDOW"},
+    {0, IDC_WS_EX_TOPMOST,             0x00000008u, "WS_EX_TOPMOST"},
+    {0, IDC_WS_EX_TRANSPARENT,         0x00000020u, "WS_EX_TRANSPARENT"},
+    {0, IDC_WS_EX_WINDOWEDGE,          0x00000100u, "WS_EX_WINDOWEDGE"},
+};
+
+OptionEntry ShowOptions[SHOW_ROWS] = {
+    {0, IDC_SW_HIDE,                   0u,         "SW_HIDE"},
+    {0, IDC_SW_MAXIMIZE,               3u,         "SW_MAXIMIZE"},
+    {0, IDC_SW_MINIMIZE,               6u,         "SW_MINIMIZE"},
+    {0, IDC_SW_RESTORE,                9u,         "SW_RESTORE"},
+    {0, IDC_SW_SHOW,                   5u,         "SW_SHOW"},
+    {0, IDC_SW_SHOWDEFAULT,            10u,        "SW_SHOWDEFAULT"},
+    {0, IDC_SW_SHOWMAXIMIZED,          3u,         "SW_SHOWMAXIMIZED"},
+    {0, IDC_SW_SHOWMINIMIZED,          2u,         "SW_SHOWMINIMIZED"},
+    {0, IDC_SW_SHOWMINNOACTIVE,        7u,         "SW_SHOWMINNOACTIVE"},
+    {0, IDC_SW_SHOWNA,                 8u,         "SW_SHOWNA"},
+    {0, IDC_SW_SHOWNOACTIVATE,         4u,         "SW_SHOWNOACTIVATE"},
+    {0, IDC_SW_SHOWNORMAL,             1u,         "SW_SHOWNORMAL"},
+};
+/* Scalar bindings to the two drop-down lists of page 109. */
+OptionEntry ClassChoiceOptions[CLASS_CHOICE_ROWS] = {
+    {0, IDC_WNDPROC,   0u, 0},
+    {0, IDC_CLASSMENU, 0u, 0},
+};
+
+/* Scalar bindings to the controls of page 107. */
+OptionEntry WindowChoiceOptions[WINDOW_CHOICE_ROWS] = {
+    {0, IDC_POS_X,       POSITION_DEFAULT, PositionDefaultName},
+    {0, IDC_POS_Y,       POSITION_DEFAULT, PositionDefaultName},
+    {0, IDC_POS_WIDTH,   POSITION_DEFAULT, PositionDefaultName},
+    {0, IDC_POS_HEIGHT,  POSITION_DEFAULT, PositionDefaultName},
+    {0, IDC_CAPTION,     0u,               committedCaption},
+    {0, IDC_WINDOWMENU,  0u,               0},
+    {0, IDC_PARENT,      0u,               0},
+    {0, IDC_WINDOWCLASS, 0u,               0},
+};
+
+/* The controls of page 112: text, its position, background mode, event. */
+OptionEntry TextOptions[TEXT_ROWS] = {
+    {0, IDC_TEXT,                0u,  committedText},
+    {0, IDC_TEXT_X,              10u, 0},
+    {0, IDC_TEXT_Y,              10u, 0},
+    {0, IDC_TEXT_OPAQUE,         0u,  0},
+    {0, IDC_TEXT_TRANSPARENT,    0u,  0},
+    {0, IDC_EVENT_NONE,          0u,  0},
+    {0, IDC_EVENT_PAINT,         0u,  0},
+    {0, IDC_EVENT_LBUTTONDOWN,   0u,  0},
+    {0, IDC_EVENT_LBUTTONDBLCLK, 0u,  0},
+};
+
+const OptionTable OptionTables[OPTION_TABLE_COUNT] = {
+    {ClassStyleOptions,   CLASS_STYLE_ROWS,   IDS_BASE_CLASSSTYLES,  MultiSelect,   "ClassStyleOptions"},
+    {IconOptions,         ICON_ROWS,          IDS_BASE_ICONS,        SingleChoice,  "IconOptions"},
+    {CursorOptions,       CURSOR_ROWS,        IDS_BASE_CURSORS,      SingleChoice,  "CursorOptions"},
+    {ClassChoiceOptions,  CLASS_CHOICE_ROWS,  0,                     ScalarBinding, "ClassChoiceOptions"},
+    {BackgroundOptions,   BACKGROUND_ROWS,    IDS_BASE_BACKGROUNDS,  SingleChoice,  "BackgroundOptions"},
+    {WindowStyleOptions,  WINDOW_STYLE_ROWS,  IDS_BASE_WINDOWSTYLES, MultiSelect,   "WindowStyleOptions"},
+    {ExStyleOptions,      EX_STYLE_ROWS,      IDS_BASE_EXSTYLES,     MultiSelect,   "ExStyleOptions"},
+    {WindowChoiceOptions, WINDOW_CHOICE_ROWS, 0,                     ScalarBinding, "WindowChoiceOptions"},
+    {ShowOptions,         SHOW_ROWS,          IDS_BASE_SHOW,         SingleChoice,  "ShowOptions"},
+    {TextOptions,         TEXT_ROWS,          0,                     ScalarBinding, "TextOptions"},
+};
+
+/* One flag array of the WorkingCopy mirrored on the selected fields of a
+ * table; snapshot and copy-back walk these in both directions. */
+struct FlagBinding {
+    ParamDialogKind dialog;
+    OptionEntry *rows;
+    int32_t *flags;
+    int32_t count;
+};
+
+static const FlagBinding FlagBindings[] = {
+    {ClassDialog,   ClassStyleOptions,  WorkingCopy.classStyles,  CLASS_STYLE_ROWS},
+    {ClassDialog,   IconOptions,        WorkingCopy.icons,        ICON_ROWS},
+    {ClassDialog,   CursorOptions,      WorkingCopy.cursors,      CURSOR_ROWS},
+    {ClassDialog,   BackgroundOptions,  WorkingCopy.backgrounds,  BACKGROUND_ROWS},
+    {WindowDialog,  WindowStyleOptions, WorkingCopy.windowStyles, WINDOW_STYLE_ROWS},
+    {WindowDialog,  ExStyleOptions,     WorkingCopy.exStyles,     EX_STYLE_ROWS},
+    {DisplayDialog, ShowOptions,        WorkingCopy.showCommands, SHOW_ROWS},
+    {DisplayDialog, TextOptions + TEXT_ROW_OPAQUE,      &WorkingCopy.opaque,      1},
+    {DisplayDialog, TextOptions + TEXT_ROW_TRANSPARENT, &WorkingCopy.transparent, 1},
+    {DisplayDialog, TextOptions + TEXT_ROW_NO_EVENT,    WorkingCopy.events,       4},
+};
+
+/* One signed scalar of the WorkingCopy mirrored on a row's value. */
+struct ValueBinding {
+    ParamDialogKind dialog;
+    OptionEntry *row;
+    int32_t *value;
+};
+
+static const ValueBinding ValueBindings[] = {
+    {ClassDialog,   ClassChoiceOptions + CLASS_CHOICE_WNDPROC,    &WorkingCopy.wndProcChoice},
+    {ClassDialog,   ClassChoiceOptions + CLASS_CHOICE_MENU,       &WorkingCopy.classMenuChoice},
+    {WindowDialog,  WindowChoiceOptions + WINDOW_CHOICE_X,        &WorkingCopy.position[0]},
+    {WindowDialog,  WindowChoiceOptions + WINDOW_CHOICE_Y,        &WorkingCopy.position[1]},
+    {WindowDialog,  WindowChoiceOptions + WINDOW_CHOICE_WIDTH,    &WorkingCopy.position[2]},
+    {WindowDialog,  WindowChoiceOptions + WINDOW_CHOICE_HEIGHT,   &WorkingCopy.position[3]},
+    {WindowDialog,  WindowChoiceOptions + WINDOW_CHOICE_MENU,     &WorkingCopy.windowMenuChoice},
+    {WindowDialog,  WindowChoiceOptions + WINDOW_CHOICE_PARENT,   &WorkingCopy.parentChoice},
+    {WindowDialog,  WindowChoiceOptions + WINDOW_CHOICE_CLASS,    &WorkingCopy.classChoice},
+    {DisplayDialog, TextOptions + TEXT_ROW_X,                     &WorkingCopy.textX},
+    {DisplayDialog, TextOptions + TEXT_ROW_Y,                     &WorkingCopy.textY},
+};
+
+/* One text of the WorkingCopy mirrored on a committed buffer. */
+struct TextBinding {
+    ParamDialogKind dialog;
+    char *committed;
+    char *working;
+};
+
+static const TextBinding TextBindings[] = {
+    {WindowDialog,  committedCaption, WorkingCopy.caption},
+    {DisplayDialog, committedText,    WorkingCopy.text},
+};
+
+#define COUNT_OF(a) (int)(sizeof(a) / sizeof((a)[0]))
+
+int DialogIndex(ParamDialogKind kind)
+{
+    switch (kind) {
+    case ClassDialog:   return 0;
+    case WindowDialog:  return 1;
+    case DisplayDialog: return 2;
+    default:            return -1;
+    }
+}
+
+void CopySettingText(char *to, const char *from)
+{
+    int i = 0;
+    while (i < TEXT_BUFFER_SIZE - 1 && from[i] != '\0') {
+        to[i] = from[i];
+        i++;
+    }
+    to[i] = '\0';
+}
+
+void InitSettings()
+{
+    for (int i = 0; i < 3; i++)
+        rememberedPage[i] = 0;
+
+    for (int t = 0; t < OPTION_TABLE_COUNT; t++)
+        for (int r = 0; r < OptionTables[t].count; r++)
+            OptionTables[t].rows[r].selected = 0;
+
+    WindowStyleOptions[WINDOW_STYLE_ROW_OVERLAPPEDWINDOW].selected = 1;
+    IconOptions[ICON_ROW_APPLICATION].selected = 1;
+    CursorOptions[CURSOR_ROW_ARROW].selected = 1;
+    BackgroundOptions[BACKGROUND_ROW_WHITE].selected = 1;
+    ShowOptions[SHOW_ROW_SHOWNORMAL].selected = 1;
+    TextOptions[TEXT_ROW_OPAQUE].selected = 1;
+    TextOptions[TEXT_ROW_NO_EVENT].selected = 1;
+
+    CopySettingText(committedCaption, DefaultCaption);
+    CopySettingText(committedText, DefaultText);
+
+    for (int k = WINDOW_CHOICE_X; k <= WINDOW_CHOICE_HEIGHT; k++)
+        WindowChoiceOptions[k].value = POSITION_DEFAULT;
+    WindowChoiceOptions[WINDOW_CHOICE_MENU].value = 0;
+    WindowChoiceOptions[WINDOW_CHOICE_PARENT].value = 0;
+    WindowChoiceOptions[WINDOW_CHOICE_CLASS].value = 0;
+    ClassChoiceOptions[CLASS_CHOICE_WNDPROC].value = 0;
+    ClassChoiceOptions[CLASS_CHOICE_MENU].value = 0;
+    TextOptions[TEXT_ROW_X].value = 10;
+    TextOptions[TEXT_ROW_Y].value = 10;
+
+    BuildStartupSource();
+}
+
+void SnapshotSettings()
+{
+    int index = DialogIndex(activeDialog);
+    if (index < 0)
+        return;
+    for (int b = 0; b < COUNT_OF(FlagBindings); b++) {
+        const FlagBinding &fb = FlagBindings[b];
+        if (fb.dialog == activeDialog)
+            for (int i = 0; i < fb.count; i++)
+                fb.flags[i] = fb.rows[i].selected;
+    }
+    for (int b = 0; b < COUNT_OF(ValueBindings); b++)
+        if (ValueBindings[b].dialog == activeDialog)
+            *ValueBindings[b].value = (int32_t)ValueBindings[b].row->value;
+    for (int b = 0; b < COUNT_OF(TextBindings); b++)
+        if (TextBindings[b].dialog == activeDialog)
+            CopySettingText(TextBindings[b].working, TextBindings[b].committed);
+    currentPage = rememberedPage[index];
+}
+
+void CopyBackSettings()
+{
+    if (DialogIndex(activeDialog) < 0)
+        return;
+    for (int b = 0; b < COUNT_OF(FlagBindings); b++) {
+        const FlagBinding &fb = FlagBindings[b];
+        if (fb.dialog == activeDialog)
+            for (int i = 0; i < fb.count; i++)
+                fb.rows[i].selected = fb.flags[i];
+    }
+    for (int b = 0; b < COUNT_OF(ValueBindings); b++)
+        if (ValueBindings[b].dialog == activeDialog)
+            ValueBindings[b].row->value = (uint32_t)*ValueBindings[b].value;
+    for (int b = 0; b < COUNT_OF(TextBindings); b++)
+        if (TextBindings[b].dialog == activeDialog)
+            CopySettingText(TextBindings[b].committed, TextBindings[b].working);
+}

@@ -1,0 +1,163 @@
+/* options.h: the option tables and the settings store.
+ *
+ * Every group of options is a fixed array of OptionEntry rows. A row names
+ * one Win32 constant (its value and the name the generated source spells),
+ * or binds one scalar setting, and carries the id of the dialog control that
+ * shows it. The tables are at once the committed settings (the selected and
+ * value fields), the binding of the dialog pages and the words of the
+ * generated program. Rows are told apart by index, never by value.
+ *
+ * Beside the tables: the two committed text buffers, the WorkingCopy that an
+ * open parameter dialog edits, and the dialog and page state.
+ * Portable code: no window-system header is needed here.
+ */
+#ifndef LUMEVRA_SETTINGS_OPTIONS_H
+#define LUMEVRA_SETTINGS_OPTIONS_H
+
+#include <stdint.h>
+
+struct OptionEntry {
+    int32_t selected;    /* 1 when the row is chosen; 0 in scalar rows */
+    int32_t controlId;   /* the dialog control that shows the row */
+    uint32_t value;      /* the constant's value, or the bound scalar */
+    const char *name;    /* the constant's name; a text buffer; or null */
+};
+
+/* How a table's rows are shown and chosen. */
+enum OptionKind {
+    MultiSelect,   /* check boxes, any number of rows selected */
+    SingleChoice,  /* one group of auto radio buttons */
+    ScalarBinding  /* edit fields, combo boxes and drop-down lists */
+};
+
+/* A table as the dialogs, tooltips and tests walk it. */
+struct OptionTable {
+    OptionEntry *rows;
+    int32_t count;
+    int32_t tooltipBase;   /* string id of row 0's tooltip; 0: none */
+    OptionKind kind;
+    const char *label;     /* the table's own name, for messages */
+};
+
+/* Row counts, fixed for the life of the program. */
+enum {
+    CLASS_STYLE_ROWS = 11,
+    ICON_ROWS = 10,
+    CURSOR_ROWS = 14,
+    CLASS_CHOICE_ROWS = 2,
+    BACKGROUND_ROWS = 27,
+    WINDOW_STYLE_ROWS = 26,
+    EX_STYLE_ROWS = 21,
+    WINDOW_CHOICE_ROWS = 8,
+    SHOW_ROWS = 12,
+    TEXT_ROWS = 9,
+    OPTION_TABLE_COUNT = 10
+};
+
+/* Rows of the scalar tables. */
+enum ClassChoiceRow { CLASS_CHOICE_WNDPROC = 0, CLASS_CHOICE_MENU = 1 };
+enum WindowChoiceRow {
+    WINDOW_CHOICE_X = 0, WINDOW_CHOICE_Y, WINDOW_CHOICE_WIDTH, WINDOW_CHOICE_HEIGHT,
+    WINDOW_CHOICE_CAPTION, WINDOW_CHOICE_MENU, WINDOW_CHOICE_PARENT, WINDOW_CHOICE_CLASS
+};
+enum TextRow {
+    TEXT_ROW_TEXT = 0, TEXT_ROW_X, TEXT_ROW_Y, TEXT_ROW_OPAQUE, TEXT_ROW_TRANSPARENT,
+    TEXT_ROW_NO_EVENT, TEXT_ROW_PAINT, TEXT_ROW_LBUTTONDOWN, TEXT_ROW_LBUTTONDBLCLK
+};
+
+/* Meaningful rows of the single-choice tables. */
+enum {
+    ICON_ROW_NULL = 0, ICON_ROW_APPLICATION = 1,
+    CURSOR_ROW_NULL = 0, CURSOR_ROW_ARROW = 2,
+    BACKGROUND_ROW_NULL = 0, BACKGROUND_ROW_LAST_STOCK = 7, BACKGROUND_ROW_WHITE = 7,
+    WINDOW_STYLE_ROW_OVERLAPPEDWINDOW = 15,
+    SHOW_ROW_SHOWNORMAL = 11
+};
+
+/* The special position value and the text that stands for it. */
+#define POSITION_DEFAULT 0x80000000u
+extern const char PositionDefaultName[];   /* "CW_USEDEFAULT" */
+
+/* The ten option tables: the committed state. */
+extern OptionEntry ClassStyleOptions[CLASS_STYLE_ROWS];
+extern OptionEntry IconOptions[ICON_ROWS];
+extern OptionEntry CursorOptions[CURSOR_ROWS];
+extern OptionEntry ClassChoiceOptions[CLASS_CHOICE_ROWS];
+extern OptionEntry BackgroundOptions[BACKGROUND_ROWS];
+extern OptionEntry WindowStyleOptions[WINDOW_STYLE_ROWS];
+extern OptionEntry ExStyleOptions[EX_STYLE_ROWS];
+extern OptionEntry WindowChoiceOptions[WINDOW_CHOICE_ROWS];
+extern OptionEntry ShowOptions[SHOW_ROWS];
+extern OptionEntry TextOptions[TEXT_ROWS];
+
+/* All ten, in the order above, for code that walks every table. */
+extern const OptionTable OptionTables[OPTION_TABLE_COUNT];
+
+/* The committed texts: caption of created windows, text they draw. */
+enum { TEXT_BUFFER_SIZE = 1024, TEXT_READ_LIMIT = 256 };
+extern char committedCaption[TEXT_BUFFER_SIZE];
+extern char committedText[TEXT_BUFFER_SIZE];
+extern const char DefaultCaption[];   /* "Настраиваемое окно" */
+extern const char DefaultText[];      /* "Выводимый текст" */
+
+/* The parameter dialogs, by the control ids of their tab controls. */
+enum ParamDialogKind {
+    NoDialog = 0,
+    WindowDialog = 1158,
+    ClassDialog = 1159,
+    DisplayDialog = 1160
+};
+
+/* The values that an open dialog edits, one set per dialog. Flags are 0 or 1,
+ * choices are list indices. The members of the three dialogs are disjoint. */
+struct WorkingCopyRecord {
+    /* ClassDialog */
+    int32_t classStyles[CLASS_STYLE_ROWS];
+    int32_t icons[ICON_ROWS];
+    int32_t cursors[CURSOR_ROWS];
+    int32_t wndProcChoice;
+    int32_t classMenuChoice;
+    int32_t backgrounds[BACKGROUND_ROWS];
+    /* WindowDialog */
+    int32_t windowStyles[WINDOW_STYLE_ROWS];
+    int32_t exStyles[EX_STYLE_ROWS];
+    int32_t position[4];              /* x, y, width, height */
+    char caption[TEXT_BUFFER_SIZE];
+    int32_t windowMenuChoice;
+    int32_t parentChoice;
+    int32_t classChoice;
+    /* DisplayDialog */
+    int32_t showCommands[SHOW_ROWS];
+    char text[TEXT_BUFFER_SIZE];
+    int32_t textX;
+    int32_t textY;
+    int32_t opaque;
+    int32_t transparent;
+    int32_t events[4];                /* none, WM_PAINT, WM_LBUTTONDOWN, WM_LBUTTONDBLCLK */
+};
+
+extern WorkingCopyRecord WorkingCopy;
+extern ParamDialogKind activeDialog;  /* the dialog open or about to open */
+extern int32_t currentPage;           /* page shown in the open dialog */
+extern int32_t rememberedPage[3];     /* per dialog, see DialogIndex */
+
+/* Index of a dialog in rememberedPage: 0 class, 1 window, 2 display;
+ * -1 for any other value. */
+int DialogIndex(ParamDialogKind kind);
+
+/* Fills every table with its defaults and builds the start-up program text. */
+void InitSettings();
+
+/* Copies the committed state of activeDialog into the WorkingCopy and starts
+ * the dialog on its remembered page. */
+void SnapshotSettings();
+
+/* The copy-back step of a commit: the WorkingCopy of activeDialog into the
+ * committed state (the exact reverse of the snapshot, page index aside). */
+void CopyBackSettings();
+
+/* Copies a zero-terminated text into a TEXT_BUFFER_SIZE buffer, stopping at
+ * its terminating zero and never past the buffer. */
+void CopySettingText(char *to, const char *from);
+
+#endif

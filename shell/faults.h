@@ -1,0 +1,33 @@
+/* faults.h: failure switches for the test build.
+ *
+ * Some failure paths (a menu that cannot be loaded, a list node that cannot
+ * be allocated, a tooltip control that cannot be created) cannot be provoked
+ * on a healthy system. The test build, compiled with LUMEVRA_FAULT_INJECTION,
+ * lets a test arm a switch so that the next such call fails; in the program
+ * itself FaultInjected is a constant false and the switches do not exist.
+ */
+#ifndef LUMEVRA_SHELL_FAULTS_H
+#define LUMEVRA_SHELL_FAULTS_H
+
+enum FaultPoint {
+    FAULT_LOADMENU,        /* LoadMenu returns NULL */
+    FAULT_NODE_ALLOC,      /* LocalAlloc of a WindowNode returns NULL */
+    FAULT_TOOLTIP_CREATE,  /* the page's tooltip control is not created */
+    FAULT_POINTS
+};
+
+#ifdef LUMEVRA_FAULT_INJECTION
+/* Number of further calls that fail, per point; a test sets it. */
+extern int FaultCountdown[FAULT_POINTS];
+inline bool FaultInjected(FaultPoint point)
+{
+    if (FaultCountdown[point] <= 0)
+        return false;
+    FaultCountdown[point]--;
+    return true;
+}
+#else
+inline bool FaultInjected(FaultPoint) { return false; }
+#endif
+
+#endif

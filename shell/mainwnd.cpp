@@ -1,0 +1,120 @@
+/* mainwnd.cpp: MainWndProc, the procedure of the main window and of every
+ * experimental window that is given it, and the About box.
+ *
+ * The main window's whole client area is the SourceViewer, a read-only edit
+ * control in a Courier font. MainWndProc keeps no state per window: it works
+ * on the shared hEditWnd and hEditFont, which each WM_CREATE it handles
+ * replaces with a new viewer and font, so the newest viewer receives the
+ * program text, the Copy and Select-all commands, the resizing and the focus.
+ */
+#include "dialogs/dialogs.h"
+#include "resources/resource.h"
+#include "settings/options.h"
+#include "shell/shell.h"
+
+HWND hEditWnd;
+HFONT hEditFont;
+
+/* WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE |
+ * ES_AUTOVSCROLL | ES_AUTOHSCROLL | ES_READONLY, no border. */
+static const DWORD SourceViewerStyle = 0x503008C4;
+
+/* A viewer filling the window's client area, and its font. */
+static LRESULT OnCreate(HWND hwnd)
+{
+    RECT rc;
+    GetClientRect(hwnd, &rc);
+    hEditWnd = CreateWindowExA(0, "Edit", NULL, SourceViewerStyle, 0, 0,
+                               rc.right - rc.left, rc.bottom - rc.top,
+                               hwnd, NULL, hInst, NULL);
+    hEditFont = CreateFontA(14, 0, 0, 0, FW_NORMAL, 0, 0, 0, RUSSIAN_CHARSET,
+                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                            FF_MODERN | FIXED_PITCH, "Courier");
+    SendMessageA(hEditWnd, WM_SETFONT, (WPARAM)hEditFont, 1);
+    return 0;
+}
+
+/* The viewer always covers the whole client area. */
+static LRESULT OnSize(LPARAM lParam)
+{
+    MoveWindow(hEditWnd, 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
+    return 0;
+}
+
+static LRESULT OnSetFocus()
+{
+    SetFocus(hEditWnd);
+    return 0;
+}
+
+/* The main window, or any window MainWndProc serves, is gone: the program
+ * ends. */
+static LRESULT OnDestroy()
+{
+    DeleteObject(hEditFont);
+    PostQuitMessage(0);
+    return 0;
+}
+
+/* The read-only viewer is drawn on white. */
+static LRESULT OnCtlColorStatic()
+{
+    return (LRESULT)GetStockObject(WHITE_BRUSH);
+}
+
+/* Menu commands; the command id is the whole wParam, as menus send it. */
+static LRESULT OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam)
+{
+    switch (wParam) {
+    case IDM_ABOUT:
+        DialogBoxParamA(hInst, "AboutBox", hwnd, AboutDlgProc, 0);
+        return 0;
+    case IDM_EXIT:
+        /* Ends the message loop at once; nothing is destroyed first. */
+        PostMessageA(hwnd, WM_QUIT, 0, 0);
+        return 0;
+    case IDM_CREATEWINDOW:
+        CreateExperimentalWindow();
+        return 0;
+    case IDM_CLASSDLG:
+        OpenParamDialog(hwnd, ClassDialog);
+        return 0;
+    case IDM_WINDOWDLG:
+        OpenParamDialog(hwnd, WindowDialog);
+        return 0;
+    case IDM_DISPLAYDLG:
+        OpenParamDialog(hwnd, DisplayDialog);
+        return 0;
+    case IDM_COPY:
+        SendMessageA(hEditWnd, WM_COPY, 0, 0);
+        return 0;
+    case IDM_SELECTALL:
+        SendMessageA(hEditWnd, EM_SETSEL, 0, -1);
+        return 0;
+    default:
+        return DefWindowProcA(hwnd, WM_COMMAND, wParam, lParam);
+    }
+}
+
+LRESULT CALLBACK MainWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CREATE:         return OnCreate(hwnd);
+    case WM_SIZE:           return OnSize(lParam);
+    case WM_SETFOCUS:       return OnSetFocus();
+    case WM_DESTROY:        return OnDestroy();
+    case WM_CTLCOLORSTATIC: return OnCtlColorStatic();
+    case WM_COMMAND:        return OnCommand(hwnd, wParam, lParam);
+    default:                return DefWindowProcA(hwnd, message, wParam, lParam);
+    }
+}
+
+/* The About box: three centred lines and OK; Esc closes it too. */
+INT_PTR CALLBACK AboutDlgProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM)
+{
+    if (message == WM_COMMAND && (wParam == IDOK || wParam == IDCANCEL)) {
+        EndDialog(hwnd, 0);
+        return 1;
+    }
+    return 0;
+}

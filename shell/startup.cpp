@@ -1,0 +1,98 @@
+/* startup.cpp: the program's start: the instance, the common controls, the
+ * two window classes, the main window, and the message loop.
+ */
+#include "shell/shell.h"
+
+#include <commctrl.h>
+#include <stddef.h>
+#include <string.h>
+
+#include "codegen/applied.h"
+#include "settings/options.h"
+
+HINSTANCE hInst;
+HWND hMainWnd;
+LOGFONTA TabLogFont;
+
+/* The class record is registered as the WNDCLASS it mirrors. */
+static_assert(sizeof(ClassRecord) == sizeof(WNDCLASSA), "ClassRecord must be a WNDCLASSA");
+static_assert(offsetof(ClassRecord, lpfnWndProc) == offsetof(WNDCLASSA, lpfnWndProc), "layout");
+static_assert(offsetof(ClassRecord, hbrBackground) == offsetof(WNDCLASSA, hbrBackground), "layout");
+static_assert(offsetof(ClassRecord, lpszClassName) == offsetof(WNDCLASSA, lpszClassName), "layout");
+
+static const char MainWindowTitle[] = "Lumevra";
+static const char MainClassMenu[] = "MainWndMenu";
+
+ATOM RegisterExperimentalClass()
+{
+    return RegisterClassA((const WNDCLASSA *)&ExperimentalClassRecord);
+}
+
+/* ExperimentalClass from its initial record (the defaults of the class
+ * settings), then MainWndClass. Neither result is looked at: a failure
+ * shows when a window of the class is created. */
+void RegisterClasses(HINSTANCE instance)
+{
+    ExperimentalClassRecord.style = 0;
+    ExperimentalClassRecord.lpfnWndProc = (void *)ExperimentalWndProc;
+    ExperimentalClassRecord.cbClsExtra = 0;
+    ExperimentalClassRecord.cbWndExtra = 0;
+    ExperimentalClassRecord.hInstance = instance;
+    ExperimentalClassRecord.hIcon = LoadIconA(NULL, IDI_APPLICATION);
+    ExperimentalClassRecord.hCursor = LoadCursorA(NULL, IDC_ARROW);
+    ExperimentalClassRecord.hbrBackground = GetStockObject(WHITE_BRUSH);
+    ExperimentalClassRecord.lpszMenuName = NULL;
+    ExperimentalClassRecord.lpszClassName = ExperimentalClassName;
+    RegisterExperimentalClass();
+
+    WNDCLASSA main;
+    main.style = 0;
+    main.lpfnWndProc = MainWndProc;
+    main.cbClsExtra = 0;
+    main.cbWndExtra = 0;
+    main.hInstance = instance;
+    main.hIcon = LoadIconA(NULL, IDI_APPLICATION);
+    main.hCursor = LoadCursorA(NULL, IDC_ARROW);
+    main.hbrBackground = (HBRUSH)GetStockObject(WHITE_BRUSH);
+    main.lpszMenuName = MainClassMenu;
+    main.lpszClassName = MainClassName;
+    RegisterClassA(&main);
+}
+
+/* The main window, always maximized; the viewer is made by its WM_CREATE.
+ * Then the tab font's description and the default settings and text. */
+int CreateMainWindow(HINSTANCE instance)
+{
+    HWND hwnd = CreateWindowExA(0, MainClassName, MainWindowTitle, WS_OVERLAPPEDWINDOW,
+                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                                NULL, NULL, instance, NULL);
+    if (hwnd == NULL)
+        return 0;
+    hMainWnd = hwnd;
+    ShowWindow(hMainWnd, SW_SHOWMAXIMIZED);
+    UpdateWindow(hMainWnd);
+
+    memset(&TabLogFont, 0, sizeof TabLogFont);
+    TabLogFont.lfHeight = 16;
+    strcpy(TabLogFont.lfFaceName, "MS Sans Serif");
+
+    InitSettings();
+    return 1;
+}
+
+int RunProgram(HINSTANCE instance)
+{
+    hInst = instance;
+    InstallWindowSystem();
+    InitCommonControls();
+    RegisterClasses(hInst);
+    if (!CreateMainWindow(hInst))
+        return 0;
+
+    MSG msg;
+    while (GetMessageA(&msg, NULL, 0, 0) > 0) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    return (int)msg.wParam;
+}
