@@ -1,0 +1,118 @@
+/* support.cpp: the shared fixture and helpers of the native tests (see
+ * support.h). */
+#include "tests/native/support.h"
+
+#include <stdio.h>
+#include <string.h>
+
+#ifndef LUMEVRA_FIXTURE_DIR
+#error "LUMEVRA_FIXTURE_DIR names the folder of the test fixtures"
+#endif
+
+void ResetProgramState()
+{
+    FakeReset();
+    memset(&WorkingCopy, 0, sizeof WorkingCopy);
+    memset(&ExperimentalClassRecord, 0, sizeof ExperimentalClassRecord);
+    activeDialog = NoDialog;
+    currentPage = 0;
+    InitSettings();
+    FakeClearCalls();
+}
+
+void GenerationTest::SetUp()
+{
+    ResetProgramState();
+}
+
+void Commit(ParamDialogKind kind, const std::function<void()> &edit)
+{
+    activeDialog = kind;
+    SnapshotSettings();
+    if (edit)
+        edit();
+    CommitSettings();
+}
+
+void OpenAndCancel(ParamDialogKind kind, const std::function<void()> &edit)
+{
+    activeDialog = kind;
+    SnapshotSettings();
+    edit();
+}
+
+void SelectOnly(int32_t *flags, int count, int row)
+{
+    for (int i = 0; i < count; i++)
+        flags[i] = i == row ? 1 : 0;
+}
+
+void SelectNone(int32_t *flags, int count)
+{
+    for (int i = 0; i < count; i++)
+        flags[i] = 0;
+}
+
+std::string Lines(std::initializer_list<std::string> lines)
+{
+    std::string out;
+    for (const std::string &line : lines)
+        out += line + "\r\n";
+    return out;
+}
+
+std::string Lines(const std::vector<std::string> &lines)
+{
+    std::string out;
+    for (const std::string &line : lines)
+        out += line + "\r\n";
+    return out;
+}
+
+std::vector<std::string> SplitLines(const std::string &text, bool *complete)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (;;) {
+        size_t end = text.find("\r\n", start);
+        if (end == std::string::npos)
+            break;
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    if (complete)
+        *complete = start == text.size();
+    if (start != text.size())
+        lines.push_back(text.substr(start));
+    return lines;
+}
+
+std::string TextOf(const TextBuffer &buffer)
+{
+    EXPECT_EQ(buffer.length, (uint32_t)strlen(buffer.text)) << "tracked length differs from the text";
+    return std::string(buffer.text, buffer.length);
+}
+
+std::string ReadFixture(const char *name)
+{
+    std::string path = std::string(LUMEVRA_FIXTURE_DIR) + "/" + name;
+    std::string bytes;
+    FILE *f = fopen(path.c_str(), "rb");
+    if (!f) {
+        ADD_FAILURE() << "cannot read fixture " << path;
+        return bytes;
+    }
+    char chunk[4096];
+    size_t n;
+    while ((n = fread(chunk, 1, sizeof chunk, f)) > 0)
+        bytes.append(chunk, n);
+    fclose(f);
+    return bytes;
+}
+
+std::string Decimal(long long n)
+{
+    char digits[32];
+    snprintf(digits, sizeof digits, "%lld", n);
+    return digits;
+}
