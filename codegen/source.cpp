@@ -122,13 +122,15 @@ void BuildStartupSource()
 
 void AssembleSource()
 {
-    TextSet(&SourceText, SourceHeader);
+    /* Every piece's length is known: the joins are plain copies. */
+    TextClear(&SourceText);
+    TextAppendBytes(&SourceText, SourceHeader, sizeof SourceHeader - 1);
     TextAppendBuffer(&SourceText, &ClassFragment);
     TextAppendBuffer(&SourceText, &CreateFragment);
     TextAppendBuffer(&SourceText, &ShowFragment);
-    TextAppend(&SourceText, SourceMiddle);
+    TextAppendBytes(&SourceText, SourceMiddle, sizeof SourceMiddle - 1);
     TextAppendBuffer(&SourceText, &HandlerFragment);
-    TextAppend(&SourceText, SourceTail);
+    TextAppendBytes(&SourceText, SourceTail, sizeof SourceTail - 1);
     WindowSystem.setWindowText(WindowSystem.editWindow(), SourceText.text);
 }
 

@@ -10,6 +10,7 @@
 #define LUMEVRA_CODEGEN_TEXTBUF_H
 
 #include <stdint.h>
+#include <string.h>
 
 struct TextBuffer {
     char *text;
@@ -21,8 +22,22 @@ struct TextBuffer {
 void TextClear(TextBuffer *buffer);
 /* Sets the buffer to a text. */
 void TextSet(TextBuffer *buffer, const char *text);
-/* Appends a zero-terminated text. */
-void TextAppend(TextBuffer *buffer, const char *text);
+/* Appends n bytes of a text whose length is known (as many as fit). */
+inline void TextAppendBytes(TextBuffer *buffer, const char *bytes, uint32_t n)
+{
+    uint32_t room = buffer->capacity - 1 - buffer->length;
+    if (n > room)
+        n = room;
+    memcpy(buffer->text + buffer->length, bytes, n);
+    buffer->length += n;
+    buffer->text[buffer->length] = '\0';
+}
+/* Appends a zero-terminated text. Inline, so that the length of a constant
+ * text is known when the program is compiled and the copy is a few moves. */
+inline void TextAppend(TextBuffer *buffer, const char *text)
+{
+    TextAppendBytes(buffer, text, (uint32_t)strlen(text));
+}
 /* Appends another buffer's text. */
 void TextAppendBuffer(TextBuffer *buffer, const TextBuffer *other);
 /* Appends a number as a signed decimal: minus sign for negatives, no plus

@@ -81,6 +81,13 @@ static const AppendCase AppendCases[] = {
     {"LiteralOtherBytesStay", 32, "", APPEND_LITERAL, "\t'?\xC0\xFF", 0, "\t'?\xC0\xFF"},
     {"LiteralCut", 6, "", APPEND_LITERAL, "\"\"\"\"", 0, "\\\"\\\"\\"},
     {"LiteralIntoFullBuffer", 3, "ab", APPEND_LITERAL, "\"", 0, "ab"},
+    {"LiteralLongWithoutEscapes", 64, "", APPEND_LITERAL, "abcdefghijklmnopqrstuvwxyzАБВГДЕЖЗ", 0,
+     "abcdefghijklmnopqrstuvwxyzАБВГДЕЖЗ"},
+    {"LiteralEscapesAmongLongRuns", 64, "<", APPEND_LITERAL, "12345678\"2345678\\23456\"", 0,
+     "<12345678\\\"2345678\\\\23456\\\""},
+    {"LiteralEveryByteEscaped", 64, "", APPEND_LITERAL, "\"\\\"\\\"\\\"\\\"\\", 0,
+     "\\\"\\\\\\\"\\\\\\\"\\\\\\\"\\\\\\\"\\\\"},
+    {"LiteralCutAmongLongRuns", 16, "", APPEND_LITERAL, "abcdefgh\"jklmnop", 0, "abcdefgh\\\"jklmn"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, TextAppends, ::testing::ValuesIn(AppendCases),
