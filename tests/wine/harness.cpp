@@ -1,0 +1,614 @@
+/* harness.cpp: the program on a GUI thread of the test process, and the
+ * user's actions and readings the Wine tests are written in (harness.h).
+ * Also the test executable's main.
+ */
+#include "tests/wine/harness.h"
+
+#include <commctrl.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include "codegen/source.h"
+#include "shell/faults.h"
+#include "shell/shell.h"
+
+/* ---- The GUI thread ---------------------------------------------------- */
+
+static HANDLE guiThread;
+static DWORD guiThreadId;
+static int guiExitCode;
+static HWND syncWindow;
+static HANDLE syncEvent;
+static HHOOK sentHook;
+static HHOOK postedHook;
+static CRITICAL_SECTION recordLock;
+static std::vector<RecordedMessage> recorded;
+
+enum { WM_RUN_FUNCTION = WM_APP + 1, WM_SYNC = WM_APP + 2 };
+
+static bool IsRecordedMessage(UINT message)
+{
+    switch (message) {
+    case WM_CREATE: case WM_DESTROY: case WM_PAINT: case WM_COMMAND:
+    case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK: case WM_CLOSE: case WM_SIZE:
+    case WM_SETFOCUS:
+        return true;
+    default:
+        return false;
+    }
+}
+
+static void Record(HWND hwnd, UINT message, WPARAM wParam)
+{
+    if (!IsRecordedMessage(message) || hwnd == syncWindow)
+        return;
+    EnterCriticalSection(&recordLock);
+    recorded.push_back({hwnd, message, wParam});
+    LeaveCriticalSection(&recordLock);
+}
+
+static LRESULT CALLBACK SentMessageHook(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HC_ACTION) {
+        const CWPSTRUCT *msg = (const CWPSTRUCT *)lParam;
+        Record(msg->hwnd, msg->message, msg->wParam);
+    }
+    return CallNextHookEx(sentHook, code, wParam, lParam);
+}
+
+static LRESULT CALLBACK PostedMessageHook(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HC_ACTION && wParam == PM_REMOVE) {
+        const MSG *msg = (const MSG *)lParam;
+        Record(msg->hwnd, msg->message, msg->wParam);
+    }
+    return CallNextHookEx(postedHook, code, wParam, lParam);
+}
+
+static LRESULT CALLBACK SyncWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_RUN_FUNCTION) {
+        (*(const std::function<void()> *)lParam)();
+        return 0;
+    }
+    if (message == WM_SYNC) {
+        SetEvent(syncEvent);
+        return 0;
+    }
+    return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+static DWORD WINAPI GuiThreadMain(void *)
+{
+    HINSTANCE instance = GetModuleHandleA(NULL);
+    static bool registered;
+    if (!registered) {
+        WNDCLASSA wc = {};
+        wc.lpfnWndProc = SyncWndProc;
+        wc.hInstance = instance;
+        wc.lpszClassName = "LumevraTestSync";
+        RegisterClassA(&wc);
+        registered = true;
+    }
+    /* A message-only window: it is in no list of top-level windows. */
+    syncWindow = CreateWindowExA(0, "LumevraTestSync", NULL, 0, 0, 0, 0, 0,
+                                 HWND_MESSAGE, NULL, instance, NULL);
+    sentHook = SetWindowsHookExA(WH_CALLWNDPROC, SentMessageHook, NULL, GetCurrentThreadId());
+    postedHook = SetWindowsHookExA(WH_GETMESSAGE, PostedMessageHook, NULL, GetCurrentThreadId());
+
+    int code = RunProgram(instance);
+
+    UnhookWindowsHookEx(sentHook);
+    UnhookWindowsHookEx(postedHook);
+    DestroyWindow(syncWindow);
+    syncWindow = NULL;
+    return (DWORD)code;
+}
+
+bool StartProgram()
+{
+    static bool initialised;
+    if (!initialised) {
+        InitializeCriticalSection(&recordLock);
+        syncEvent = CreateEventA(NULL, FALSE, FALSE, NULL);
+        initialised = true;
+    }
+    /* Fresh program state, as a new process would have it. */
+    hMainWnd = NULL;
+    hEditWnd = NULL;
+    hEditFont = NULL;
+    ExperimentalWindowList = NULL;
+    for (int i = 0; i < FAULT_POINTS; i++)
+        FaultCountdown[i] = 0;
+    ClearRecordedMessages();
+    guiExitCode = -1;
+
+    guiThread = CreateThread(NULL, 0, GuiThreadMain, NULL, 0, &guiThreadId);
+    if (guiThread == NULL)
+        return false;
+    return WaitUntil([] {
+        return hMainWnd != NULL && IsWindow(hMainWnd) && syncWindow != NULL &&
+               hEditWnd != NULL && GetWindowTextLengthA(hEditWnd) > 0;
+    }, 15000);
+}
+
+bool ProgramRunning()
+{
+    return guiThread != NULL && WaitForSingleObject(guiThread, 0) == WAIT_TIMEOUT;
+}
+
+bool WaitProgramEnd(DWORD milliseconds)
+{
+    if (guiThread == NULL)
+        return true;
+    if (WaitForSingleObject(guiThread, milliseconds) != WAIT_OBJECT_0)
+        return false;
+    DWORD code = 0;
+    GetExitCodeThread(guiThread, &code);
+    guiExitCode = (int)code;
+    return true;
+}
+
+int ProgramExitCode()
+{
+    return guiExitCode;
+}
+
+DWORD ProgramThreadId()
+{
+    return guiThreadId;
+}
+
+void StopProgram()
+{
+    if (guiThread == NULL)
+        return;
+    if (ProgramRunning()) {
+        /* Close message boxes and dialogs first, then end the loop. */
+        for (int round = 0; round < 10 && ProgramRunning(); round++) {
+            PostThreadMessageA(guiThreadId, WM_QUIT, 0, 0);
+            if (WaitProgramEnd(1000))
+                break;
+            for (HWND w : GuiThreadWindows())
+                if (ClassNameOf(w) == "#32770")
+                    PostMessageA(w, WM_COMMAND, IDCANCEL, 0);
+        }
+        if (ProgramRunning()) {
+            ADD_FAILURE() << "the program's GUI thread did not end";
+            TerminateThread(guiThread, 1);
+        }
+    }
+    WaitProgramEnd(5000);
+    CloseHandle(guiThread);
+    guiThread = NULL;
+    HINSTANCE instance = GetModuleHandleA(NULL);
+    UnregisterClassA("ExperimentalClass", instance);
+    UnregisterClassA("MainWndClass", instance);
+}
+
+void ProgramTest::SetUp()
+{
+    ASSERT_TRUE(StartProgram()) << "the main window did not show the program text";
+}
+
+void ProgramTest::TearDown()
+{
+    if (HasFailure())
+        SaveScreenshot(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    StopProgram();
+}
+
+void RunOnGuiThread(const std::function<void()> &fn)
+{
+    SendMessageA(syncWindow, WM_RUN_FUNCTION, 0, (LPARAM)&fn);
+}
+
+void SyncGui()
+{
+    if (syncWindow == NULL)
+        return;
+    ResetEvent(syncEvent);
+    PostMessageA(syncWindow, WM_SYNC, 0, 0);
+    WaitForSingleObject(syncEvent, 10000);
+}
+
+std::vector<RecordedMessage> RecordedMessages()
+{
+    EnterCriticalSection(&recordLock);
+    std::vector<RecordedMessage> copy = recorded;
+    LeaveCriticalSection(&recordLock);
+    return copy;
+}
+
+bool WasSent(HWND hwnd, UINT message)
+{
+    for (const RecordedMessage &m : RecordedMessages())
+        if (m.hwnd == hwnd && m.message == message)
+            return true;
+    return false;
+}
+
+void ClearRecordedMessages()
+{
+    EnterCriticalSection(&recordLock);
+    recorded.clear();
+    LeaveCriticalSection(&recordLock);
+}
+
+/* ---- Finding windows --------------------------------------------------- */
+
+bool WaitUntil(const std::function<bool()> &predicate, DWORD milliseconds)
+{
+    DWORD start = GetTickCount();
+    for (;;) {
+        if (predicate())
+            return true;
+        if (GetTickCount() - start > milliseconds)
+            return false;
+        Sleep(20);
+    }
+}
+
+static BOOL CALLBACK CollectWindow(HWND hwnd, LPARAM lParam)
+{
+    ((std::vector<HWND> *)lParam)->push_back(hwnd);
+    return TRUE;
+}
+
+std::vector<HWND> GuiThreadWindows()
+{
+    std::vector<HWND> windows;
+    if (guiThreadId != 0)
+        EnumThreadWindows(guiThreadId, CollectWindow, (LPARAM)&windows);
+    return windows;
+}
+
+static HWND FindThreadWindow(DWORD threadId, const char *className, const char *title)
+{
+    std::vector<HWND> windows;
+    EnumThreadWindows(threadId, CollectWindow, (LPARAM)&windows);
+    for (HWND w : windows) {
+        if (GetParent(w) != NULL && (GetWindowLongA(w, GWL_STYLE) & WS_CHILD))
+            continue;
+        if (className && ClassNameOf(w) != className)
+            continue;
+        if (title && WindowText(w) != title)
+            continue;
+        return w;
+    }
+    return NULL;
+}
+
+HWND WaitForWindow(const char *className, const char *title, DWORD milliseconds)
+{
+    HWND found = NULL;
+    WaitUntil([&] { return (found = FindThreadWindow(guiThreadId, className, title)) != NULL; },
+              milliseconds);
+    return found;
+}
+
+HWND WaitForDialog(const char *caption, DWORD milliseconds)
+{
+    return WaitForWindow("#32770", caption, milliseconds);
+}
+
+bool WaitWindowGone(HWND hwnd, DWORD milliseconds)
+{
+    return WaitUntil([&] { return !IsWindow(hwnd); }, milliseconds);
+}
+
+std::string WindowText(HWND hwnd)
+{
+    DWORD_PTR length = 0;
+    if (!SendMessageTimeoutA(hwnd, WM_GETTEXTLENGTH, 0, 0, SMTO_BLOCK, 5000, &length))
+        return std::string();
+    std::string text(length + 1, '\0');
+    DWORD_PTR copied = 0;
+    SendMessageTimeoutA(hwnd, WM_GETTEXT, length + 1, (LPARAM)&text[0], SMTO_BLOCK, 5000, &copied);
+    text.resize(copied);
+    return text;
+}
+
+std::string ClassNameOf(HWND hwnd)
+{
+    char name[256];
+    int n = GetClassNameA(hwnd, name, sizeof name);
+    return std::string(name, n > 0 ? n : 0);
+}
+
+LONG StyleOf(HWND hwnd)
+{
+    return GetWindowLongA(hwnd, GWL_STYLE);
+}
+
+LONG ExStyleOf(HWND hwnd)
+{
+    return GetWindowLongA(hwnd, GWL_EXSTYLE);
+}
+
+std::vector<HWND> ChildWindows(HWND parent)
+{
+    std::vector<HWND> children;
+    for (HWND c = GetWindow(parent, GW_CHILD); c != NULL; c = GetWindow(c, GW_HWNDNEXT))
+        children.push_back(c);
+    return children;
+}
+
+/* ---- Acting as the user ------------------------------------------------ */
+
+void MenuCommand(HWND window, WPARAM id)
+{
+    PostMessageA(window, WM_COMMAND, id, 0);
+}
+
+void Activate(HWND hwnd)
+{
+    RunOnGuiThread([hwnd] {
+        SetForegroundWindow(hwnd);
+        SetActiveWindow(hwnd);
+    });
+    SyncGui();
+}
+
+static void SendKey(WORD vk, bool up)
+{
+    INPUT in = {};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = vk;
+    in.ki.wScan = (WORD)MapVirtualKeyA(vk, MAPVK_VK_TO_VSC);
+    in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    SendInput(1, &in, sizeof in);
+}
+
+static void SendUnicode(wchar_t c)
+{
+    INPUT in[2] = {};
+    in[0].type = in[1].type = INPUT_KEYBOARD;
+    in[0].ki.wScan = in[1].ki.wScan = c;
+    in[0].ki.dwFlags = KEYEVENTF_UNICODE;
+    in[1].ki.dwFlags = KEYEVENTF_UNICODE | KEYEVENTF_KEYUP;
+    SendInput(2, in, sizeof in[0]);
+}
+
+/* Input is queued to the GUI thread; give it time to arrive and be handled. */
+static void SettleInput()
+{
+    Sleep(60);
+    SyncGui();
+}
+
+void PressKey(WORD vk, bool withAlt)
+{
+    if (withAlt)
+        SendKey(VK_MENU, false);
+    SendKey(vk, false);
+    SendKey(vk, true);
+    if (withAlt)
+        SendKey(VK_MENU, true);
+    SettleInput();
+}
+
+void TypeText(const char *text)
+{
+    wchar_t wide[1024];
+    int n = MultiByteToWideChar(1251, 0, text, -1, wide, 1024);
+    for (int i = 0; i + 1 < n; i++)
+        SendUnicode(wide[i]);
+    SettleInput();
+}
+
+void MenuByKeyboard(HWND window, wchar_t popupMnemonic, wchar_t itemMnemonic)
+{
+    Activate(window);
+    /* Alt alone enters the menu bar; then the mnemonics, as characters. */
+    PressKey(VK_MENU);
+    SendUnicode(popupMnemonic);
+    SettleInput();
+    SendUnicode(itemMnemonic);
+    SettleInput();
+}
+
+static void MouseButton(DWORD flags)
+{
+    INPUT in = {};
+    in.type = INPUT_MOUSE;
+    in.mi.dwFlags = flags;
+    SendInput(1, &in, sizeof in);
+}
+
+void ClickAt(HWND hwnd, int x, int y)
+{
+    POINT p = {x, y};
+    ClientToScreen(hwnd, &p);
+    SetCursorPos(p.x, p.y);
+    SettleInput();
+    MouseButton(MOUSEEVENTF_LEFTDOWN);
+    MouseButton(MOUSEEVENTF_LEFTUP);
+    SettleInput();
+}
+
+void DoubleClickAt(HWND hwnd, int x, int y)
+{
+    POINT p = {x, y};
+    ClientToScreen(hwnd, &p);
+    SetCursorPos(p.x, p.y);
+    SettleInput();
+    MouseButton(MOUSEEVENTF_LEFTDOWN);
+    MouseButton(MOUSEEVENTF_LEFTUP);
+    MouseButton(MOUSEEVENTF_LEFTDOWN);
+    MouseButton(MOUSEEVENTF_LEFTUP);
+    SettleInput();
+}
+
+void ClickControl(HWND control)
+{
+    RECT rc;
+    GetClientRect(control, &rc);
+    ClickAt(control, (rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+}
+
+void ClickTab(HWND tab, int index)
+{
+    RECT rc = {};
+    SendMessageA(tab, TCM_GETITEMRECT, index, (LPARAM)&rc);
+    ClickAt(tab, (rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+}
+
+void PostButtonClick(HWND dialog, int id)
+{
+    PostMessageA(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
+}
+
+/* ---- Reading results --------------------------------------------------- */
+
+std::string ClipboardText()
+{
+    std::string text;
+    if (!WaitUntil([] { return OpenClipboard(NULL) != 0; }, 2000))
+        return text;
+    HANDLE data = GetClipboardData(CF_TEXT);
+    if (data != NULL) {
+        const char *p = (const char *)GlobalLock(data);
+        if (p != NULL)
+            text = p;
+        GlobalUnlock(data);
+    }
+    CloseClipboard();
+    return text;
+}
+
+bool SetClipboardText(const char *text)
+{
+    if (!WaitUntil([] { return OpenClipboard(NULL) != 0; }, 2000))
+        return false;
+    EmptyClipboard();
+    size_t n = strlen(text) + 1;
+    HGLOBAL mem = GlobalAlloc(GMEM_MOVEABLE, n);
+    memcpy(GlobalLock(mem), text, n);
+    GlobalUnlock(mem);
+    bool ok = SetClipboardData(CF_TEXT, mem) != NULL;
+    CloseClipboard();
+    return ok;
+}
+
+COLORREF ClientPixel(HWND hwnd, int x, int y)
+{
+    POINT p = {x, y};
+    ClientToScreen(hwnd, &p);
+    HDC screen = GetDC(NULL);
+    COLORREF c = GetPixel(screen, p.x, p.y);
+    ReleaseDC(NULL, screen);
+    return c;
+}
+
+/* A Unix path from the environment as a Windows path on Wine's Z: drive. */
+static std::string WindowsPathFromEnvironment(const char *variable)
+{
+    const char *unix = getenv(variable);
+    if (unix == NULL || unix[0] == '\0')
+        return std::string();
+    if (unix[0] != '/')
+        return unix;
+    std::string path = "Z:";
+    for (const char *p = unix; *p; p++)
+        path += *p == '/' ? '\\' : *p;
+    return path;
+}
+
+void SaveScreenshot(const char *name)
+{
+    std::string dir = WindowsPathFromEnvironment("LUMEVRA_ARTIFACTS");
+    if (dir.empty())
+        return;
+    CreateDirectoryA(dir.c_str(), NULL);
+    int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
+    HDC screen = GetDC(NULL);
+    HDC mem = CreateCompatibleDC(screen);
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = w;
+    bi.bmiHeader.biHeight = h;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 24;
+    void *bits = NULL;
+    HBITMAP bmp = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, NULL, 0);
+    HGDIOBJ old = SelectObject(mem, bmp);
+    BitBlt(mem, 0, 0, w, h, screen, 0, 0, SRCCOPY);
+    SelectObject(mem, old);
+    DWORD stride = ((DWORD)w * 3 + 3) & ~3u;
+    BITMAPFILEHEADER fh = {};
+    fh.bfType = 0x4D42;
+    fh.bfOffBits = sizeof fh + sizeof bi.bmiHeader;
+    fh.bfSize = fh.bfOffBits + stride * h;
+    std::string path = dir + "\\" + name + ".bmp";
+    FILE *f = fopen(path.c_str(), "wb");
+    if (f != NULL) {
+        fwrite(&fh, sizeof fh, 1, f);
+        fwrite(&bi.bmiHeader, sizeof bi.bmiHeader, 1, f);
+        fwrite(bits, stride * h, 1, f);
+        fclose(f);
+    }
+    DeleteObject(bmp);
+    DeleteDC(mem);
+    ReleaseDC(NULL, screen);
+}
+
+bool ReadFileBytes(const char *path, std::string *bytes)
+{
+    FILE *f = fopen(path, "rb");
+    if (f == NULL)
+        return false;
+    bytes->clear();
+    char chunk[4096];
+    size_t n;
+    while ((n = fread(chunk, 1, sizeof chunk, f)) > 0)
+        bytes->append(chunk, n);
+    fclose(f);
+    return true;
+}
+
+/* ---- The real executable ----------------------------------------------- */
+
+std::string LumevraExePath()
+{
+    return WindowsPathFromEnvironment("LUMEVRA_EXE");
+}
+
+bool StartLumevraExe(int showCommand, PROCESS_INFORMATION *process)
+{
+    std::string exe = LumevraExePath();
+    if (exe.empty())
+        return false;
+    STARTUPINFOA si = {};
+    si.cb = sizeof si;
+    si.dwFlags = STARTF_USESHOWWINDOW;
+    si.wShowWindow = (WORD)showCommand;
+    std::string commandLine = "\"" + exe + "\"";
+    return CreateProcessA(exe.c_str(), &commandLine[0], NULL, NULL, FALSE, 0, NULL, NULL,
+                          &si, process) != 0;
+}
+
+HWND WaitForProcessWindow(const PROCESS_INFORMATION &process, const char *className,
+                          DWORD milliseconds)
+{
+    HWND found = NULL;
+    WaitUntil([&] { return (found = FindThreadWindow(process.dwThreadId, className, NULL)) != NULL; },
+              milliseconds);
+    return found;
+}
+
+int WaitProcessExit(const PROCESS_INFORMATION &process, DWORD milliseconds)
+{
+    if (WaitForSingleObject(process.hProcess, milliseconds) != WAIT_OBJECT_0)
+        return -1;
+    DWORD code = 0;
+    GetExitCodeProcess(process.hProcess, &code);
+    return (int)code;
+}
+
+int main(int argc, char **argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

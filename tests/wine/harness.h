@@ -1,0 +1,147 @@
+/* harness.h: driving the real program under Wine, as a user would.
+ *
+ * A test starts the program (RunProgram, the body of WinMain) on a GUI thread
+ * of its own inside the test process; the test thread then acts as the user:
+ * it gives menu commands, clicks controls, presses keys and types, and reads
+ * the results back from the windows themselves (texts, styles, classes,
+ * rectangles, pixels, the clipboard). Everything the program does happens on
+ * its GUI thread, exactly as in lumevra.exe; the test thread only sends and
+ * posts messages, injects input and reads.
+ *
+ * A few tests run the built lumevra.exe itself in a process of its own
+ * (StartLumevraExe), for what only a real process shows: its start-up show
+ * command, its exit code.
+ */
+#ifndef LUMEVRA_TESTS_WINE_HARNESS_H
+#define LUMEVRA_TESTS_WINE_HARNESS_H
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+/* ---- The program on its GUI thread ---------------------------------- */
+
+/* Starts the program on a new GUI thread with fresh program state and waits
+ * until the main window exists and its viewer holds the program text.
+ * Returns false if that does not happen in time. */
+bool StartProgram();
+/* Waits for the GUI thread to end (the message loop got WM_QUIT); true if it
+ * ended, and then ProgramExitCode() is RunProgram's result. */
+bool WaitProgramEnd(DWORD milliseconds = 10000);
+int ProgramExitCode();
+bool ProgramRunning();
+/* Ends a program that is still running (Exit command, then harder means),
+ * and unregisters its window classes so the next start is fresh. */
+void StopProgram();
+DWORD ProgramThreadId();
+
+/* Every test of the live program derives its fixture from this: the program
+ * is started before the test and stopped after it. */
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};
+
+/* Runs a function on the GUI thread, between two messages of its loop (or of
+ * a modal loop that is running), and waits for it. For what no user can do
+ * but a test must (UpdateWindow before reading pixels, for instance). */
+void RunOnGuiThread(const std::function<void()> &fn);
+/* Returns once the GUI thread has handled every message posted to it before
+ * this call (a posted message is handled after them). */
+void SyncGui();
+
+/* Messages the GUI thread's window procedures were called with, recorded by
+ * a hook: WM_CREATE, WM_DESTROY, WM_PAINT, WM_COMMAND, WM_LBUTTONDOWN,
+ * WM_LBUTTONDBLCLK, WM_CLOSE, WM_SIZE, WM_SETFOCUS. */
+struct RecordedMessage {
+    HWND hwnd;
+    UINT message;
+    WPARAM wParam;
+};
+std::vector<RecordedMessage> RecordedMessages();
+bool WasSent(HWND hwnd, UINT message);
+void ClearRecordedMessages();
+
+/* ---- Finding windows -------------------------------------------------- */
+
+/* Polls until the predicate holds; false after the timeout. */
+bool WaitUntil(const std::function<bool()> &predicate, DWORD milliseconds = 5000);
+
+/* Top-level windows of the GUI thread, in Z order. */
+std::vector<HWND> GuiThreadWindows();
+/* A top-level window of the GUI thread with this class (null: any) and
+ * window text (null: any), waited for. */
+HWND WaitForWindow(const char *className, const char *title, DWORD milliseconds = 5000);
+/* A top-level dialog (#32770) of the GUI thread with this caption. */
+HWND WaitForDialog(const char *caption, DWORD milliseconds = 5000);
+/* Waits until the window no longer exists. */
+bool WaitWindowGone(HWND hwnd, DWORD milliseconds = 5000);
+
+std::string WindowText(HWND hwnd);
+std::string ClassNameOf(HWND hwnd);
+LONG StyleOf(HWND hwnd);
+LONG ExStyleOf(HWND hwnd);
+/* Direct children of a window, in Z order (the dialog's control order). */
+std::vector<HWND> ChildWindows(HWND parent);
+
+/* ---- Acting as the user ----------------------------------------------- */
+
+/* A menu command, as choosing the item sends it: WM_COMMAND with the id as
+ * the whole wParam, posted, so that a modal dialog it opens does not block
+ * the test. */
+void MenuCommand(HWND window, WPARAM id);
+/* Chooses a menu item through the menu bar with the keyboard, the way a
+ * user does: Alt, the popup's mnemonic, the item's mnemonic. The window is
+ * brought to the front first. */
+void MenuByKeyboard(HWND window, wchar_t popupMnemonic, wchar_t itemMnemonic);
+
+/* Brings a top-level window to the front and gives it the focus. */
+void Activate(HWND hwnd);
+/* A mouse click (button down and up) at a point in the window's client
+ * coordinates, as real input through SendInput. */
+void ClickAt(HWND hwnd, int x, int y);
+void DoubleClickAt(HWND hwnd, int x, int y);
+/* Clicks the middle of a control. */
+void ClickControl(HWND control);
+/* Presses and releases a key (virtual-key code), with Alt held if asked. */
+void PressKey(WORD vk, bool withAlt = false);
+/* Types a text (CP1251 bytes) into the window that has the focus. */
+void TypeText(const char *text);
+/* Clicks the tab of the given index on a tab control. */
+void ClickTab(HWND tab, int index);
+/* Clicks a dialog button by BM_CLICK, posted (the handler may open a modal
+ * box). */
+void PostButtonClick(HWND dialog, int id);
+
+/* ---- Reading results -------------------------------------------------- */
+
+/* CF_TEXT on the clipboard, or "" when there is none. */
+std::string ClipboardText();
+bool SetClipboardText(const char *text);
+/* A pixel of the window's client area as the screen shows it. */
+COLORREF ClientPixel(HWND hwnd, int x, int y);
+/* Saves a BMP of the whole screen into the artifacts folder
+ * (LUMEVRA_ARTIFACTS), named after the test; for looking at failures. */
+void SaveScreenshot(const char *name);
+
+/* Reads a whole file into a string; false if it cannot be read. */
+bool ReadFileBytes(const char *path, std::string *bytes);
+
+/* ---- The real executable ---------------------------------------------- */
+
+/* Windows path of lumevra.exe (from LUMEVRA_EXE), or "" if unknown. */
+std::string LumevraExePath();
+/* Starts lumevra.exe with a start-up show command (STARTF_USESHOWWINDOW). */
+bool StartLumevraExe(int showCommand, PROCESS_INFORMATION *process);
+/* The top-level window of a class owned by the process's main thread. */
+HWND WaitForProcessWindow(const PROCESS_INFORMATION &process, const char *className,
+                          DWORD milliseconds = 10000);
+/* Waits for the process to end and returns its exit code, or -1. */
+int WaitProcessExit(const PROCESS_INFORMATION &process, DWORD milliseconds = 10000);
+
+#endif
