@@ -1,0 +1,307 @@
+/* checker.cpp: runs one compiled program of a settings case and checks that
+ * its window is the one the settings describe.
+ *
+ *   lumevra_case_checker CASE.expect PROGRAM.exe
+ *
+ * Starts the program (without a start-up show command, so that its own
+ * ShowWindow call decides), waits until it idles in its message loop, finds
+ * its top-level window of the expected class, and compares caption bytes,
+ * window style, extended style, class style and, where the case does not
+ * leave them to CW_USEDEFAULT, position and size with CASE.expect (written
+ * by the case generator). Then it posts WM_CLOSE and checks that the
+ * program ends with exit code 0. Prints one line per difference; the exit
+ * code is 0 when there is none.
+ */
+#include <windows.h>
+
+#include <stdarg.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+struct Expectation {
+    char className[256];
+    char caption[1024];
+    DWORD style;
+    DWORD exStyle;
+    DWORD classStyle;
+    LONG position[4];   /* x, y, width, height */
+    BOOL given[4];      /* FALSE: CW_USEDEFAULT */
+    int show;
+    BOOL defaultProcedure;
+};
+
+static int Differences;
+
+static void Difference(const char *format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    printf("DIFFERENCE: ");
+    vprintf(format, args);
+    printf("\n");
+    va_end(args);
+    Differences++;
+}
+
+static int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+static BOOL ReadExpectation(const char *path, Expectation *e)
+{
+    FILE *f = fopen(path, "rb");
+    if (!f)
+        return FALSE;
+    memset(e, 0, sizeof *e);
+    static const char *const positionKeys[4] = {"x", "y", "width", "height"};
+    char line[4096];
+    int facts = 0;
+    while (fgets(line, sizeof line, f)) {
+        line[strcspn(line, "\r\n")] = '\0';
+        char *value = strchr(line, ' ');
+        if (!value)
+            continue;
+        *value++ = '\0';
+        facts++;
+        if (strcmp(line, "class") == 0) {
+            lstrcpynA(e->className, value, sizeof e->className);
+        } else if (strcmp(line, "caption") == 0) {
+            size_t n = 0;
+            for (const char *p = value; HexDigit(p[0]) >= 0 && HexDigit(p[1]) >= 0 && n + 1 < sizeof e->caption; p += 2)
+                e->caption[n++] = (char)(HexDigit(p[0]) * 16 + HexDigit(p[1]));
+            e->caption[n] = '\0';
+        } else if (strcmp(line, "style") == 0) {
+            e->style = strtoul(value, 0, 16);
+        } else if (strcmp(line, "exstyle") == 0) {
+            e->exStyle = strtoul(value, 0, 16);
+        } else if (strcmp(line, "classstyle") == 0) {
+            e->classStyle = strtoul(value, 0, 16);
+        } else if (strcmp(line, "show") == 0) {
+            e->show = atoi(value);
+        } else if (strcmp(line, "procedure") == 0) {
+            e->defaultProcedure = strcmp(value, "DefWindowProc") == 0;
+        } else {
+            for (int k = 0; k < 4; k++) {
+                if (strcmp(line, positionKeys[k]) == 0) {
+                    e->given[k] = strcmp(value, "CW_USEDEFAULT") != 0;
+                    e->position[k] = e->given[k] ? atol(value) : 0;
+                }
+            }
+        }
+    }
+    fclose(f);
+    return facts >= 11;
+}
+
+/* The window style the program's window must have: the requested style,
+ * changed by the program's one ShowWindow call as that command is
+ * documented to change it. The checker starts the program without a
+ * start-up show command, so SW_SHOWDEFAULT acts as SW_SHOWNORMAL. */
+static DWORD StyleAfterShow(DWORD style, int show)
+{
+    style = show == SW_HIDE ? style & ~WS_VISIBLE : style | WS_VISIBLE;
+    switch (show) {
+    case SW_MINIMIZE:
+    case SW_SHOWMINIMIZED:
+    case SW_SHOWMINNOACTIVE:
+        return (style | WS_MINIMIZE) & ~WS_MAXIMIZE;
+    case SW_SHOWMAXIMIZED:   /* = SW_MAXIMIZE */
+        return (style | WS_MAXIMIZE) & ~WS_MINIMIZE;
+    case SW_SHOWNORMAL:
+    case SW_RESTORE:
+    case SW_SHOWDEFAULT:
+        return style & ~(WS_MINIMIZE | WS_MAXIMIZE);
+    default:                 /* SW_HIDE, SW_SHOW, SW_SHOWNA, SW_SHOWNOACTIVATE */
+        return style;
+    }
+}
+
+/* Bits CreateWindowEx adds of its own to a window that is not a child:
+ * every such window clips its siblings, and an overlapped window (neither
+ * popup nor child) always gets a title bar. */
+static DWORD StyleBitsTheSystemAdds(DWORD requested)
+{
+    if (requested & WS_CHILD)
+        return 0;
+    DWORD added = WS_CLIPSIBLINGS;
+    if (!(requested & WS_POPUP))
+        added |= WS_CAPTION;
+    return added;
+}
+
+/* The extended bit the system adds: the raised outer edge of every window
+ * with a dialog frame or a sizing border (a title bar includes the dialog
+ * frame bit), and of every window with the modal dialog frame. */
+static DWORD ExStyleBitsTheSystemAdds(DWORD style, DWORD exStyle)
+{
+    if ((style & (WS_DLGFRAME | WS_THICKFRAME)) || (exStyle & WS_EX_DLGMODALFRAME))
+        return WS_EX_WINDOWEDGE;
+    return 0;
+}
+
+/* The requested bits must all be present, and any bit beyond them must be
+ * one the system adds. */
+static void CompareBits(const char *what, DWORD expected, DWORD added, DWORD actual)
+{
+    DWORD missing = expected & ~actual;
+    DWORD extra = actual & ~expected & ~added;
+    if (missing || extra)
+        Difference("%s 0x%08lX, expected 0x%08lX (missing 0x%08lX, unexpected 0x%08lX)", what, actual, expected,
+                   missing, extra);
+}
+
+struct WindowSearch {
+    DWORD processId;
+    const char *className;
+    HWND found;
+};
+
+static BOOL CALLBACK FindProcessWindow(HWND hwnd, LPARAM lParam)
+{
+    WindowSearch *search = (WindowSearch *)lParam;
+    DWORD pid = 0;
+    GetWindowThreadProcessId(hwnd, &pid);
+    char name[256];
+    if (pid == search->processId && GetClassNameA(hwnd, name, sizeof name) && strcmp(name, search->className) == 0) {
+        search->found = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+static HWND WaitForProcessWindow(DWORD processId, const char *className, DWORD milliseconds)
+{
+    DWORD start = GetTickCount();
+    for (;;) {
+        WindowSearch search = {processId, className, 0};
+        EnumWindows(FindProcessWindow, (LPARAM)&search);
+        if (search.found || GetTickCount() - start > milliseconds)
+            return search.found;
+        Sleep(50);
+    }
+}
+
+/* The rectangle the window has in its normal state. A minimized or
+ * maximized window shows another one, so it is first restored, which puts
+ * it back at its original size and position (called after the styles have
+ * been read). */
+static RECT NormalRect(HWND hwnd)
+{
+    if (IsIconic(hwnd) || IsZoomed(hwnd)) {
+        ShowWindow(hwnd, SW_RESTORE);
+        DWORD start = GetTickCount();
+        while ((IsIconic(hwnd) || IsZoomed(hwnd)) && GetTickCount() - start < 5000)
+            Sleep(50);
+    }
+    RECT rect;
+    GetWindowRect(hwnd, &rect);
+    return rect;
+}
+
+static void ToHex(const char *text, char *hex)
+{
+    for (; *text; text++, hex += 2)
+        sprintf(hex, "%02X", (unsigned char)*text);
+    *hex = '\0';
+}
+
+static void CheckWindow(HWND hwnd, const Expectation &e)
+{
+    char text[1024];
+    int n = GetWindowTextA(hwnd, text, sizeof text);
+    if (n < 0 || strcmp(text, e.caption) != 0) {
+        char actualHex[2 * sizeof text + 1], expectedHex[2 * sizeof e.caption + 1];
+        ToHex(text, actualHex);
+        ToHex(e.caption, expectedHex);
+        Difference("caption bytes %s, expected %s", actualHex, expectedHex);
+    }
+
+    char name[256];
+    GetClassNameA(hwnd, name, sizeof name);
+    if (strcmp(name, e.className) != 0)
+        Difference("class %s, expected %s", name, e.className);
+
+    DWORD style = (DWORD)GetWindowLongA(hwnd, GWL_STYLE);
+    DWORD exStyle = (DWORD)GetWindowLongA(hwnd, GWL_EXSTYLE);
+    DWORD classStyle = (DWORD)GetClassLongA(hwnd, GCL_STYLE);
+    DWORD styleAdded = StyleBitsTheSystemAdds(e.style);
+    CompareBits("style", StyleAfterShow(e.style, e.show), styleAdded, style);
+    CompareBits("extended style", e.exStyle, ExStyleBitsTheSystemAdds(e.style | styleAdded, e.exStyle), exStyle);
+    if (classStyle != e.classStyle)
+        Difference("class style 0x%08lX, expected 0x%08lX", classStyle, e.classStyle);
+
+    RECT rect = NormalRect(hwnd);
+    const LONG actual[4] = {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+    static const char *const names[4] = {"x", "y", "width", "height"};
+    for (int k = 0; k < 4; k++)
+        if (e.given[k] && actual[k] != e.position[k])
+            Difference("%s %ld, expected %ld", names[k], actual[k], e.position[k]);
+}
+
+int main(int argc, char **argv)
+{
+    if (argc != 3) {
+        fprintf(stderr, "usage: lumevra_case_checker CASE.expect PROGRAM.exe\n");
+        return 2;
+    }
+    Expectation e;
+    if (!ReadExpectation(argv[1], &e)) {
+        fprintf(stderr, "cannot read %s\n", argv[1]);
+        return 2;
+    }
+
+    char commandLine[MAX_PATH + 2];
+    snprintf(commandLine, sizeof commandLine, "\"%s\"", argv[2]);
+    STARTUPINFOA startup;
+    memset(&startup, 0, sizeof startup);
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process;
+    if (!CreateProcessA(0, commandLine, 0, 0, FALSE, 0, 0, 0, &startup, &process)) {
+        fprintf(stderr, "cannot start %s (error %lu)\n", argv[2], GetLastError());
+        return 2;
+    }
+
+    /* Idle in the message loop: after CreateWindowEx, ShowWindow and
+     * UpdateWindow. */
+    WaitForInputIdle(process.hProcess, 15000);
+    HWND hwnd = WaitForProcessWindow(process.dwProcessId, e.className, 15000);
+    if (!hwnd) {
+        Difference("no top-level window of class %s", e.className);
+        TerminateProcess(process.hProcess, 1);
+    } else {
+        CheckWindow(hwnd, e);
+        PostMessageA(hwnd, WM_CLOSE, 0, 0);
+        if (e.defaultProcedure) {
+            /* DefWindowProc destroys the window on WM_CLOSE but posts no
+             * WM_QUIT: the program's loop goes on until it gets one. */
+            DWORD start = GetTickCount();
+            while (IsWindow(hwnd) && GetTickCount() - start < 10000)
+                Sleep(50);
+            if (IsWindow(hwnd))
+                Difference("window not destroyed by WM_CLOSE");
+            if (WaitForSingleObject(process.hProcess, 500) == WAIT_OBJECT_0)
+                Difference("program ended without WM_QUIT");
+            PostThreadMessageA(process.dwThreadId, WM_QUIT, 0, 0);
+        }
+        if (WaitForSingleObject(process.hProcess, 10000) != WAIT_OBJECT_0) {
+            Difference("program still running after WM_CLOSE");
+            TerminateProcess(process.hProcess, 1);
+        }
+    }
+    WaitForSingleObject(process.hProcess, 5000);
+    DWORD exitCode = 1;
+    GetExitCodeProcess(process.hProcess, &exitCode);
+    if (hwnd && exitCode != 0)
+        Difference("exit code %lu, expected 0", exitCode);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return Differences == 0 ? 0 : 1;
+}
