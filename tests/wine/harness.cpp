@@ -554,6 +554,14 @@ void SaveScreenshot(const char *name)
     ReleaseDC(NULL, screen);
 }
 
+std::string SourcePath(const char *relative)
+{
+    std::string path = WindowsPathFromEnvironment("LUMEVRA_SOURCE_DIR") + "\\";
+    for (const char *p = relative; *p; p++)
+        path += *p == '/' ? '\\' : *p;
+    return path;
+}
+
 bool ReadFileBytes(const char *path, std::string *bytes)
 {
     FILE *f = fopen(path, "rb");

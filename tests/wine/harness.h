@@ -129,6 +129,8 @@ COLORREF ClientPixel(HWND hwnd, int x, int y);
  * (LUMEVRA_ARTIFACTS), named after the test; for looking at failures. */
 void SaveScreenshot(const char *name);
 
+/* Windows path of a file of the source tree (LUMEVRA_SOURCE_DIR). */
+std::string SourcePath(const char *relative);
 /* Reads a whole file into a string; false if it cannot be read. */
 bool ReadFileBytes(const char *path, std::string *bytes);
 

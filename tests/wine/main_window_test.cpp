@@ -1,11 +1,43 @@
 /* main_window_test.cpp: the main window as the user meets it: maximized,
- * titled "Lumevra", its menu, the read-only viewer with the default program
- * in Courier, Select all and Copy, the About box, Exit and the close box.
+ * titled "Lumevra", with its menu; the read-only viewer in Courier holding
+ * the default program; Select all and Copy; the About box; Exit and the
+ * close box. The real lumevra.exe is started too, for what only a process
+ * of its own shows: its start-up show command and its exit code.
  */
 #include "tests/wine/harness.h"
 
+#include <string.h>
+
+#include <algorithm>
+
 #include "resources/resource.h"
 #include "shell/shell.h"
+
+namespace {
+
+/* The default program, written from the table of its 68 lines. */
+std::string DefaultProgram()
+{
+    std::string bytes;
+    EXPECT_TRUE(ReadFileBytes(SourcePath("tests/fixtures/default_program.txt").c_str(), &bytes));
+    EXPECT_EQ(bytes.size(), 1504u);
+    return bytes;
+}
+
+/* Runs on the GUI thread and returns what it computed. */
+template <class T> T OnGui(T (*fn)())
+{
+    T result{};
+    RunOnGuiThread([&] { result = fn(); });
+    return result;
+}
+
+struct MenuLine {
+    const char *text;
+    UINT id;   /* 0: a separator; -1: a popup */
+};
+
+}  // namespace
 
 using MainWindow = ProgramTest;
 
@@ -15,4 +47,256 @@ TEST_F(MainWindow, OpensMaximizedWithTitleAndClass)
     EXPECT_EQ(ClassNameOf(hMainWnd), "MainWndClass");
     EXPECT_TRUE(IsZoomed(hMainWnd));
     EXPECT_TRUE(IsWindowVisible(hMainWnd));
+    EXPECT_EQ(StyleOf(hMainWnd) & WS_OVERLAPPEDWINDOW, (LONG)WS_OVERLAPPEDWINDOW);
+}
+
+TEST_F(MainWindow, CarriesTheMainMenu)
+{
+    static const MenuLine bar[] = {
+        {"&Файл", (UINT)-1}, {"&Правка", (UINT)-1}, {"П&араметры", (UINT)-1},
+    };
+    static const MenuLine items[3][5] = {
+        {{"&Создать окно", IDM_CREATEWINDOW}, {"", 0}, {"О п&рограмме...", IDM_ABOUT}, {"", 0},
+         {"&Выход", IDM_EXIT}},
+        {{"&Копировать", IDM_COPY}, {"", 0}, {"&Выделить все", IDM_SELECTALL}},
+        {{"К&ласс окна...", IDM_CLASSDLG}, {"&Окно...", IDM_WINDOWDLG},
+         {"&Дополнительно...", IDM_DISPLAYDLG}},
+    };
+    static const int itemCounts[3] = {5, 3, 3};
+
+    HMENU menu = GetMenu(hMainWnd);
+    ASSERT_NE(menu, (HMENU)NULL);
+    ASSERT_EQ(GetMenuItemCount(menu), 3);
+    for (int p = 0; p < 3; p++) {
+        char text[64] = "";
+        GetMenuStringA(menu, p, text, sizeof text, MF_BYPOSITION);
+        EXPECT_STREQ(text, bar[p].text);
+        HMENU popup = GetSubMenu(menu, p);
+        ASSERT_NE(popup, (HMENU)NULL);
+        ASSERT_EQ(GetMenuItemCount(popup), itemCounts[p]);
+        for (int i = 0; i < itemCounts[p]; i++) {
+            text[0] = '\0';
+            GetMenuStringA(popup, i, text, sizeof text, MF_BYPOSITION);
+            EXPECT_STREQ(text, items[p][i].text) << "popup " << p << " item " << i;
+            if (items[p][i].id != 0)
+                EXPECT_EQ(GetMenuItemID(popup, i), items[p][i].id);
+            else
+                EXPECT_TRUE(GetMenuState(popup, i, MF_BYPOSITION) & MF_SEPARATOR);
+        }
+    }
+}
+
+TEST_F(MainWindow, ViewerHoldsTheDefaultProgram)
+{
+    EXPECT_EQ(WindowText(hEditWnd), DefaultProgram());
+}
+
+TEST_F(MainWindow, ViewerIsAReadOnlyEditCoveringTheClientArea)
+{
+    EXPECT_EQ(ClassNameOf(hEditWnd), "Edit");
+    EXPECT_EQ(GetParent(hEditWnd), hMainWnd);
+    const LONG style = 0x503008C4;  /* child, visible, both scroll bars, multi-line,
+                                       auto scroll both ways, read-only */
+    EXPECT_EQ(StyleOf(hEditWnd) & style, style);
+    EXPECT_EQ(StyleOf(hEditWnd) & WS_BORDER, 0);
+    EXPECT_EQ(ExStyleOf(hEditWnd) & WS_EX_CLIENTEDGE, 0);
+
+    RECT client, viewer;
+    GetClientRect(hMainWnd, &client);
+    GetWindowRect(hEditWnd, &viewer);
+    MapWindowPoints(NULL, hMainWnd, (POINT *)&viewer, 2);
+    EXPECT_EQ(viewer.left, 0);
+    EXPECT_EQ(viewer.top, 0);
+    EXPECT_EQ(viewer.right, client.right);
+    EXPECT_EQ(viewer.bottom, client.bottom);
+
+    /* Resized, the window keeps the viewer over its whole client area. */
+    RunOnGuiThread([] {
+        ShowWindow(hMainWnd, SW_RESTORE);
+        SetWindowPos(hMainWnd, NULL, 10, 10, 500, 400, SWP_NOZORDER);
+    });
+    SyncGui();
+    GetClientRect(hMainWnd, &client);
+    GetWindowRect(hEditWnd, &viewer);
+    MapWindowPoints(NULL, hMainWnd, (POINT *)&viewer, 2);
+    EXPECT_EQ(viewer.right - viewer.left, client.right);
+    EXPECT_EQ(viewer.bottom - viewer.top, client.bottom);
+}
+
+TEST_F(MainWindow, ViewerUsesCourierOfHeight14InRussianCharset)
+{
+    HFONT font = (HFONT)SendMessageA(hEditWnd, WM_GETFONT, 0, 0);
+    ASSERT_EQ(font, hEditFont);
+    LOGFONTA lf;
+    ASSERT_EQ(GetObjectA(font, sizeof lf, &lf), (int)sizeof lf);
+    EXPECT_EQ(lf.lfHeight, 14);
+    EXPECT_EQ(lf.lfWeight, FW_NORMAL);
+    EXPECT_EQ(lf.lfCharSet, RUSSIAN_CHARSET);
+    EXPECT_EQ(lf.lfPitchAndFamily, FF_MODERN | FIXED_PITCH);
+    EXPECT_STREQ(lf.lfFaceName, "Courier");
+}
+
+TEST_F(MainWindow, ViewerAcceptsNoTyping)
+{
+    const std::string before = WindowText(hEditWnd);
+    Activate(hMainWnd);
+    EXPECT_EQ(OnGui<HWND>([] { return GetFocus(); }), hEditWnd);
+    ClickAt(hEditWnd, 40, 40);
+    TypeText("abc Ввод");
+    PressKey(VK_RETURN);
+    PressKey(VK_DELETE);
+    PressKey(VK_BACK);
+    EXPECT_EQ(WindowText(hEditWnd), before);
+}
+
+TEST_F(MainWindow, SelectAllThenCopyPutsTheWholeProgramOnTheClipboard)
+{
+    ASSERT_TRUE(SetClipboardText("nothing yet"));
+    MenuCommand(hMainWnd, IDM_SELECTALL);
+    MenuCommand(hMainWnd, IDM_COPY);
+    SyncGui();
+    EXPECT_EQ(ClipboardText(), DefaultProgram());
+}
+
+TEST_F(MainWindow, EditMenuWorksFromTheKeyboard)
+{
+    ASSERT_TRUE(SetClipboardText("nothing yet"));
+    MenuByKeyboard(hMainWnd, L'п', L'в');   /* "&Правка", "&Выделить все" */
+    MenuByKeyboard(hMainWnd, L'п', L'к');   /* "&Правка", "&Копировать" */
+    EXPECT_TRUE(WaitUntil([] { return ClipboardText() == DefaultProgram(); }));
+}
+
+TEST_F(MainWindow, CommandOutsideTheTableGoesToDefWindowProc)
+{
+    /* Ids are compared as the whole wParam: Copy with a notification code in
+     * the high word is not the Copy command, so nothing reaches the
+     * clipboard, and the window's procedure returns DefWindowProc's 0. */
+    ASSERT_TRUE(SetClipboardText("untouched"));
+    MenuCommand(hMainWnd, IDM_SELECTALL);
+    LRESULT result = SendMessageA(hMainWnd, WM_COMMAND, MAKEWPARAM(IDM_COPY, 1), 0);
+    SyncGui();
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(ClipboardText(), "untouched");
+    EXPECT_TRUE(ProgramRunning());
+}
+
+TEST_F(MainWindow, AboutBoxShowsItsLinesAndClosesWithOk)
+{
+    MenuCommand(hMainWnd, IDM_ABOUT);
+    HWND about = WaitForDialog("О программе ");
+    ASSERT_NE(about, (HWND)NULL);
+    EXPECT_EQ(GetWindow(about, GW_OWNER), hMainWnd);
+    EXPECT_FALSE(IsWindowEnabled(hMainWnd));
+
+    /* The three centred lines, from the top. */
+    struct Line { int top; std::string text; };
+    std::vector<Line> lines;
+    for (HWND child : ChildWindows(about)) {
+        if (ClassNameOf(child) != "Static")
+            continue;
+        EXPECT_EQ(StyleOf(child) & SS_TYPEMASK, SS_CENTER);
+        RECT rc;
+        GetWindowRect(child, &rc);
+        lines.push_back({rc.top, WindowText(child)});
+    }
+    std::sort(lines.begin(), lines.end(), [](const Line &a, const Line &b) { return a.top < b.top; });
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].text, "Учебная программа Lumevra");
+    EXPECT_EQ(lines[1].text, "Версия 2.0 ");
+    EXPECT_EQ(lines[2].text, "Автор программы Tavrel");
+
+    ClickControl(GetDlgItem(about, IDOK));
+    EXPECT_TRUE(WaitWindowGone(about));
+    EXPECT_TRUE(IsWindowEnabled(hMainWnd));
+    EXPECT_TRUE(ProgramRunning());
+}
+
+TEST_F(MainWindow, AboutBoxClosesWithEscape)
+{
+    MenuCommand(hMainWnd, IDM_ABOUT);
+    HWND about = WaitForDialog("О программе ");
+    ASSERT_NE(about, (HWND)NULL);
+    Activate(about);
+    PressKey(VK_ESCAPE);
+    EXPECT_TRUE(WaitWindowGone(about));
+    EXPECT_TRUE(ProgramRunning());
+}
+
+TEST_F(MainWindow, ExitEndsTheProgramWithoutDestroyingTheWindow)
+{
+    MenuByKeyboard(hMainWnd, L'ф', L'в');   /* "&Файл", "&Выход" */
+    ASSERT_TRUE(WaitProgramEnd());
+    EXPECT_EQ(ProgramExitCode(), 0);
+    EXPECT_FALSE(WasSent(hMainWnd, WM_DESTROY));
+}
+
+TEST_F(MainWindow, CloseBoxDestroysTheWindowAndEndsTheProgram)
+{
+    Activate(hMainWnd);
+    RECT rc;
+    GetWindowRect(hMainWnd, &rc);
+    /* The close box: find it the way the system does, by hit-testing the
+     * caption from its right end. */
+    int y = rc.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2;
+    int x = rc.right - 1;
+    while (x > rc.left && SendMessageA(hMainWnd, WM_NCHITTEST, 0, MAKELPARAM(x, y)) != HTCLOSE)
+        x--;
+    ASSERT_GT(x, rc.left) << "no close box found";
+    POINT client = {x, y};
+    ScreenToClient(hMainWnd, &client);
+    ClickAt(hMainWnd, client.x, client.y);
+    ASSERT_TRUE(WaitProgramEnd());
+    EXPECT_EQ(ProgramExitCode(), 0);
+    EXPECT_TRUE(WasSent(hMainWnd, WM_DESTROY));
+}
+
+/* The built executable in a process of its own. */
+struct StartupCase {
+    int showCommand;
+    const char *name;
+};
+
+class MainWindowProcess : public ::testing::TestWithParam<StartupCase> {};
+
+TEST_P(MainWindowProcess, OpensMaximizedWhateverTheStartupShowCommand)
+{
+    PROCESS_INFORMATION pi;
+    ASSERT_TRUE(StartLumevraExe(GetParam().showCommand, &pi)) << LumevraExePath();
+    HWND main = WaitForProcessWindow(pi, "MainWndClass");
+    ASSERT_NE(main, (HWND)NULL);
+    HWND viewer = FindWindowExA(main, NULL, "Edit", NULL);
+    ASSERT_NE(viewer, (HWND)NULL);
+    EXPECT_TRUE(WaitUntil([&] { return WindowText(viewer).size() == 1504; }));
+    EXPECT_TRUE(IsWindowVisible(main));
+    EXPECT_TRUE(IsZoomed(main));
+    EXPECT_FALSE(IsIconic(main));
+    EXPECT_EQ(WindowText(main), "Lumevra");
+    EXPECT_EQ(WindowText(viewer), DefaultProgram());
+
+    PostMessageA(main, WM_COMMAND, IDM_EXIT, 0);
+    EXPECT_EQ(WaitProcessExit(pi), 0);
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+}
+
+INSTANTIATE_TEST_SUITE_P(ShowCommands, MainWindowProcess,
+                         ::testing::Values(StartupCase{SW_SHOWNORMAL, "Normal"},
+                                           StartupCase{SW_SHOWMINIMIZED, "Minimized"},
+                                           StartupCase{SW_SHOWMINNOACTIVE, "MinNoActive"},
+                                           StartupCase{SW_HIDE, "Hidden"}),
+                         [](const ::testing::TestParamInfo<StartupCase> &info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(MainWindowProcessEnd, CloseBoxEndsTheProcessWithCodeZero)
+{
+    PROCESS_INFORMATION pi;
+    ASSERT_TRUE(StartLumevraExe(SW_SHOWNORMAL, &pi));
+    HWND main = WaitForProcessWindow(pi, "MainWndClass");
+    ASSERT_NE(main, (HWND)NULL);
+    PostMessageA(main, WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_EQ(WaitProcessExit(pi), 0);
+    EXPECT_FALSE(IsWindow(main));
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
 }
