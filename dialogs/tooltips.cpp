@@ -1,0 +1,62 @@
+/* tooltips.cpp: the PageTooltip, one tooltip control per page instance, and
+ * its tools: one per option row that has a tooltip, its text the string
+ * tooltipBase + row of the row's table.
+ *
+ * The control is a pop-up created with the page as parent, so the window
+ * system makes the parameter dialog its owner and destroys it with the
+ * dialog. Each tool subclasses its control to see the mouse.
+ */
+#include "dialogs/dialogs.h"
+
+#include <commctrl.h>
+#include <stddef.h>
+
+#include "shell/faults.h"
+#include "shell/shell.h"
+
+/* The TOOLINFO of the first common-controls version: 44 bytes, up to and
+ * including lParam. */
+static const UINT PageToolInfoSize = 44;
+static_assert(offsetof(TOOLINFOA, lParam) + sizeof(LPARAM) == 44, "TOOLINFOA up to lParam is 44 bytes");
+
+HWND CreatePageTooltip(HWND page)
+{
+    HWND tooltip = NULL;
+    if (!FaultInjected(FAULT_TOOLTIP_CREATE))
+        tooltip = CreateWindowExA(0, TOOLTIPS_CLASSA, NULL, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
+                                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                                  page, NULL, hInst, NULL);
+    if (tooltip == NULL) {
+        /* The page is filled all the same; it only shows no tooltips. */
+        MessageBoxA(NULL, "tooltip create failed", "", MB_OK);
+        return NULL;
+    }
+    SendMessageA(tooltip, TTM_ACTIVATE, TRUE, 0);
+    SetWindowPos(tooltip, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
+    return tooltip;
+}
+
+/* In the order of the page's tooltip ranges. The control keeps its own copy
+ * of each text, so one buffer serves every tool. */
+void AddPageTools(HWND tooltip, HWND page, const PageDescription *description)
+{
+    char text[TEXT_BUFFER_SIZE];
+    if (tooltip == NULL)
+        return;
+    TOOLINFOA info;
+    ZeroMemory(&info, sizeof info);
+    info.cbSize = PageToolInfoSize;
+    info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    info.hwnd = page;
+    info.hinst = hInst;
+    info.lpszText = text;
+    for (int t = 0; t < description->tooltipCount; t++) {
+        const TooltipRange &range = description->tooltips[t];
+        const OptionTable *table = OptionTableOf(range.rows);
+        for (int r = range.first; r <= range.last; r++) {
+            info.uId = (UINT_PTR)GetDlgItem(page, range.rows[r].controlId);
+            LoadStringA(hInst, table->tooltipBase + r, text, sizeof text);
+            SendMessageA(tooltip, TTM_ADDTOOLA, 0, (LPARAM)&info);
+        }
+    }
+}
