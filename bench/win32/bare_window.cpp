@@ -1,0 +1,47 @@
+/* bare_window.cpp: the yardstick for the program's start-up time.
+ *
+ * A bare Win32 program built the same way as lumevra.exe that does the least
+ * a program with a text viewer must: registers a class, creates and shows a
+ * window with an edit control and sets a 1.5 KB text in it.
+ */
+#include <windows.h>
+
+static LRESULT CALLBACK BareWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_DESTROY) {
+        PostQuitMessage(0);
+        return 0;
+    }
+    return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+int APIENTRY WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
+{
+    static char text[1505];
+    for (int i = 0; i < 1504; i++)
+        text[i] = (i % 22 == 21) ? '\n' : (char)('a' + i % 26);
+
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = BareWndProc;
+    wc.hInstance = instance;
+    wc.hCursor = LoadCursorA(NULL, IDC_ARROW);
+    wc.hbrBackground = (HBRUSH)GetStockObject(WHITE_BRUSH);
+    wc.lpszClassName = "BareWindow";
+    RegisterClassA(&wc);
+    HWND main = CreateWindowExA(0, "BareWindow", "Bare", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
+                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, NULL, NULL, instance, NULL);
+    RECT rc;
+    GetClientRect(main, &rc);
+    HWND edit = CreateWindowExA(0, "Edit", NULL, 0x503008C4, 0, 0, rc.right, rc.bottom, main, NULL,
+                                instance, NULL);
+    ShowWindow(main, SW_SHOWMAXIMIZED);
+    UpdateWindow(main);
+    SetWindowTextA(edit, text);
+
+    MSG msg;
+    while (GetMessageA(&msg, NULL, 0, 0) > 0) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    return (int)msg.wParam;
+}
