@@ -1,13 +1,216 @@
-/* experimental.cpp: the experimental windows (not yet built). */
+/* experimental.cpp: the experimental windows that "Создать окно" creates,
+ * the list that records them, their window procedure and the drawing of the
+ * display text.
+ *
+ * CreateExperimentalWindow creates a window with the applied CreateParams
+ * and the committed show command, and records it at the head of the
+ * ExperimentalWindowList. ExperimentalWndProc draws the committed display
+ * text on the chosen event and answers the EXPERIMENTAL menu; it reads the
+ * committed TextOptions rows each time a message arrives, so a display
+ * commit reaches every window that exists. DestroyExperimentalWindowList
+ * destroys the recorded windows before ExperimentalClass is registered anew.
+ *
+ * Which windows the list holds. The user may close an experimental window
+ * at any time, and its handle may then be given by the system to some other
+ * window. A node must therefore never be trusted by its handle alone: each
+ * window we record is marked with a window property whose value is the
+ * address of its own node. The system drops a window's properties together
+ * with the window, and a window made by anybody else never carries our mark
+ * with that value, so "the property of node->window equals node" holds
+ * exactly while the node's own window exists, whatever its procedure is
+ * (ExperimentalWndProc, DefWindowProc or MainWndProc: none of them has to
+ * cooperate). Nodes whose window is gone are dropped at every creation and
+ * before every teardown, so the list holds only live windows, and the
+ * teardown destroys only windows that carry their node's mark.
+ */
 #include "shell/shell.h"
+
+#include "codegen/applied.h"
+#include "codegen/platform.h"
+#include "resources/resource.h"
+#include "settings/options.h"
+#include "shell/faults.h"
 
 WindowNode *ExperimentalWindowList;
 
-void CreateExperimentalWindow() {}
-void DestroyExperimentalWindowList() {}
-void DrawDisplayText(HDC) {}
+/* The name of the mark, as a global atom taken once for the life of the
+ * process: SetProp with an atom adds no reference per window, so windows
+ * that die with the mark on them leave nothing behind. */
+static const char NodeMarkName[] = "LumevraExperimentalNode";
+static ATOM NodeMark;
+
+static const char AllocationFailureText[] = "Ошибка выделения памяти";
+static const char ProgramCaption[] = "Lumevra";
+static const char CreationFailureCaption[] = "Error";
+
+/* The window-menu choice (WindowChoiceOptions row 5) and the menu that it
+ * loads; choice 0 loads none. */
+static const char *const WindowMenuNames[] = {NULL, ExperimentalMenuName, MainMenuName};
+
+static LPCSTR MarkName()
+{
+    if (NodeMark == 0)
+        NodeMark = GlobalAddAtomA(NodeMarkName);
+    return MAKEINTATOM(NodeMark);
+}
+
+/* True while the node's own window exists. */
+static bool NodeWindowAlive(const WindowNode *node)
+{
+    return IsWindow(node->window) && GetPropA(node->window, MarkName()) == (HANDLE)node;
+}
+
+/* Frees the nodes whose window is gone; the order of the others stays. */
+static void DropClosedWindows()
+{
+    WindowNode **link = &ExperimentalWindowList;
+    while (*link != NULL) {
+        WindowNode *node = *link;
+        if (NodeWindowAlive(node)) {
+            link = &node->next;
+        } else {
+            *link = node->next;
+            LocalFree(node);
+        }
+    }
+}
+
+/* Step 1: a chosen window menu is destroyed with the window that carried
+ * it; the next window gets it loaded anew. A menu that failed to load (a
+ * null handle) is no menu either, so the load is tried again. */
+static void RefreshWindowMenu()
+{
+    if (CreateParams.menuLoaded != 1 || IsMenu((HMENU)CreateParams.hMenu))
+        return;
+    uint32_t choice = WindowChoiceOptions[WINDOW_CHOICE_MENU].value;
+    if (choice == 1 || choice == 2)
+        CreateParams.hMenu = WindowSystem.loadMenu(hInst, WindowMenuNames[choice]);
+}
+
+/* CreateWindowEx failed: the system's own text for the error code. */
+static void ReportCreationFailure(DWORD error)
+{
+    char *text = NULL;
+    FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                       FORMAT_MESSAGE_IGNORE_INSERTS,
+                   NULL, error, MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT), (LPSTR)&text, 0, NULL);
+    MessageBoxA(NULL, text, CreationFailureCaption, MB_OK | MB_ICONINFORMATION);
+    LocalFree(text);
+}
+
+static WindowNode *AllocateNode()
+{
+    if (FaultInjected(FAULT_NODE_ALLOC))
+        return NULL;
+    return (WindowNode *)LocalAlloc(LPTR, sizeof(WindowNode));
+}
+
+void CreateExperimentalWindow()
+{
+    DropClosedWindows();
+    RefreshWindowMenu();
+
+    HWND hwnd = CreateWindowExA(CreateParams.dwExStyle, CreateParams.lpClassName,
+                                CreateParams.lpWindowName, CreateParams.dwStyle,
+                                CreateParams.x, CreateParams.y,
+                                CreateParams.nWidth, CreateParams.nHeight,
+                                (HWND)CreateParams.hWndParent, (HMENU)CreateParams.hMenu,
+                                hInst, CreateParams.lpParam);
+    if (hwnd == NULL) {
+        ReportCreationFailure(GetLastError());
+        return;
+    }
+
+    WindowNode *node = AllocateNode();
+    if (node == NULL) {
+        DestroyWindow(hwnd);
+        MessageBoxA(hMainWnd, AllocationFailureText, ProgramCaption, MB_OK | MB_ICONERROR);
+        return;
+    }
+    node->window = hwnd;
+    node->next = ExperimentalWindowList;
+    ExperimentalWindowList = node;
+    SetPropA(hwnd, MarkName(), (HANDLE)node);
+
+    ShowWindow(hwnd, CreateParams.nCmdShow);
+    UpdateWindow(hwnd);
+}
+
+/* Newest first. A window may already be gone when its node is reached:
+ * closed by the user, or destroyed with a window it belonged to (one
+ * created on the viewer of an earlier window served by MainWndProc). Only
+ * a window that still carries its node's mark is destroyed. */
+void DestroyExperimentalWindowList()
+{
+    while (ExperimentalWindowList != NULL) {
+        WindowNode *node = ExperimentalWindowList;
+        if (NodeWindowAlive(node)) {
+            RemovePropA(node->window, MarkName());
+            DestroyWindow(node->window);
+        }
+        ExperimentalWindowList = node->next;
+        LocalFree(node);
+    }
+}
+
+void DrawDisplayText(HDC hdc)
+{
+    bool transparent = TextOptions[TEXT_ROW_TRANSPARENT].selected != 0;
+    if (transparent)
+        SetBkMode(hdc, TRANSPARENT);
+    const char *text = TextOptions[TEXT_ROW_TEXT].name;
+    TextOutA(hdc, (int32_t)TextOptions[TEXT_ROW_X].value, (int32_t)TextOptions[TEXT_ROW_Y].value,
+             text, lstrlenA(text));
+    if (transparent)
+        SetBkMode(hdc, OPAQUE);
+}
+
+/* Draws the display text in a device context of the window's own. */
+static void DrawInWindow(HWND hwnd)
+{
+    HDC hdc = GetDC(hwnd);
+    DrawDisplayText(hdc);
+    ReleaseDC(hwnd, hdc);
+}
+
+static LRESULT OnPaint(HWND hwnd)
+{
+    PAINTSTRUCT ps;
+    HDC hdc = BeginPaint(hwnd, &ps);
+    if (TextOptions[TEXT_ROW_PAINT].selected)
+        DrawDisplayText(hdc);
+    EndPaint(hwnd, &ps);
+    return 0;
+}
+
+/* The EXPERIMENTAL menu; every other command is ignored. */
+static LRESULT OnCommand(HWND hwnd, WPARAM wParam)
+{
+    switch (wParam) {
+    case IDM_WINCLOSE:
+        SendMessageA(hwnd, WM_CLOSE, 0, 0);
+        break;
+    case IDM_WINTXT:
+        DrawInWindow(hwnd);
+        break;
+    }
+    return 0;
+}
+
+static LRESULT OnMouseEvent(HWND hwnd, int eventRow)
+{
+    if (TextOptions[eventRow].selected)
+        DrawInWindow(hwnd);
+    return 0;
+}
 
 LRESULT CALLBACK ExperimentalWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return DefWindowProcA(hwnd, message, wParam, lParam);
+    switch (message) {
+    case WM_PAINT:         return OnPaint(hwnd);
+    case WM_COMMAND:       return OnCommand(hwnd, wParam);
+    case WM_LBUTTONDOWN:   return OnMouseEvent(hwnd, TEXT_ROW_LBUTTONDOWN);
+    case WM_LBUTTONDBLCLK: return OnMouseEvent(hwnd, TEXT_ROW_LBUTTONDBLCLK);
+    default:               return DefWindowProcA(hwnd, message, wParam, lParam);
+    }
 }
