@@ -409,36 +409,46 @@ void MenuByKeyboard(HWND window, wchar_t popupMnemonic, wchar_t itemMnemonic)
     SettleInput();
 }
 
-static void MouseButton(DWORD flags)
+/* A mouse event at a screen point, in the absolute coordinates SendInput
+ * takes (0 to 65535 across the primary screen). */
+static void MouseEvent(POINT screen, DWORD flags)
 {
     INPUT in = {};
     in.type = INPUT_MOUSE;
-    in.mi.dwFlags = flags;
+    in.mi.dx = (screen.x * 65536 + 32768) / GetSystemMetrics(SM_CXSCREEN);
+    in.mi.dy = (screen.y * 65536 + 32768) / GetSystemMetrics(SM_CYSCREEN);
+    in.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
     SendInput(1, &in, sizeof in);
+}
+
+/* Moves there, then presses and releases the left button `clicks` times,
+ * with the short pauses a hand makes (well inside the double-click time). */
+static void ClickScreenPoint(POINT p, int clicks)
+{
+    SetCursorPos(p.x, p.y);
+    MouseEvent(p, 0);
+    SettleInput();
+    for (int i = 0; i < clicks; i++) {
+        MouseEvent(p, MOUSEEVENTF_LEFTDOWN);
+        Sleep(30);
+        MouseEvent(p, MOUSEEVENTF_LEFTUP);
+        Sleep(30);
+    }
+    SettleInput();
 }
 
 void ClickAt(HWND hwnd, int x, int y)
 {
     POINT p = {x, y};
     ClientToScreen(hwnd, &p);
-    SetCursorPos(p.x, p.y);
-    SettleInput();
-    MouseButton(MOUSEEVENTF_LEFTDOWN);
-    MouseButton(MOUSEEVENTF_LEFTUP);
-    SettleInput();
+    ClickScreenPoint(p, 1);
 }
 
 void DoubleClickAt(HWND hwnd, int x, int y)
 {
     POINT p = {x, y};
     ClientToScreen(hwnd, &p);
-    SetCursorPos(p.x, p.y);
-    SettleInput();
-    MouseButton(MOUSEEVENTF_LEFTDOWN);
-    MouseButton(MOUSEEVENTF_LEFTUP);
-    MouseButton(MOUSEEVENTF_LEFTDOWN);
-    MouseButton(MOUSEEVENTF_LEFTUP);
-    SettleInput();
+    ClickScreenPoint(p, 2);
 }
 
 void ClickControl(HWND control)

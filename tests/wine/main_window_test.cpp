@@ -233,6 +233,7 @@ TEST_F(MainWindow, ExitEndsTheProgramWithoutDestroyingTheWindow)
 TEST_F(MainWindow, CloseBoxDestroysTheWindowAndEndsTheProgram)
 {
     Activate(hMainWnd);
+    ASSERT_TRUE(WaitUntil([] { return GetForegroundWindow() == hMainWnd; }));
     RECT rc;
     GetWindowRect(hMainWnd, &rc);
     /* The close box: find it the way the system does, by hit-testing the
