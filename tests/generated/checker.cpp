@@ -1,7 +1,7 @@
 /* checker.cpp: runs one compiled program of a settings case and checks that
  * its window is the one the settings describe.
  *
- *   lumevra_case_checker CASE.expect PROGRAM.exe
+ *   lumevra_case_checker CASE.expect PROGRAM.exe [FACTS]
  *
  * Starts the program (without a start-up show command, so that its own
  * ShowWindow call decides), waits until it idles in its message loop, finds
@@ -11,6 +11,9 @@
  * by the case generator). Then it posts WM_CLOSE and checks that the
  * program ends with exit code 0. Prints one line per difference; the exit
  * code is 0 when there is none.
+ *
+ * With FACTS, the facts of the window as found are also written there, in the form of CASE.expect, for the Wine test that
+ * compares the program's live window of the same case with them.
  */
 #include <windows.h>
 
@@ -246,10 +249,54 @@ static void CheckWindow(HWND hwnd, const Expectation &e)
             Difference("%s %ld, expected %ld", names[k], actual[k], e.position[k]);
 }
 
+/* The window as found: class, caption bytes, window, extended and class
+ * style, taken before the checks; then the rectangle the window has or
+ * would have when restored. The rectangle comes last because under Wine
+ * GetWindowPlacement on the window of another process takes a minimized or
+ * maximized window out of that state. */
+struct WindowFacts {
+    char className[256];
+    char caption[1024];
+    DWORD style;
+    DWORD exStyle;
+    DWORD classStyle;
+    RECT rect;
+};
+
+static void TakeFacts(HWND hwnd, WindowFacts *facts)
+{
+    facts->style = (DWORD)GetWindowLongA(hwnd, GWL_STYLE);
+    facts->exStyle = (DWORD)GetWindowLongA(hwnd, GWL_EXSTYLE);
+    facts->classStyle = (DWORD)GetClassLongA(hwnd, GCL_STYLE);
+    facts->className[0] = '\0';
+    GetClassNameA(hwnd, facts->className, sizeof facts->className);
+    facts->caption[0] = '\0';
+    GetWindowTextA(hwnd, facts->caption, sizeof facts->caption);
+}
+
+/* In the form of CASE.expect. */
+static BOOL WriteFacts(const char *path, const WindowFacts &facts)
+{
+    FILE *f = fopen(path, "wb");
+    if (!f)
+        return FALSE;
+    fprintf(f, "class %s\n", facts.className);
+    fprintf(f, "caption ");
+    for (const unsigned char *p = (const unsigned char *)facts.caption; *p; p++)
+        fprintf(f, "%02X", *p);
+    fprintf(f, "\n");
+    fprintf(f, "style 0x%08lX\n", (unsigned long)facts.style);
+    fprintf(f, "exstyle 0x%08lX\n", (unsigned long)facts.exStyle);
+    fprintf(f, "classstyle 0x%08lX\n", (unsigned long)facts.classStyle);
+    fprintf(f, "x %ld\ny %ld\nwidth %ld\nheight %ld\n", facts.rect.left, facts.rect.top,
+            facts.rect.right - facts.rect.left, facts.rect.bottom - facts.rect.top);
+    return fclose(f) == 0;
+}
+
 int main(int argc, char **argv)
 {
-    if (argc != 3) {
-        fprintf(stderr, "usage: lumevra_case_checker CASE.expect PROGRAM.exe\n");
+    if (argc != 3 && argc != 4) {
+        fprintf(stderr, "usage: lumevra_case_checker CASE.expect PROGRAM.exe [FACTS]\n");
         return 2;
     }
     Expectation e;
@@ -277,7 +324,12 @@ int main(int argc, char **argv)
         Difference("no top-level window of class %s", e.className);
         TerminateProcess(process.hProcess, 1);
     } else {
+        WindowFacts facts;
+        TakeFacts(hwnd, &facts);
         CheckWindow(hwnd, e);
+        facts.rect = NormalRect(hwnd);
+        if (argc == 4 && !WriteFacts(argv[3], facts))
+            Difference("cannot write %s", argv[3]);
         PostMessageA(hwnd, WM_CLOSE, 0, 0);
         if (e.defaultProcedure) {
             /* DefWindowProc destroys the window on WM_CLOSE but posts no

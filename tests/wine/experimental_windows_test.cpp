@@ -17,6 +17,7 @@
 #include "tests/wine/harness.h"
 
 #include <stdint.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include <algorithm>
@@ -31,6 +32,7 @@
 #include "settings/options.h"
 #include "shell/faults.h"
 #include "shell/shell.h"
+#include "tests/common/program_cases.h"
 
 /* ---- Committing settings as a dialog's OK does ------------------------ */
 
@@ -1672,5 +1674,169 @@ TEST_F(ExperimentalFailures, LoadMenuFailureGivesNoWindowMenuAndTheNextCreationT
         RunOnGuiThread([&] { applied = (HMENU)CreateParams.hMenu; });
         EXPECT_EQ(applied, GetMenu(next));
         StopProgram();
+    }
+}
+
+/* =========================================================================
+ * The live window and the generated program agree
+ *
+ * For every self-contained settings case (tests/common/program_cases), the
+ * generated programs' checker (tests/generated) compiles the program text
+ * as C and as C++, runs it and leaves the facts of its window in
+ * case_N_c.facts and case_N_cpp.facts of the folder that
+ * LUMEVRA_GENERATED_CASES names. Here the same case is committed, "Создать
+ * окно" makes the live window, and both must show the same class style,
+ * style, extended style and caption, and the same position and size where
+ * the case does not leave them to CW_USEDEFAULT.
+ * ========================================================================= */
+
+using ExperimentalGeneratedAgreement = ProgramTest;
+
+struct WindowFacts {
+    std::string className;
+    std::string caption;   /* bytes */
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    DWORD classStyle = 0;
+    LONG position[4] = {};   /* x, y, width, height */
+};
+
+/* The rectangle the window has, or would have when restored, the same way
+ * the checker takes it from the generated program's window. */
+static RECT NormalRect(HWND hwnd)
+{
+    RECT rect;
+    if (!IsIconic(hwnd) && !IsZoomed(hwnd)) {
+        GetWindowRect(hwnd, &rect);
+        return rect;
+    }
+    WINDOWPLACEMENT placement;
+    placement.length = sizeof placement;
+    GetWindowPlacement(hwnd, &placement);
+    rect = placement.rcNormalPosition;
+    if (!(GetWindowLongA(hwnd, GWL_EXSTYLE) & WS_EX_TOOLWINDOW)) {
+        RECT work;
+        SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+        OffsetRect(&rect, work.left, work.top);
+    }
+    return rect;
+}
+
+static WindowFacts LiveFacts(HWND hwnd)
+{
+    WindowFacts f;
+    f.className = ClassNameOf(hwnd);
+    f.caption = WindowText(hwnd);
+    f.style = (DWORD)StyleOf(hwnd);
+    f.exStyle = (DWORD)ExStyleOf(hwnd);
+    f.classStyle = (DWORD)GetClassLongA(hwnd, GCL_STYLE);
+    RECT rc = NormalRect(hwnd);
+    f.position[0] = rc.left;
+    f.position[1] = rc.top;
+    f.position[2] = rc.right - rc.left;
+    f.position[3] = rc.bottom - rc.top;
+    return f;
+}
+
+static int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+/* One "key value" a line, as the checker writes them. */
+static bool ReadFacts(const std::string &path, WindowFacts *f)
+{
+    std::string bytes;
+    if (!ReadFileBytes(path.c_str(), &bytes))
+        return false;
+    static const char *const positionKeys[4] = {"x", "y", "width", "height"};
+    int found = 0;
+    size_t at = 0;
+    while (at < bytes.size()) {
+        size_t end = bytes.find('\n', at);
+        if (end == std::string::npos)
+            end = bytes.size();
+        std::string line = bytes.substr(at, end - at);
+        at = end + 1;
+        size_t space = line.find(' ');
+        if (space == std::string::npos)
+            continue;
+        std::string key = line.substr(0, space), value = line.substr(space + 1);
+        found++;
+        if (key == "class") {
+            f->className = value;
+        } else if (key == "caption") {
+            f->caption.clear();
+            for (size_t i = 0; i + 1 < value.size(); i += 2)
+                f->caption += (char)(HexDigit(value[i]) * 16 + HexDigit(value[i + 1]));
+        } else if (key == "style") {
+            f->style = strtoul(value.c_str(), NULL, 16);
+        } else if (key == "exstyle") {
+            f->exStyle = strtoul(value.c_str(), NULL, 16);
+        } else if (key == "classstyle") {
+            f->classStyle = strtoul(value.c_str(), NULL, 16);
+        } else {
+            for (int k = 0; k < 4; k++)
+                if (key == positionKeys[k])
+                    f->position[k] = strtol(value.c_str(), NULL, 10);
+        }
+    }
+    return found == 9;
+}
+
+/* The folder of the facts, as a path of Wine's Z: drive. */
+static std::string CasesFolder()
+{
+    const char *unix = getenv("LUMEVRA_GENERATED_CASES");
+    if (unix == NULL || unix[0] == '\0')
+        return std::string();
+    std::string path = unix[0] == '/' ? "Z:" : "";
+    for (const char *p = unix; *p; p++)
+        path += *p == '/' ? '\\' : *p;
+    return path;
+}
+
+TEST_F(ExperimentalGeneratedAgreement, EveryCaseGivesTheSameWindowLiveAndGenerated)
+{
+    const std::string folder = CasesFolder();
+    ASSERT_FALSE(folder.empty()) << "LUMEVRA_GENERATED_CASES names the folder of the generated programs' facts";
+    ASSERT_GT(ProgramCaseCount, 0);
+    for (int n = 0; n < ProgramCaseCount; n++) {
+        const ProgramCase &c = ProgramCases[n];
+        SCOPED_TRACE(testing::Message() << "case " << n << " (" << c.name << ")");
+        /* The three commits of the case, with the class registered anew as
+         * the class dialog's OK does (the other two leave the class alone). */
+        RunOnGuiThread([&] {
+            DestroyExperimentalWindowList();
+            UnregisterClassA("ExperimentalClass", hInst);
+            ApplyProgramCase(&c);
+            RegisterExperimentalClass();
+        });
+        HWND hwnd = CreateByMenu();
+        ASSERT_NE(hwnd, (HWND)NULL);
+        const WindowFacts live = LiveFacts(hwnd);
+        EXPECT_EQ(live.caption, c.caption) << "the case's own caption";
+
+        for (const char *language : {"c", "cpp"}) {
+            SCOPED_TRACE(testing::Message() << "compiled as " << language);
+            WindowFacts generated;
+            std::string path = folder + "\\case_" + std::to_string(n) + "_" + language + ".facts";
+            ASSERT_TRUE(ReadFacts(path, &generated)) << "no facts in " << path;
+            EXPECT_EQ(live.className, generated.className);
+            EXPECT_EQ(live.caption, generated.caption);
+            EXPECT_EQ(live.classStyle, generated.classStyle) << std::hex << live.classStyle << " " << generated.classStyle;
+            EXPECT_EQ(live.style, generated.style) << std::hex << live.style << " " << generated.style;
+            EXPECT_EQ(live.exStyle, generated.exStyle) << std::hex << live.exStyle << " " << generated.exStyle;
+            static const char *const names[4] = {"x", "y", "width", "height"};
+            for (int k = 0; k < 4; k++) {
+                if (c.position[k] != CW_DEFAULT) {
+                    EXPECT_EQ(live.position[k], generated.position[k]) << names[k];
+                }
+            }
+        }
     }
 }
