@@ -114,5 +114,7 @@ void ReadPage(HWND page);
  * created, after telling the user), and its tools. */
 HWND CreatePageTooltip(HWND page);
 void AddPageTools(HWND tooltip, HWND page, const PageDescription *description);
+/* Deletes the tools of the page on screen, before the page is destroyed. */
+void RemovePageTools();
 
 #endif

@@ -102,6 +102,7 @@ void SwitchPage(HWND dialog)
     int index = (int)SendMessageA(state->tabControl, TCM_GETCURSEL, 0, 0);
     if (state->pageWindow != NULL) {
         ReadPage(state->pageWindow);   /* currentPage still names the old page */
+        RemovePageTools();
         DestroyWindow(state->pageWindow);
     }
     currentPage = index;

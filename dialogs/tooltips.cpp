@@ -4,7 +4,12 @@
  *
  * The control is a pop-up created with the page as parent, so the window
  * system makes the parameter dialog its owner and destroys it with the
- * dialog. Each tool subclasses its control to see the mouse.
+ * dialog. Each tool subclasses its control to see the mouse; a subclass must
+ * be removed before its window is destroyed, so the tools of a page are
+ * deleted before a tab change destroys the page (its tooltip control stays,
+ * without tools, until the dialog ends). Where the common controls do not
+ * clean up after a destroyed subclassed window (Wine), this is what keeps
+ * every tab change from leaving the subclass records of its controls behind.
  */
 #include "dialogs/dialogs.h"
 
@@ -19,6 +24,9 @@
 static const UINT PageToolInfoSize = 44;
 static_assert(offsetof(TOOLINFOA, lParam) + sizeof(LPARAM) == 44, "TOOLINFOA up to lParam is 44 bytes");
 
+/* The tooltip control of the page on screen, or null. */
+static HWND PageTooltipWindow;
+
 HWND CreatePageTooltip(HWND page)
 {
     HWND tooltip = NULL;
@@ -28,9 +36,11 @@ HWND CreatePageTooltip(HWND page)
                                   page, NULL, hInst, NULL);
     if (tooltip == NULL) {
         /* The page is filled all the same; it only shows no tooltips. */
+        PageTooltipWindow = NULL;
         MessageBoxA(NULL, "tooltip create failed", "", MB_OK);
         return NULL;
     }
+    PageTooltipWindow = tooltip;
     SendMessageA(tooltip, TTM_ACTIVATE, TRUE, 0);
     SetWindowPos(tooltip, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
     return tooltip;
@@ -59,4 +69,17 @@ void AddPageTools(HWND tooltip, HWND page, const PageDescription *description)
             SendMessageA(tooltip, TTM_ADDTOOLA, 0, (LPARAM)&info);
         }
     }
+}
+
+void RemovePageTools()
+{
+    HWND tooltip = PageTooltipWindow;
+    PageTooltipWindow = NULL;
+    if (tooltip == NULL || !IsWindow(tooltip))
+        return;
+    TOOLINFOA info;
+    ZeroMemory(&info, sizeof info);
+    info.cbSize = PageToolInfoSize;
+    while (SendMessageA(tooltip, TTM_ENUMTOOLSA, 0, (LPARAM)&info))
+        SendMessageA(tooltip, TTM_DELTOOLA, 0, (LPARAM)&info);
 }
