@@ -1036,3 +1036,72 @@ TEST_F(PageTooltip, WhenNoTooltipControlCanBeMadeABoxSaysSoAndThePageIsFilled)
         ASSERT_TRUE(CloseWith(dialog, IDCANCEL));
     }
 }
+
+using PageBindingButtons = ProgramTest;
+
+TEST_F(PageBindingButtons, EveryCheckBoxReadsBackTheUsersClick)
+{
+    struct Case {
+        const DialogCase *dialog;
+        int tab;
+        OptionEntry *rows;
+        int count;
+    };
+    const Case cases[] = {
+        {&ClassCase, 0, ClassStyleOptions, CLASS_STYLE_ROWS},
+        {&WindowCase, 0, WindowStyleOptions, WINDOW_STYLE_ROWS},
+        {&WindowCase, 1, ExStyleOptions, EX_STYLE_ROWS},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.dialog->name) + " tab " + std::to_string(c.tab));
+        /* Every other box set, then the user clicks each one. */
+        RunOnGuiThread([&c] {
+            for (int r = 0; r < c.count; r++)
+                c.rows[r].selected = r % 2;
+        });
+        HWND dialog = OpenAt(*c.dialog, c.tab);
+        ASSERT_NE(dialog, nullptr);
+        HWND page = PageOf(dialog);
+        for (int r = 0; r < c.count; r++) {
+            ASSERT_EQ(Checked(page, c.rows[r].controlId), r % 2 == 1) << "row " << r;
+            ClickControl(GetDlgItem(page, c.rows[r].controlId));
+        }
+        int last = c.count - 1;
+        ASSERT_TRUE(WaitUntil([&] { return Checked(page, c.rows[last].controlId) == (last % 2 == 0); }));
+        ASSERT_TRUE(CloseWith(dialog, IDOK));
+        for (int r = 0; r < c.count; r++)
+            EXPECT_EQ(c.rows[r].selected, r % 2 == 1 ? 0 : 1) << "row " << r;
+    }
+}
+
+TEST_F(PageBindingButtons, EveryRadioGroupReadsBackTheButtonTheUserChose)
+{
+    struct Case {
+        const DialogCase *dialog;
+        int tab;
+        OptionEntry *rows;
+        int count;
+    };
+    const Case cases[] = {
+        {&ClassCase, 0, IconOptions, ICON_ROWS},
+        {&ClassCase, 1, CursorOptions, CURSOR_ROWS},
+        {&ClassCase, 2, BackgroundOptions, BACKGROUND_ROWS},
+        {&DisplayCase, 0, ShowOptions, SHOW_ROWS},
+        {&DisplayCase, 1, TextOptions + TEXT_ROW_NO_EVENT, 4},
+    };
+    for (const Case &c : cases) {
+        /* The first button of the group, then the last, then one between. */
+        for (int chosen : {0, c.count - 1, c.count / 2}) {
+            SCOPED_TRACE(std::string(c.dialog->name) + " tab " + std::to_string(c.tab) +
+                         " row " + std::to_string(chosen));
+            HWND dialog = OpenAt(*c.dialog, c.tab);
+            ASSERT_NE(dialog, nullptr);
+            HWND page = PageOf(dialog);
+            ClickControl(GetDlgItem(page, c.rows[chosen].controlId));
+            ASSERT_TRUE(WaitUntil([&] { return Checked(page, c.rows[chosen].controlId); }));
+            ASSERT_TRUE(CloseWith(dialog, IDOK));
+            for (int r = 0; r < c.count; r++)
+                EXPECT_EQ(c.rows[r].selected, r == chosen ? 1 : 0) << "row " << r;
+        }
+    }
+}
