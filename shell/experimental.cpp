@@ -13,15 +13,19 @@
  * Which windows the list holds. The user may close an experimental window
  * at any time, and its handle may then be given by the system to some other
  * window. A node must therefore never be trusted by its handle alone: each
- * window we record is marked with a window property whose value is the
- * address of its own node. The system drops a window's properties together
- * with the window, and a window made by anybody else never carries our mark
- * with that value, so "the property of node->window equals node" holds
- * exactly while the node's own window exists, whatever its procedure is
- * (ExperimentalWndProc, DefWindowProc or MainWndProc: none of them has to
- * cooperate). Nodes whose window is gone are dropped at every creation and
- * before every teardown, so the list holds only live windows, and the
- * teardown destroys only windows that carry their node's mark.
+ * window we record is marked with the address of its own node, kept in the
+ * window's user data (GWLP_USERDATA). Every window starts with user data 0
+ * and only the window's own code sets it; none of the procedures an
+ * experimental window can have (ExperimentalWndProc, DefWindowProc,
+ * MainWndProc) touches it, and no window made by anybody else holds the
+ * address of a node of ours. So "node->window carries node" holds exactly
+ * while the node's own window exists, whatever its procedure, without any
+ * of them having to cooperate. Nodes whose window is gone are dropped at
+ * every creation, and the teardown destroys only windows that carry their
+ * node's mark, so the list holds only live windows and no other window is
+ * ever touched. Reading the user data of one of the program's own windows
+ * is cheap, so looking over the whole list costs little beside creating a
+ * window.
  */
 #include "shell/shell.h"
 
@@ -33,12 +37,6 @@
 
 WindowNode *ExperimentalWindowList;
 
-/* The name of the mark, as a global atom taken once for the life of the
- * process: SetProp with an atom adds no reference per window, so windows
- * that die with the mark on them leave nothing behind. */
-static const char NodeMarkName[] = "LumevraExperimentalNode";
-static ATOM NodeMark;
-
 static const char AllocationFailureText[] = "Ошибка выделения памяти";
 static const char ProgramCaption[] = "Lumevra";
 static const char CreationFailureCaption[] = "Error";
@@ -47,17 +45,10 @@ static const char CreationFailureCaption[] = "Error";
  * loads; choice 0 loads none. */
 static const char *const WindowMenuNames[] = {NULL, ExperimentalMenuName, MainMenuName};
 
-static LPCSTR MarkName()
-{
-    if (NodeMark == 0)
-        NodeMark = GlobalAddAtomA(NodeMarkName);
-    return MAKEINTATOM(NodeMark);
-}
-
 /* True while the node's own window exists. */
 static bool NodeWindowAlive(const WindowNode *node)
 {
-    return IsWindow(node->window) && GetPropA(node->window, MarkName()) == (HANDLE)node;
+    return IsWindow(node->window) && GetWindowLongPtrA(node->window, GWLP_USERDATA) == (LONG_PTR)node;
 }
 
 /* Frees the nodes whose window is gone; the order of the others stays. */
@@ -130,25 +121,24 @@ void CreateExperimentalWindow()
     node->window = hwnd;
     node->next = ExperimentalWindowList;
     ExperimentalWindowList = node;
-    SetPropA(hwnd, MarkName(), (HANDLE)node);
+    SetWindowLongPtrA(hwnd, GWLP_USERDATA, (LONG_PTR)node);
 
     ShowWindow(hwnd, CreateParams.nCmdShow);
     UpdateWindow(hwnd);
 }
 
-/* Newest first. A window may already be gone when its node is reached:
- * closed by the user, or destroyed with a window it belonged to (one
- * created on the viewer of an earlier window served by MainWndProc). Only
- * a window that still carries its node's mark is destroyed. */
+/* Newest first. A window may already be gone when its node is reached,
+ * closed by the user or destroyed by some other code since the last
+ * creation; only a window that still carries its node's mark is destroyed.
+ * The node leaves the list before its window is destroyed, so whatever the
+ * destruction sets off finds the list in order. */
 void DestroyExperimentalWindowList()
 {
     while (ExperimentalWindowList != NULL) {
         WindowNode *node = ExperimentalWindowList;
-        if (NodeWindowAlive(node)) {
-            RemovePropA(node->window, MarkName());
-            DestroyWindow(node->window);
-        }
         ExperimentalWindowList = node->next;
+        if (NodeWindowAlive(node))
+            DestroyWindow(node->window);
         LocalFree(node);
     }
 }

@@ -16,7 +16,10 @@
  */
 #include "tests/wine/harness.h"
 
+#include <psapi.h>
+
 #include <stdint.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -1838,5 +1841,126 @@ TEST_F(ExperimentalGeneratedAgreement, EveryCaseGivesTheSameWindowLiveAndGenerat
                 }
             }
         }
+    }
+}
+
+/* =========================================================================
+ * Benchmark, run by hand:
+ *   lumevra_wine_tests.exe --gtest_also_run_disabled_tests
+ *                          --gtest_filter=ExperimentalBenchmark.*
+ *
+ * Rounds of 1,000 windows by "Создать окно" and one teardown: the time per
+ * creation in the first and the second 500, the teardown's time, and what
+ * the process holds before, at the peak and after (memory, windows of the
+ * GUI thread, and the USER and GDI objects where the system counts them).
+ * One round closes every other window as it goes, so that each creation
+ * also drops the nodes of closed windows. A last round makes the same
+ * windows with the same calls but without the list, for comparison with
+ * what the system itself costs and keeps. Figures are printed, never
+ * asserted.
+ * ========================================================================= */
+
+using ExperimentalBenchmark = ProgramTest;
+
+struct ProcessFigures {
+    SIZE_T commit;
+    SIZE_T workingSet;
+    size_t threadWindows;
+    DWORD userObjects;
+    DWORD gdiObjects;
+};
+
+static ProcessFigures Figures()
+{
+    ProcessFigures f = {};
+    PROCESS_MEMORY_COUNTERS pmc = {};
+    pmc.cb = sizeof pmc;
+    if (K32GetProcessMemoryInfo(GetCurrentProcess(), &pmc, sizeof pmc)) {
+        f.commit = pmc.PagefileUsage;
+        f.workingSet = pmc.WorkingSetSize;
+    }
+    f.threadWindows = GuiThreadWindows().size();
+    f.userObjects = GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS);
+    f.gdiObjects = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+    return f;
+}
+
+static void PrintFigures(const char *when, const ProcessFigures &f)
+{
+    printf("  %-15s commit %7lu KiB  working set %7lu KiB  windows %5u  USER %5lu  GDI %5lu\n", when,
+           (unsigned long)(f.commit / 1024), (unsigned long)(f.workingSet / 1024), (unsigned)f.threadWindows,
+           (unsigned long)f.userObjects, (unsigned long)f.gdiObjects);
+}
+
+static double Seconds(LARGE_INTEGER from, LARGE_INTEGER to)
+{
+    LARGE_INTEGER frequency;
+    QueryPerformanceFrequency(&frequency);
+    return (double)(to.QuadPart - from.QuadPart) / (double)frequency.QuadPart;
+}
+
+TEST_F(ExperimentalBenchmark, DISABLED_ThousandWindowsAndTeardown)
+{
+    enum { WINDOWS = 1000, HALF = WINDOWS / 2 };
+    enum RoundKind { Plain, ClosingEveryOther, WithoutTheList };
+    const RoundKind rounds[] = {Plain, WithoutTheList, Plain, WithoutTheList, ClosingEveryOther, Plain, WithoutTheList, Plain};
+    /* Small windows, shown without activation, so that the screen and the
+     * focus changes cost little beside the work of the program. */
+    CommitPosition(10, 10, 160, 120);
+    CommitDialog(DisplayDialog, [](WorkingCopyRecord &w) { Choose(w.showCommands, ShowOptions, "SW_SHOWNOACTIVATE"); });
+    Settle();
+    PrintFigures("start", Figures());
+    int number = 0;
+    for (RoundKind kind : rounds) {
+        number++;
+        double half[2] = {0, 0};
+        std::vector<HWND> bare;
+        RunOnGuiThread([&] {
+            for (int i = 0; i < WINDOWS; i++) {
+                LARGE_INTEGER t0, t1;
+                QueryPerformanceCounter(&t0);
+                if (kind == WithoutTheList) {
+                    HWND hwnd = CreateWindowExA(CreateParams.dwExStyle, CreateParams.lpClassName,
+                                                CreateParams.lpWindowName, CreateParams.dwStyle, CreateParams.x,
+                                                CreateParams.y, CreateParams.nWidth, CreateParams.nHeight, NULL,
+                                                NULL, hInst, NULL);
+                    ShowWindow(hwnd, CreateParams.nCmdShow);
+                    UpdateWindow(hwnd);
+                    bare.push_back(hwnd);
+                } else {
+                    CreateExperimentalWindow();
+                }
+                QueryPerformanceCounter(&t1);
+                half[i / HALF] += Seconds(t0, t1);
+                if (kind == ClosingEveryOther && i % 2 == 1 && ExperimentalWindowList != NULL)
+                    SendMessageA(ExperimentalWindowList->window, WM_CLOSE, 0, 0);
+            }
+        });
+        Settle();
+        const size_t listed = ListedWindows().size();
+        const ProcessFigures peak = Figures();
+        LARGE_INTEGER t0, t1;
+        QueryPerformanceCounter(&t0);
+        RunOnGuiThread([&] {
+            if (kind == WithoutTheList) {
+                for (size_t i = bare.size(); i-- > 0;)
+                    DestroyWindow(bare[i]);
+            } else {
+                DestroyExperimentalWindowList();
+            }
+        });
+        QueryPerformanceCounter(&t1);
+        Settle();
+        const ProcessFigures after = Figures();
+        const char *what = kind == Plain ? "" : kind == ClosingEveryOther ? " (every other window closed)"
+                                                                           : " (same calls, no list)";
+        printf("round %d%s: first %d %.3f ms/window, second %d %.3f ms/window (ratio %.2f); "
+               "%u nodes at the end; teardown %.1f ms\n",
+               number, what, HALF, 1000.0 * half[0] / HALF, HALF, 1000.0 * half[1] / HALF, half[1] / half[0],
+               (unsigned)listed, 1000.0 * Seconds(t0, t1));
+        PrintFigures("at the peak", peak);
+        PrintFigures("after teardown", after);
+        EXPECT_TRUE(ListedWindows().empty());
+        EXPECT_TRUE(TopLevelOfClass("ExperimentalClass").empty());
     }
 }
