@@ -57,36 +57,46 @@ static void AppendClassStyles()
     ExperimentalClassRecord.style = mask;
 }
 
-/* The icon and cursor lines: NULL, or a LoadIcon / LoadCursor of the
- * selected system resource. Only a selected non-NULL row loads anything. */
+/* A system resource of the class, icon or cursor: the table it is chosen
+ * from, the words of its line, and how it is loaded. */
+struct ResourceLine {
+    const OptionEntry *rows;
+    int count;
+    const char *nullLine;     /* for the "NULL" row 0 */
+    const char *loadPrefix;   /* before the row's name */
+    WinHandle (*const *load)(WinHandle, uint32_t);
+    WinHandle *field;
+};
+
+/* The line of the selected row: NULL, or a load of the system resource with
+ * a null instance. Only a selected non-NULL row loads anything. */
+static void AppendResourceLine(const ResourceLine &line)
+{
+    for (int r = 0; r < line.count; r++) {
+        if (!line.rows[r].selected)
+            continue;
+        if (r == 0) {
+            TextAppend(&ClassFragment, line.nullLine);
+            *line.field = 0;
+        } else {
+            TextAppend(&ClassFragment, line.loadPrefix);
+            TextAppend(&ClassFragment, line.rows[r].name);
+            TextAppend(&ClassFragment, ");\r\n");
+            *line.field = (*line.load)(0, line.rows[r].value);
+        }
+    }
+}
+
 static void AppendIconAndCursor()
 {
-    for (int r = 0; r < ICON_ROWS; r++) {
-        if (!IconOptions[r].selected)
-            continue;
-        if (r == ICON_ROW_NULL) {
-            TextAppend(&ClassFragment, "\tcls.hIcon = NULL;\r\n");
-            ExperimentalClassRecord.hIcon = 0;
-        } else {
-            TextAppend(&ClassFragment, "\tcls.hIcon = LoadIcon(NULL, ");
-            TextAppend(&ClassFragment, IconOptions[r].name);
-            TextAppend(&ClassFragment, ");\r\n");
-            ExperimentalClassRecord.hIcon = WindowSystem.loadIcon(0, IconOptions[r].value);
-        }
-    }
-    for (int r = 0; r < CURSOR_ROWS; r++) {
-        if (!CursorOptions[r].selected)
-            continue;
-        if (r == CURSOR_ROW_NULL) {
-            TextAppend(&ClassFragment, "\tcls.hCursor = NULL;\r\n");
-            ExperimentalClassRecord.hCursor = 0;
-        } else {
-            TextAppend(&ClassFragment, "\tcls.hCursor = LoadCursor(NULL, ");
-            TextAppend(&ClassFragment, CursorOptions[r].name);
-            TextAppend(&ClassFragment, ");\r\n");
-            ExperimentalClassRecord.hCursor = WindowSystem.loadCursor(0, CursorOptions[r].value);
-        }
-    }
+    static const ResourceLine icon = {
+        IconOptions, ICON_ROWS, "\tcls.hIcon = NULL;\r\n", "\tcls.hIcon = LoadIcon(NULL, ",
+        &WindowSystem.loadIcon, &ExperimentalClassRecord.hIcon};
+    static const ResourceLine cursor = {
+        CursorOptions, CURSOR_ROWS, "\tcls.hCursor = NULL;\r\n", "\tcls.hCursor = LoadCursor(NULL, ",
+        &WindowSystem.loadCursor, &ExperimentalClassRecord.hCursor};
+    AppendResourceLine(icon);
+    AppendResourceLine(cursor);
 }
 
 /* The background line. Rows 1 to 7 are stock brushes, later rows system
