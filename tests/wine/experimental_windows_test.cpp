@@ -94,7 +94,7 @@ static void Tick(int32_t (&flags)[N], const OptionEntry (&rows)[N], std::initial
 /* The event choice of the display dialog, as WorkingCopy.events indexes it. */
 enum DrawEvent { NoEvent = 0, OnPaint = 1, OnLButtonDown = 2, OnLButtonDblClk = 3 };
 
-static void SetEvent(WorkingCopyRecord &w, DrawEvent event)
+static void ChooseEvent(WorkingCopyRecord &w, DrawEvent event)
 {
     for (int i = 0; i < 4; i++)
         w.events[i] = i == event ? 1 : 0;
@@ -111,7 +111,7 @@ static void CommitDisplay(DrawEvent event, bool transparent, int x = 10, int y =
                           const char *text = "Выводимый текст")
 {
     CommitDialog(DisplayDialog, [=](WorkingCopyRecord &w) {
-        SetEvent(w, event);
+        ChooseEvent(w, event);
         SetTransparent(w, transparent);
         w.textX = x;
         w.textY = y;
@@ -144,10 +144,10 @@ static std::vector<HWND> ListedWindows()
 
 /* "Создать окно" from the main menu; the new window, or null if the list
  * did not get a new head. */
-static HWND CreateByMenu(HWND from = NULL)
+static HWND CreateByMenu()
 {
     std::vector<HWND> before = ListedWindows();
-    MenuCommand(from != NULL ? from : hMainWnd, IDM_CREATEWINDOW);
+    MenuCommand(hMainWnd, IDM_CREATEWINDOW);
     SyncGui();
     std::vector<HWND> after = ListedWindows();
     if (after.empty() || (!before.empty() && after[0] == before[0]))
@@ -202,7 +202,7 @@ static std::string ItemText(HMENU menu, UINT id)
     return text;
 }
 
-/* The two menus as Part of the resources names them, popup by popup. */
+/* The popups of the two menus, in the order of the resources. */
 static const std::vector<std::string> ExperimentalMenuBar = {"&Окно", "&Текст"};
 static const std::vector<std::string> MainMenuBar = {"&Файл", "&Правка", "П&араметры"};
 
