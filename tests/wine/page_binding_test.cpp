@@ -459,8 +459,9 @@ void VisitAndAccept(const std::vector<ShownPageCase> &cases)
             ASSERT_TRUE(ShowTab(*d, dialog, c.tab));
             ExpectPageShows(dialog, c);
         }
-        if (dialog != NULL)
+        if (dialog != NULL) {
             ASSERT_TRUE(CloseWith(dialog, IDOK));
+        }
     }
 }
 
