@@ -192,6 +192,33 @@ static HWND WaitForProcessWindow(DWORD processId, const char *className, DWORD m
     }
 }
 
+/* Under Wine the idle signal can come before the program's ShowWindow has
+ * run, so the window is read only once its style and placement have stopped
+ * changing: the same for 300 ms in a row (at most 5 s), and the program has
+ * answered a message, that is, reached its message loop. */
+static void WaitUntilSettled(HWND hwnd)
+{
+    LONG style = GetWindowLongA(hwnd, GWL_STYLE);
+    RECT rect;
+    GetWindowRect(hwnd, &rect);
+    DWORD start = GetTickCount(), steady = start;
+    while (GetTickCount() - start < 5000) {
+        DWORD_PTR answer;
+        SendMessageTimeoutA(hwnd, WM_NULL, 0, 0, SMTO_BLOCK, 1000, &answer);
+        Sleep(50);
+        LONG nowStyle = GetWindowLongA(hwnd, GWL_STYLE);
+        RECT nowRect;
+        GetWindowRect(hwnd, &nowRect);
+        if (nowStyle != style || !EqualRect(&nowRect, &rect)) {
+            style = nowStyle;
+            rect = nowRect;
+            steady = GetTickCount();
+        } else if (GetTickCount() - steady >= 300) {
+            return;
+        }
+    }
+}
+
 /* The rectangle the window has in its normal state. A minimized or
  * maximized window shows another one, so it is first restored, which puts
  * it back at its original size and position (called after the styles have
@@ -320,6 +347,8 @@ int main(int argc, char **argv)
      * UpdateWindow. */
     WaitForInputIdle(process.hProcess, 15000);
     HWND hwnd = WaitForProcessWindow(process.dwProcessId, e.className, 15000);
+    if (hwnd)
+        WaitUntilSettled(hwnd);
     if (!hwnd) {
         Difference("no top-level window of class %s", e.className);
         TerminateProcess(process.hProcess, 1);
