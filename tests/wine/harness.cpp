@@ -470,6 +470,51 @@ void PostButtonClick(HWND dialog, int id)
     PostMessageA(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
 }
 
+/* Shift+Home, as a user selects a field's text from its end. */
+static void SelectToStart()
+{
+    INPUT in[4] = {};
+    for (INPUT &i : in)
+        i.type = INPUT_KEYBOARD;
+    in[0].ki.wVk = VK_SHIFT;
+    in[1].ki.wVk = VK_HOME;
+    in[2].ki.wVk = VK_HOME;
+    in[2].ki.dwFlags = KEYEVENTF_KEYUP;
+    in[3].ki.wVk = VK_SHIFT;
+    in[3].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(4, in, sizeof in[0]);
+    SettleInput();
+}
+
+bool TypeInto(HWND field, const std::string &text)
+{
+    HWND edit = ClassNameOf(field) == "ComboBox" ? GetWindow(field, GW_CHILD) : field;
+    ClickControl(edit);
+    PressKey(VK_END);
+    SelectToStart();
+    PressKey(VK_DELETE);
+    if (!text.empty())
+        TypeText(text.c_str());
+    return WaitUntil([&] { return WindowText(edit) == text; });
+}
+
+bool ChooseItem(HWND list, int index)
+{
+    ClickControl(list);
+    int current = (int)SendMessageA(list, CB_GETCURSEL, 0, 0);
+    for (int i = current; i < index; i++)
+        PressKey(VK_DOWN);
+    for (int i = current; i > index; i--)
+        PressKey(VK_UP);
+    PressKey(VK_RETURN);
+    return WaitUntil([&] { return SendMessageA(list, CB_GETCURSEL, 0, 0) == index; });
+}
+
+bool Checked(HWND dialog, int id)
+{
+    return IsDlgButtonChecked(dialog, id) == BST_CHECKED;
+}
+
 /* ---- Reading results --------------------------------------------------- */
 
 std::string ClipboardText()

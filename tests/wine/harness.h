@@ -117,6 +117,15 @@ void ClickTab(HWND tab, int index);
 /* Clicks a dialog button by BM_CLICK, posted (the handler may open a modal
  * box). */
 void PostButtonClick(HWND dialog, int id);
+/* Replaces the text of an edit field (or of a combo box's edit) as a user
+ * does: a click into it, End, Shift+Home, Delete, then typing; true once the
+ * field shows the text. */
+bool TypeInto(HWND field, const std::string &text);
+/* Opens a drop-down list with a click and picks an item with the arrow keys
+ * and Enter; true once the list shows that item chosen. */
+bool ChooseItem(HWND list, int index);
+/* Whether a check box or radio button of a dialog is checked. */
+bool Checked(HWND dialog, int id);
 
 /* ---- Reading results -------------------------------------------------- */
 

@@ -229,57 +229,6 @@ bool CloseWith(HWND dialog, int button)
     return WaitWindowGone(dialog);
 }
 
-bool Checked(HWND page, int id)
-{
-    return IsDlgButtonChecked(page, id) == BST_CHECKED;
-}
-
-void SelectToStart()
-{
-    INPUT in[4] = {};
-    for (INPUT &i : in)
-        i.type = INPUT_KEYBOARD;
-    in[0].ki.wVk = VK_SHIFT;
-    in[1].ki.wVk = VK_HOME;
-    in[2].ki.wVk = VK_HOME;
-    in[2].ki.dwFlags = KEYEVENTF_KEYUP;
-    in[3].ki.wVk = VK_SHIFT;
-    in[3].ki.dwFlags = KEYEVENTF_KEYUP;
-    SendInput(4, in, sizeof in[0]);
-    Sleep(60);
-    SyncGui();
-}
-
-HWND EditOf(HWND field)
-{
-    return ClassNameOf(field) == "ComboBox" ? GetWindow(field, GW_CHILD) : field;
-}
-
-/* Clicks the field, selects its text and types over it. */
-bool TypeInto(HWND field, const std::string &text)
-{
-    HWND edit = EditOf(field);
-    ClickControl(edit);
-    PressKey(VK_END);
-    SelectToStart();
-    PressKey(VK_DELETE);
-    if (!text.empty())
-        TypeText(text.c_str());
-    return WaitUntil([&] { return WindowText(edit) == text; });
-}
-
-bool ChooseItem(HWND list, int index)
-{
-    ClickControl(list);
-    int current = (int)SendMessageA(list, CB_GETCURSEL, 0, 0);
-    for (int i = current; i < index; i++)
-        PressKey(VK_DOWN);
-    for (int i = current; i > index; i--)
-        PressKey(VK_UP);
-    PressKey(VK_RETURN);
-    return WaitUntil([&] { return SendMessageA(list, CB_GETCURSEL, 0, 0) == index; });
-}
-
 std::string ListItem(HWND list, int index)
 {
     char text[256] = "";
@@ -419,7 +368,6 @@ void HoverOver(HWND control)
         Sleep(30);
     }
 }
-
 
 /* ---- Every page shows the working values -------------------------------- */
 

@@ -103,60 +103,12 @@ void Click(HWND page, int id)
     ClickControl(GetDlgItem(page, id));
 }
 
-bool Checked(HWND page, int id)
-{
-    return IsDlgButtonChecked(page, id) == BST_CHECKED;
-}
-
 HWND FocusOfProgram()
 {
     GUITHREADINFO info = {};
     info.cbSize = sizeof info;
     GetGUIThreadInfo(ProgramThreadId(), &info);
     return info.hwndFocus;
-}
-
-/* Shift+Home, as a user selects a field's text from its end. */
-void SelectToStart()
-{
-    INPUT in[4] = {};
-    for (INPUT &i : in)
-        i.type = INPUT_KEYBOARD;
-    in[0].ki.wVk = VK_SHIFT;
-    in[1].ki.wVk = VK_HOME;
-    in[2].ki.wVk = VK_HOME;
-    in[2].ki.dwFlags = KEYEVENTF_KEYUP;
-    in[3].ki.wVk = VK_SHIFT;
-    in[3].ki.dwFlags = KEYEVENTF_KEYUP;
-    SendInput(4, in, sizeof in[0]);
-    Sleep(60);
-    SyncGui();
-}
-
-/* Clicks an edit field (or a combo box's edit), replaces its text by typing
- * and waits until it shows what was typed. */
-bool TypeInto(HWND field, const char *text)
-{
-    HWND edit = ClassNameOf(field) == "ComboBox" ? GetWindow(field, GW_CHILD) : field;
-    ClickControl(edit);
-    PressKey(VK_END);
-    SelectToStart();
-    PressKey(VK_DELETE);
-    TypeText(text);
-    return WaitUntil([&] { return WindowText(edit) == text; });
-}
-
-/* Opens a drop-down list with a click and picks an item with the keys. */
-bool ChooseItem(HWND list, int index)
-{
-    ClickControl(list);
-    int current = (int)SendMessageA(list, CB_GETCURSEL, 0, 0);
-    for (int i = current; i < index; i++)
-        PressKey(VK_DOWN);
-    for (int i = current; i > index; i--)
-        PressKey(VK_UP);
-    PressKey(VK_RETURN);
-    return WaitUntil([&] { return SendMessageA(list, CB_GETCURSEL, 0, 0) == index; });
 }
 
 bool Contains(const std::string &text, const char *part)
