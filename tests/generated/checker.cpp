@@ -22,6 +22,8 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "tests/common/system_added_styles.h"
+
 struct Expectation {
     char className[256];
     char caption[1024];
@@ -125,29 +127,6 @@ static DWORD StyleAfterShow(DWORD style, int show)
     default:                 /* SW_HIDE, SW_SHOW, SW_SHOWNA, SW_SHOWNOACTIVATE */
         return style;
     }
-}
-
-/* Bits CreateWindowEx adds of its own to a window that is not a child:
- * every such window clips its siblings, and an overlapped window (neither
- * popup nor child) always gets a title bar. */
-static DWORD StyleBitsTheSystemAdds(DWORD requested)
-{
-    if (requested & WS_CHILD)
-        return 0;
-    DWORD added = WS_CLIPSIBLINGS;
-    if (!(requested & WS_POPUP))
-        added |= WS_CAPTION;
-    return added;
-}
-
-/* The extended bit the system adds: the raised outer edge of every window
- * with a dialog frame or a sizing border (a title bar includes the dialog
- * frame bit), and of every window with the modal dialog frame. */
-static DWORD ExStyleBitsTheSystemAdds(DWORD style, DWORD exStyle)
-{
-    if ((style & (WS_DLGFRAME | WS_THICKFRAME)) || (exStyle & WS_EX_DLGMODALFRAME))
-        return WS_EX_WINDOWEDGE;
-    return 0;
 }
 
 /* The requested bits must all be present, and any bit beyond them must be

@@ -36,6 +36,7 @@
 #include "shell/faults.h"
 #include "shell/shell.h"
 #include "tests/common/program_cases.h"
+#include "tests/common/system_added_styles.h"
 
 /* ---- Committing settings as a dialog's OK does ------------------------ */
 
@@ -727,26 +728,6 @@ TEST_F(ExperimentalProcedures, MainWndProcGivesEachWindowItsViewerAndEndsTheProg
  * ========================================================================= */
 
 using ExperimentalWindowSettings = ProgramTest;
-
-/* The bits CreateWindowEx adds of its own to a window that is not a child:
- * it clips its siblings, and an overlapped window (not a popup) always has
- * a title bar. */
-static DWORD StyleBitsTheSystemAdds(DWORD requested)
-{
-    DWORD added = WS_CLIPSIBLINGS;
-    if (!(requested & WS_POPUP))
-        added |= WS_CAPTION;
-    return added;
-}
-
-/* The raised outer edge of every window with a dialog frame or a sizing
- * border, or with the modal dialog frame. */
-static DWORD ExStyleBitsTheSystemAdds(DWORD style, DWORD exStyle)
-{
-    if ((style & (WS_DLGFRAME | WS_THICKFRAME)) || (exStyle & WS_EX_DLGMODALFRAME))
-        return WS_EX_WINDOWEDGE;
-    return 0;
-}
 
 TEST_F(ExperimentalWindowSettings, EachWindowStyle)
 {
