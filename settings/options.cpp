@@ -6,6 +6,8 @@
  */
 #include "settings/options.h"
 
+#include <string.h>
+
 #include "codegen/source.h"
 #include "resources/resource.h"
 
@@ -275,12 +277,9 @@ int DialogIndex(ParamDialogKind kind)
 
 void CopySettingText(char *to, const char *from)
 {
-    int i = 0;
-    while (i < TEXT_BUFFER_SIZE - 1 && from[i] != '\0') {
-        to[i] = from[i];
-        i++;
-    }
-    to[i] = '\0';
+    size_t n = strnlen(from, TEXT_BUFFER_SIZE - 1);
+    memmove(to, from, n);
+    to[n] = '\0';
 }
 
 void InitSettings()
