@@ -6,6 +6,7 @@
  * Expected texts are those of the option tables, written out here.
  */
 #include "tests/wine/harness.h"
+#include "tests/wine/dialog_cases.h"
 
 #include <commctrl.h>
 #include <string.h>
@@ -161,59 +162,6 @@ const ExpectedTool ShowTools[] = {
 
 /* ---- Driving the dialogs ------------------------------------------------ */
 
-struct DialogCase {
-    const char *name;
-    WPARAM command;
-    ParamDialogKind kind;
-    const char *caption;
-    int tabs;
-    int pageMarks[3];   /* one control of each page */
-};
-
-const DialogCase ClassCase = {"class", IDM_CLASSDLG, ClassDialog, "Параметры структуры WNDCLASS", 3,
-                              {IDC_CS_BYTEALIGNCLIENT, IDC_CURSOR_NULL, IDC_BG_NULL}};
-const DialogCase WindowCase = {"window", IDM_WINDOWDLG, WindowDialog,
-                               "Параметры функции CreateWindowEx()", 3,
-                               {IDC_WS_BORDER, IDC_WS_EX_ACCEPTFILES, IDC_CAPTION}};
-const DialogCase DisplayCase = {"display", IDM_DISPLAYDLG, DisplayDialog,
-                                "Дополнительные параметры", 2, {IDC_SW_HIDE, IDC_TEXT, 0}};
-
-HWND PageOf(HWND dialog)
-{
-    for (HWND child : ChildWindows(dialog))
-        if (ClassNameOf(child) == "#32770")
-            return child;
-    return NULL;
-}
-
-int ShownPage(const DialogCase &c, HWND dialog)
-{
-    HWND page = PageOf(dialog);
-    if (page == NULL)
-        return -1;
-    for (int i = 0; i < c.tabs; i++)
-        if (GetDlgItem(page, c.pageMarks[i]) != NULL)
-            return i;
-    return -1;
-}
-
-HWND Open(const DialogCase &c)
-{
-    MenuCommand(hMainWnd, c.command);
-    HWND dialog = WaitForDialog(c.caption);
-    if (dialog != NULL)
-        WaitUntil([&] { return PageOf(dialog) != NULL && IsWindowVisible(dialog); });
-    return dialog;
-}
-
-bool ShowTab(const DialogCase &c, HWND dialog, int index)
-{
-    if (ShownPage(c, dialog) == index)
-        return true;
-    ClickTab(GetDlgItem(dialog, c.kind), index);
-    return WaitUntil([&] { return ShownPage(c, dialog) == index; });
-}
-
 /* Opens the dialog and brings the tab to the screen. */
 HWND OpenAt(const DialogCase &c, int tab)
 {
@@ -221,12 +169,6 @@ HWND OpenAt(const DialogCase &c, int tab)
     if (dialog != NULL && !ShowTab(c, dialog, tab))
         return NULL;
     return dialog;
-}
-
-bool CloseWith(HWND dialog, int button)
-{
-    PostButtonClick(dialog, button);
-    return WaitWindowGone(dialog);
 }
 
 std::string ListItem(HWND list, int index)

@@ -7,6 +7,7 @@
  * and no handle growth over many openings.
  */
 #include "tests/wine/harness.h"
+#include "tests/wine/dialog_cases.h"
 
 #include <commctrl.h>
 #include <stdio.h>
@@ -19,84 +20,6 @@
 #include "shell/shell.h"
 
 namespace {
-
-/* The three dialogs as the user sees them: menu command, caption, tab
- * labels, and one control that tells each page apart. */
-struct DialogCase {
-    const char *name;
-    WPARAM command;
-    ParamDialogKind kind;
-    const char *caption;
-    int tabs;
-    const char *labels[3];
-    int pageMarks[3];
-};
-
-const DialogCase ClassCase = {
-    "class", IDM_CLASSDLG, ClassDialog, "Параметры структуры WNDCLASS", 3,
-    {"Стиль и значок", "Курсор, меню, функция окна", "Фон окна"},
-    {IDC_CS_BYTEALIGNCLIENT, IDC_CURSOR_NULL, IDC_BG_NULL}};
-const DialogCase WindowCase = {
-    "window", IDM_WINDOWDLG, WindowDialog, "Параметры функции CreateWindowEx()", 3,
-    {"Стили", "Расширенные стили", "Прочие"},
-    {IDC_WS_BORDER, IDC_WS_EX_ACCEPTFILES, IDC_CAPTION}};
-const DialogCase DisplayCase = {
-    "display", IDM_DISPLAYDLG, DisplayDialog, "Дополнительные параметры", 2,
-    {"Отображение окна", "Текст в окне", NULL},
-    {IDC_SW_HIDE, IDC_TEXT, 0}};
-
-const DialogCase *const AllDialogs[] = {&ClassCase, &WindowCase, &DisplayCase};
-
-HWND PageOf(HWND dialog)
-{
-    for (HWND child : ChildWindows(dialog))
-        if (ClassNameOf(child) == "#32770")
-            return child;
-    return NULL;
-}
-
-HWND TabOf(const DialogCase &c, HWND dialog)
-{
-    return GetDlgItem(dialog, c.kind);
-}
-
-/* The index of the page on screen, told by its controls; -1 if none. */
-int ShownPage(const DialogCase &c, HWND dialog)
-{
-    HWND page = PageOf(dialog);
-    if (page == NULL)
-        return -1;
-    for (int i = 0; i < c.tabs; i++)
-        if (GetDlgItem(page, c.pageMarks[i]) != NULL)
-            return i;
-    return -1;
-}
-
-HWND OpenFrom(HWND window, const DialogCase &c)
-{
-    MenuCommand(window, c.command);
-    HWND dialog = WaitForDialog(c.caption);
-    if (dialog != NULL)
-        WaitUntil([&] { return PageOf(dialog) != NULL && IsWindowVisible(dialog); });
-    return dialog;
-}
-
-HWND Open(const DialogCase &c)
-{
-    return OpenFrom(hMainWnd, c);
-}
-
-bool ShowTab(const DialogCase &c, HWND dialog, int index)
-{
-    ClickTab(TabOf(c, dialog), index);
-    return WaitUntil([&] { return ShownPage(c, dialog) == index; });
-}
-
-bool CloseWith(HWND dialog, int button)
-{
-    PostButtonClick(dialog, button);
-    return WaitWindowGone(dialog);
-}
 
 void Click(HWND page, int id)
 {
