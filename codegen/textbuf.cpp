@@ -35,54 +35,64 @@ void TextAppendInt(TextBuffer *buffer, int32_t number)
     TextAppendBytes(buffer, digits + n, (uint32_t)(sizeof digits - n));
 }
 
-/* Whether any of the eight bytes of a word equals b (exact: no false
- * answers either way). */
-static inline bool WordHasByte(uint64_t word, unsigned char b)
+/* How one byte of a text is written inside a string literal, given the byte
+ * before it: its own form, or the escape that keeps the literal one line of
+ * valid C and C++ that draws the same bytes. Returns the number of bytes
+ * put into form (1 to 4). */
+static int LiteralForm(unsigned char c, unsigned char previous, char form[4])
 {
-    const uint64_t ones = 0x0101010101010101ull;
-    uint64_t x = word ^ (ones * b);
-    return ((x - ones) & ~x & (ones << 7)) != 0;
+    form[0] = '\\';
+    switch (c) {
+    case '"':
+    case '\\':
+        form[1] = (char)c;
+        return 2;
+    case '\r':
+        form[1] = 'r';
+        return 2;
+    case '\n':
+        form[1] = 'n';
+        return 2;
+    case '?':
+        /* "??" followed by one of =/'()!<>- is a trigraph to a compiler in
+         * a standard mode; a second question mark written \? never starts
+         * one. */
+        if (previous == '?') {
+            form[1] = '?';
+            return 2;
+        }
+        break;
+    default:
+        /* Other control bytes but the tab: three octal digits, so that a
+         * digit after them can never become part of the escape. */
+        if (c < 0x20 && c != '\t') {
+            form[1] = (char)('0' + (c >> 6));
+            form[2] = (char)('0' + ((c >> 3) & 7));
+            form[3] = (char)('0' + (c & 7));
+            return 4;
+        }
+        break;
+    }
+    form[0] = (char)c;
+    return 1;
 }
 
 void TextAppendLiteral(TextBuffer *buffer, const char *text)
 {
-    size_t n = strlen(text);
     char *out = buffer->text + buffer->length;
     char *last = buffer->text + buffer->capacity - 1;   /* room for the zero */
-    size_t i = 0;
-    if (n <= (size_t)(last - out) / 2) {
-        /* Fits even if every byte is escaped, so nothing is checked per
-         * byte; eight bytes without a quote or backslash go in one move. */
-        while (i < n) {
-            if (i + 8 <= n) {
-                uint64_t word;
-                memcpy(&word, text + i, 8);
-                if (!WordHasByte(word, '"') && !WordHasByte(word, '\\')) {
-                    memcpy(out, &word, 8);
-                    out += 8;
-                    i += 8;
-                    continue;
-                }
-            }
-            size_t end = i + 8 < n ? i + 8 : n;
-            for (; i < end; i++) {
-                char c = text[i];
-                if (c == '"' || c == '\\')
-                    *out++ = '\\';
-                *out++ = c;
-            }
-        }
-    } else {
-        /* Near the end of the buffer: byte by byte, cut where it is full. */
-        for (; i < n && out < last; i++) {
-            char c = text[i];
-            if (c == '"' || c == '\\') {
-                *out++ = '\\';
-                if (out == last)
-                    break;
-            }
-            *out++ = c;
-        }
+    unsigned char previous = 0;
+    for (const char *p = text; *p != '\0'; p++) {
+        unsigned char c = (unsigned char)*p;
+        char form[4];
+        int n = LiteralForm(c, previous, form);
+        /* An escape goes in whole or not at all: a text that does not fit
+         * ends before the first byte whose form has no room. */
+        if (n > last - out)
+            break;
+        memcpy(out, form, (size_t)n);
+        out += n;
+        previous = c;
     }
     *out = '\0';
     buffer->length = (uint32_t)(out - buffer->text);

@@ -43,8 +43,13 @@ void TextAppendBuffer(TextBuffer *buffer, const TextBuffer *other);
 /* Appends a number as a signed decimal: minus sign for negatives, no plus
  * sign, no leading zeros or blanks (the wsprintf "%d" form). */
 void TextAppendInt(TextBuffer *buffer, int32_t number);
-/* Appends a text for the inside of a C string literal: a double quote becomes
- * \" and a backslash \\; every other byte is copied as it is. */
+/* Appends a text for the inside of a C string literal that compiles as C and
+ * as C++, trigraphs or not, and stands for the same bytes: a double quote
+ * becomes \", a backslash \\, CR \r, LF \n, every other byte below 0x20
+ * but the tab three octal digits (\001, \032), and a question mark right
+ * after a question mark \?; every other byte is copied as it is. An escape
+ * is written whole or not at all: the text ends where the next byte's form
+ * does not fit. */
 void TextAppendLiteral(TextBuffer *buffer, const char *text);
 /* Number of bytes of a zero-terminated text. */
 uint32_t TextLength(const char *text);

@@ -309,8 +309,9 @@ TEST_F(GenerationTest, ClassChoiceNamesTheClass)
     EXPECT_NE(std::string::npos, TextOf(SourceText).find("\tcls.lpszClassName = \"ExperimentalClass\";\r\n"));
 }
 
-/* Captions: empty, Cyrillic, and the escaping of quotes and backslashes
- * inside the generated literal; the applied caption stays as typed. */
+/* Captions: empty, Cyrillic, and the escaping of quotes, backslashes, line
+ * breaks, control bytes and trigraphs inside the generated literal; the
+ * applied caption stays as typed. */
 struct CaptionCase {
     const char *name;
     const char *caption;
@@ -336,7 +337,12 @@ static const CaptionCase CaptionCases[] = {
     {"Backslashes", "C:\\temp\\", "\t\t\"C:\\\\temp\\\\\","},
     {"BackslashBeforeQuote", "a\\\"b", "\t\t\"a\\\\\\\"b\","},
     {"OnlyAQuote", "\"", "\t\t\"\\\"\","},
-    {"OtherPunctuationStays", "tab\tand 'single' ?? %d", "\t\t\"tab\tand 'single' ?? %d\","},
+    {"OtherPunctuationStays", "tab\tand 'single' ? ?a %d", "\t\t\"tab\tand 'single' ? ?a %d\","},
+    {"LoneCr", "p\rq", "\t\t\"p\\rq\","},
+    {"CrLfAndLf", "a\r\nb\nc", "\t\t\"a\\r\\nb\\nc\","},
+    {"ControlBytes", "\001\032\0331", "\t\t\"\\001\\032\\0331\","},
+    {"Trigraphs", "?\?/?\?=?\?\?", "\t\t\"?\\?/?\\?=?\\?\\?\","},
+    {"QuotedTrigraph", "\"?\?/\"", "\t\t\"\\\"?\\?/\\\"\","},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, CreationCaptions, ::testing::ValuesIn(CaptionCases),

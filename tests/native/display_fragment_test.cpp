@@ -238,6 +238,12 @@ static const TextOutCase TextOutCases[] = {
     {"Backslash", "a\\b", 1, 2, "\t\tTextOut(hDC, 1, 2, \"a\\\\b\", 3);"},
     {"QuoteAndBackslash", "\\\"", 0, 0, "\t\tTextOut(hDC, 0, 0, \"\\\\\\\"\", 2);"},
     {"PercentAndApostrophe", "100% 'ok'", 3, 4, "\t\tTextOut(hDC, 3, 4, \"100% 'ok'\", 9);"},
+    /* Escaped bytes count once each: N is the stored length. */
+    {"CrLf", "p\r\nq", 0, 0, "\t\tTextOut(hDC, 0, 0, \"p\\r\\nq\", 4);"},
+    {"CrAtTheEnd", "Текст\r", 0, 0, "\t\tTextOut(hDC, 0, 0, \"Текст\\r\", 6);"},
+    {"ControlBytes", "\001\032\033", 5, 6, "\t\tTextOut(hDC, 5, 6, \"\\001\\032\\033\", 3);"},
+    {"QuotedTrigraph", "\"?\?/\"", 0, 0, "\t\tTextOut(hDC, 0, 0, \"\\\"?\\?/\\\"\", 5);"},
+    {"ThreeQuestionMarks", "?\?\?", 0, 0, "\t\tTextOut(hDC, 0, 0, \"?\\?\\?\", 3);"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, TextOutLines, ::testing::ValuesIn(TextOutCases),

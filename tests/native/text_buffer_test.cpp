@@ -1,6 +1,7 @@
 /* text_buffer_test.cpp: appends to the fixed text buffers never write past
- * them, whatever they are given, and the longest settings the dialogs can
- * produce fit every buffer with room to spare.
+ * them, whatever they are given; texts for string literals are written with
+ * the escapes that keep the literal valid C and C++; and the longest
+ * settings the dialogs can produce fit every buffer with room to spare.
  *
  * The small buffers here sit inside larger arrays filled with a guard byte,
  * so any byte written past the capacity shows; the sanitizer build also
@@ -13,7 +14,7 @@
 enum { GUARD = 0x7E, SLACK = 16 };
 
 struct GuardedBuffer {
-    char storage[64 + SLACK];
+    char storage[128 + SLACK];
     TextBuffer buffer;
 
     explicit GuardedBuffer(uint32_t capacity)
@@ -78,8 +79,36 @@ static const AppendCase AppendCases[] = {
     {"IntCut", 5, "", APPEND_INT, 0, -123456, "-123"},
     {"IntIntoFullBuffer", 3, "ab", APPEND_INT, 0, 7, "ab"},
     {"LiteralEscapes", 32, "", APPEND_LITERAL, "a\"b\\c", 0, "a\\\"b\\\\c"},
-    {"LiteralOtherBytesStay", 32, "", APPEND_LITERAL, "\t'?\xC0\xFF", 0, "\t'?\xC0\xFF"},
-    {"LiteralCut", 6, "", APPEND_LITERAL, "\"\"\"\"", 0, "\\\"\\\"\\"},
+    {"LiteralOtherBytesStay", 32, "", APPEND_LITERAL, "\t'?\xC0\xFF\x7F ?a? ?", 0, "\t'?\xC0\xFF\x7F ?a? ?"},
+    /* Line breaks, control bytes and trigraphs (a question mark after a
+     * question mark is written ?\? in these sources too, so that they hold
+     * no trigraph of their own). */
+    {"LiteralLoneCr", 32, "", APPEND_LITERAL, "p\rq", 0, "p\\rq"},
+    {"LiteralLf", 32, "", APPEND_LITERAL, "p\nq", 0, "p\\nq"},
+    {"LiteralCrLf", 32, "", APPEND_LITERAL, "p\r\nq", 0, "p\\r\\nq"},
+    {"LiteralCrAtTheEnd", 32, "", APPEND_LITERAL, "p\r", 0, "p\\r"},
+    {"LiteralControlBytes", 32, "", APPEND_LITERAL, "\001\032\033", 0, "\\001\\032\\033"},
+    {"LiteralControlBytesBesideDigits", 32, "", APPEND_LITERAL, "7\0018\0379", 0, "7\\0018\\0379"},
+    {"LiteralEveryControlByteButTheTab", 128, "", APPEND_LITERAL,
+     "\001\002\003\004\005\006\007\010\t\013\014\016\017\020\021"
+     "\022\023\024\025\026\027\030\031\032\033\034\035\036\037", 0,
+     "\\001\\002\\003\\004\\005\\006\\007\\010\t\\013\\014\\016\\017\\020\\021"
+     "\\022\\023\\024\\025\\026\\027\\030\\031\\032\\033\\034\\035\\036\\037"},
+    {"LiteralTrigraphBackslash", 32, "", APPEND_LITERAL, "?\?/", 0, "?\\?/"},
+    {"LiteralTrigraphHash", 32, "", APPEND_LITERAL, "?\?=", 0, "?\\?="},
+    {"LiteralThreeQuestionMarks", 32, "", APPEND_LITERAL, "?\?\?", 0, "?\\?\\?"},
+    {"LiteralQuotedTrigraph", 32, "", APPEND_LITERAL, "\"?\?/\"", 0, "\\\"?\\?/\\\""},
+    {"LiteralEveryTrigraph", 64, "", APPEND_LITERAL, "?\?=?\?(?\?)?\?<?\?>?\?'?\?!?\?-", 0,
+     "?\\?=?\\?(?\\?)?\\?<?\\?>?\\?'?\\?!?\\?-"},
+    {"LiteralMixed", 64, "", APPEND_LITERAL, "Окно \"?\?/\"\r\n\\\032", 0,
+     "Окно \\\"?\\?/\\\"\\r\\n\\\\\\032"},
+    /* Cut: an escape goes in whole or not at all, and the text ends there. */
+    {"LiteralCut", 6, "", APPEND_LITERAL, "\"\"\"\"", 0, "\\\"\\\""},
+    {"LiteralCutBeforeAnOctalEscape", 6, "", APPEND_LITERAL, "ab\001c", 0, "ab"},
+    {"LiteralOctalEscapeFillsExactly", 7, "", APPEND_LITERAL, "ab\001c", 0, "ab\\001"},
+    {"LiteralOctalEscapeFits", 8, "", APPEND_LITERAL, "ab\001c", 0, "ab\\001c"},
+    {"LiteralCutBeforeAQuestionMarkEscape", 4, "", APPEND_LITERAL, "a?\?", 0, "a?"},
+    {"LiteralOctalEscapeIntoAlmostFullBuffer", 6, "ab", APPEND_LITERAL, "\033", 0, "ab"},
     {"LiteralIntoFullBuffer", 3, "ab", APPEND_LITERAL, "\"", 0, "ab"},
     {"LiteralLongWithoutEscapes", 64, "", APPEND_LITERAL, "abcdefghijklmnopqrstuvwxyzАБВГДЕЖЗ", 0,
      "abcdefghijklmnopqrstuvwxyzАБВГДЕЖЗ"},
@@ -110,12 +139,11 @@ TEST(TextBuffers, LengthAndClear)
     EXPECT_TRUE(g.GuardIntact());
 }
 
-/* Every option at its longest: all styles, 255-byte caption and text made
- * of quotes (each written as two bytes), both menus EXPERIMENTAL, an event,
- * transparent. Each piece is complete and well inside its buffer. */
-TEST_F(GenerationTest, LongestReachableSettingsFitWithRoomToSpare)
+/* Every option at its longest: all styles, both menus EXPERIMENTAL, a
+ * parent, an event, transparent, extreme numbers, and the given caption and
+ * display text. */
+static void CommitLongestSettings(const std::string &text)
 {
-    const std::string quotes(255, '"');
     Commit(ClassDialog, [] {
         for (int i = 0; i < CLASS_STYLE_ROWS; i++)
             WorkingCopy.classStyles[i] = 1;
@@ -127,7 +155,7 @@ TEST_F(GenerationTest, LongestReachableSettingsFitWithRoomToSpare)
             WorkingCopy.windowStyles[i] = 1;
         for (int i = 0; i < EX_STYLE_ROWS; i++)
             WorkingCopy.exStyles[i] = 1;
-        strcpy(WorkingCopy.caption, quotes.c_str());
+        strcpy(WorkingCopy.caption, text.c_str());
         WorkingCopy.position[0] = -2147483647;
         WorkingCopy.position[1] = -2147483647;
         WorkingCopy.position[2] = -2147483647;
@@ -136,7 +164,7 @@ TEST_F(GenerationTest, LongestReachableSettingsFitWithRoomToSpare)
         WorkingCopy.windowMenuChoice = 1;
     });
     Commit(DisplayDialog, [&] {
-        strcpy(WorkingCopy.text, quotes.c_str());
+        strcpy(WorkingCopy.text, text.c_str());
         WorkingCopy.textX = -2147483647;
         WorkingCopy.textY = -2147483647;
         WorkingCopy.opaque = 0;
@@ -144,6 +172,15 @@ TEST_F(GenerationTest, LongestReachableSettingsFitWithRoomToSpare)
         SelectOnly(WorkingCopy.events, 4, 3);
         SelectOnly(WorkingCopy.showCommands, SHOW_ROWS, 8);
     });
+}
+
+/* The longest settings with a 255-byte caption and text made of quotes
+ * (each written as two bytes): each piece is complete and well inside its
+ * buffer. */
+TEST_F(GenerationTest, LongestReachableSettingsFitWithRoomToSpare)
+{
+    const std::string quotes(255, '"');
+    CommitLongestSettings(quotes);
     const TextBuffer *fragments[] = {&ClassFragment, &CreateFragment, &ShowFragment, &HandlerFragment,
                                      &WindowStyleExpression, &ExStyleExpression};
     for (const TextBuffer *f : fragments)
@@ -162,6 +199,50 @@ TEST_F(GenerationTest, LongestReachableSettingsFitWithRoomToSpare)
     EXPECT_NE(std::string::npos, TextOf(HandlerFragment).find("\"" + escaped + "\", 255);\r\n"));
     EXPECT_EQ(13u + 8u, SplitLines(TextOf(HandlerFragment)).size());
     EXPECT_EQ(14u, SplitLines(TextOf(CreateFragment)).size());
+}
+
+/* The densest literal a page can produce: 255 control bytes, each written
+ * as a four-byte octal escape, in the caption and the display text, with
+ * every other option at its longest. The 1020-byte literal stands whole in
+ * the creation fragment and twice in the handler fragment, which end as
+ * always, and the program text is whole. */
+TEST_F(GenerationTest, TextsOfFourByteEscapesFitWhole)
+{
+    std::string text, escaped;
+    for (int i = 0; i < 85; i++) {
+        text += "\001\032\033";
+        escaped += "\\001\\032\\033";
+    }
+    ASSERT_EQ(255u, text.size());
+    ASSERT_EQ(1020u, escaped.size());
+    CommitLongestSettings(text);
+    EXPECT_STREQ(text.c_str(), committedCaption);
+    EXPECT_STREQ(text.c_str(), committedText);
+
+    const std::string creation = TextOf(CreateFragment);
+    EXPECT_NE(std::string::npos, creation.find("\r\n\t\t\"" + escaped + "\",\r\n\t\tWS_BORDER"));
+    EXPECT_EQ("\t\tNULL);\r\n", creation.substr(creation.size() - 10));
+    EXPECT_EQ(14u, SplitLines(creation).size());
+
+    const std::string handler = TextOf(HandlerFragment);
+    const std::string drawn = ", \"" + escaped + "\", 255);\r\n";
+    size_t first = handler.find("\t\t\tTextOut(hDC, -2147483647, -2147483647" + drawn);
+    ASSERT_NE(std::string::npos, first) << "command block";
+    EXPECT_NE(std::string::npos, handler.find("\t\tTextOut(hDC, -2147483647, -2147483647" + drawn, first + drawn.size()))
+        << "event block";
+    EXPECT_EQ("\t\tbreak;\r\n\r\n", handler.substr(handler.size() - 12));
+    EXPECT_EQ(13u + 8u, SplitLines(handler).size());
+
+    const TextBuffer *fragments[] = {&CreateFragment, &HandlerFragment, &SourceText};
+    for (const TextBuffer *f : fragments) {
+        EXPECT_LT(f->length, f->capacity - 1) << "room to spare";
+        EXPECT_EQ(f->length, TextLength(f->text));
+    }
+    const std::string source = TextOf(SourceText);
+    EXPECT_EQ(TextOf(ClassFragment).size() + creation.size() + handler.size() + TextOf(ShowFragment).size() +
+                  strlen(SourceHeader) + strlen(SourceMiddle) + strlen(SourceTail),
+              source.size());
+    EXPECT_EQ(std::string(SourceTail), source.substr(source.size() - strlen(SourceTail)));
 }
 
 /* Texts far longer than any page can enter (1023 quotes each, written as
