@@ -35,64 +35,55 @@ void TextAppendInt(TextBuffer *buffer, int32_t number)
     TextAppendBytes(buffer, digits + n, (uint32_t)(sizeof digits - n));
 }
 
-/* How one byte of a text is written inside a string literal, given the byte
- * before it: its own form, or the escape that keeps the literal one line of
- * valid C and C++ that draws the same bytes. Returns the number of bytes
- * put into form (1 to 4). */
-static int LiteralForm(unsigned char c, unsigned char previous, char form[4])
-{
-    form[0] = '\\';
-    switch (c) {
-    case '"':
-    case '\\':
-        form[1] = (char)c;
-        return 2;
-    case '\r':
-        form[1] = 'r';
-        return 2;
-    case '\n':
-        form[1] = 'n';
-        return 2;
-    case '?':
-        /* "??" followed by one of =/'()!<>- is a trigraph to a compiler in
-         * a standard mode; a second question mark written \? never starts
-         * one. */
-        if (previous == '?') {
-            form[1] = '?';
-            return 2;
-        }
-        break;
-    default:
-        /* Other control bytes but the tab: three octal digits, so that a
-         * digit after them can never become part of the escape. */
-        if (c < 0x20 && c != '\t') {
-            form[1] = (char)('0' + (c >> 6));
-            form[2] = (char)('0' + ((c >> 3) & 7));
-            form[3] = (char)('0' + (c & 7));
-            return 4;
-        }
-        break;
-    }
-    form[0] = (char)c;
-    return 1;
-}
+/* What stands after the backslash of each byte's escape in a literal: 0
+ * for the bytes that stand for themselves (the tab among them), a letter
+ * or the byte itself for a two-byte escape, and 'o' for the control bytes
+ * written as three octal digits, so that a digit after them can never
+ * become part of the escape. A question mark is escaped only right after
+ * another: "??" and one of =/'()!<>- make a trigraph for a compiler in a
+ * standard mode, and a question mark written \? never starts one. Bytes
+ * from 0x5D up all stand for themselves. */
+static const char LiteralEscapes[0x5D] = {
+    0,   'o', 'o', 'o', 'o', 'o', 'o', 'o', 'o', 0,   'n', 'o', 'o', 'r', 'o', 'o',   /* 0x00 */
+    'o', 'o', 'o', 'o', 'o', 'o', 'o', 'o', 'o', 'o', 'o', 'o', 'o', 'o', 'o', 'o', /* 0x10 */
+    0,   0,   '"', 0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   /* 0x20 */
+    0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   '?', /* 0x30 */
+    0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   /* 0x40 */
+    0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   '\\',             /* 0x50 */
+};
 
+/* One byte after another, each in its form from LiteralEscapes. The room
+ * left is checked for each byte's whole form, so an escape goes in whole or
+ * not at all, and a text that does not fit ends before the first byte whose
+ * form has no room. */
 void TextAppendLiteral(TextBuffer *buffer, const char *text)
 {
     char *out = buffer->text + buffer->length;
     char *last = buffer->text + buffer->capacity - 1;   /* room for the zero */
-    unsigned char previous = 0;
     for (const char *p = text; *p != '\0'; p++) {
         unsigned char c = (unsigned char)*p;
-        char form[4];
-        int n = LiteralForm(c, previous, form);
-        /* An escape goes in whole or not at all: a text that does not fit
-         * ends before the first byte whose form has no room. */
-        if (n > last - out)
-            break;
-        memcpy(out, form, (size_t)n);
-        out += n;
-        previous = c;
+        char letter = c < sizeof LiteralEscapes ? LiteralEscapes[c] : 0;
+        if (letter == '?' && (p == text || p[-1] != '?'))
+            letter = 0;
+        if (letter == 0) {
+            if (out == last)
+                break;
+            *out++ = (char)c;
+        } else if (letter != 'o') {
+            if (last - out < 2)
+                break;
+            out[0] = '\\';
+            out[1] = letter;
+            out += 2;
+        } else {
+            if (last - out < 4)
+                break;
+            out[0] = '\\';
+            out[1] = (char)('0' + (c >> 6));
+            out[2] = (char)('0' + ((c >> 3) & 7));
+            out[3] = (char)('0' + (c & 7));
+            out += 4;
+        }
     }
     *out = '\0';
     buffer->length = (uint32_t)(out - buffer->text);
