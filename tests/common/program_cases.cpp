@@ -41,6 +41,134 @@ enum {
     R_SW_SHOWNOACTIVATE = 10, R_SW_SHOWNORMAL = 11
 };
 
+/* The texts with the literals they must give, written out by the rules:
+ * \" and \\ for quotes and backslashes, \r and \n for CR and LF, three
+ * octal digits for the other bytes below 0x20 but the tab, and \? for a
+ * question mark right after a question mark. Question marks after question
+ * marks are written ?\? here too, so that this source holds no trigraph. */
+constexpr LiteralText LiteralTexts[] = {
+    {"a lone CR",
+     "p\rq",
+     "p\\rq"},
+    {"a lone CR, 255 bytes with quotes, backslashes and Cyrillic",
+     "Окно \"p\rq\" C:\\Путь\\p\rq Окно с текстом и кавычками, Окно с текстом и кавычками, Окн"
+     "о с текстом и кавычками, Окно с текстом и кавычками, Окно с текстом и кавычками, Окно с "
+     "текстом и кавычками, Окно с текстом и кавычками, Окно с текстом и кавычками, Окно p\rq",
+     "Окно \\\"p\\rq\\\" C:\\\\Путь\\\\p\\rq Окно с текстом и кавычками, Окно с текстом и кавы"
+     "чками, Окно с текстом и кавычками, Окно с текстом и кавычками, Окно с текстом и кавычкам"
+     "и, Окно с текстом и кавычками, Окно с текстом и кавычками, Окно с текстом и кавычками, О"
+     "кно p\\rq"},
+    {"an LF",
+     "p\nq",
+     "p\\nq"},
+    {"an LF, 255 bytes with quotes, backslashes and Cyrillic",
+     "Окно \"p\nq\" C:\\Путь\\p\nq Окно с текстом и кавычками, Окно с текстом и кавычками, Окн"
+     "о с текстом и кавычками, Окно с текстом и кавычками, Окно с текстом и кавычками, Окно с "
+     "текстом и кавычками, Окно с текстом и кавычками, Окно с текстом и кавычками, Окно p\nq",
+     "Окно \\\"p\\nq\\\" C:\\\\Путь\\\\p\\nq Окно с текстом и кавычками, Окно с текстом и кавы"
+     "чками, Окно с текстом и кавычками, Окно с текстом и кавычками, Окно с текстом и кавычкам"
+     "и, Окно с текстом и кавычками, Окно с текстом и кавычками, Окно с текстом и кавычками, О"
+     "кно p\\nq"},
+    {"CR LF",
+     "p\r\nq",
+     "p\\r\\nq"},
+    {"CR LF, 255 bytes with quotes, backslashes and Cyrillic",
+     "Окно \"p\r\nq\" C:\\Путь\\p\r\nq Окно с текстом и кавычками, Окно с текстом и кавычками,"
+     " Окно с текстом и кавычками, Окно с текстом и кавычками, Окно с текстом и кавычками, Окн"
+     "о с текстом и кавычками, Окно с текстом и кавычками, Окно с текстом и кавычками, Окp\r\n"
+     "q",
+     "Окно \\\"p\\r\\nq\\\" C:\\\\Путь\\\\p\\r\\nq Окно с текстом и кавычками, Окно с текстом "
+     "и кавычками, Окно с текстом и кавычками, Окно с текстом и кавычками, Окно с текстом и ка"
+     "вычками, Окно с текстом и кавычками, Окно с текстом и кавычками, Окно с текстом и кавычк"
+     "ами, Окp\\r\\nq"},
+    {"a CR at the end",
+     "Окно\r",
+     "Окно\\r"},
+    {"a CR at the end, 255 bytes with quotes, backslashes and Cyrillic",
+     "Окно \"Окно\r\" C:\\Путь\\Окно\r Окно с текстом и кавычками, Окно с текстом и кавычками,"
+     " Окно с текстом и кавычками, Окно с текстом и кавычками, Окно с текстом и кавычками, Окн"
+     "о с текстом и кавычками, Окно с текстом и кавычками, Окно с текстом и кавычками,Окно\r",
+     "Окно \\\"Окно\\r\\\" C:\\\\Путь\\\\Окно\\r Окно с текстом и кавычками, Окно с текстом и "
+     "кавычками, Окно с текстом и кавычками, Окно с текстом и кавычками, Окно с текстом и кавы"
+     "чками, Окно с текстом и кавычками, Окно с текстом и кавычками, Окно с текстом и кавычкам"
+     "и,Окно\\r"},
+    {"control bytes",
+     "\001\032\033",
+     "\\001\\032\\033"},
+    {"control bytes, 255 bytes with quotes, backslashes and Cyrillic",
+     "Окно \"\001\032\033\" C:\\Путь\\\001\032\033 Окно с текстом и кавычками, Окно с текстом "
+     "и кавычками, Окно с текстом и кавычками, Окно с текстом и кавычками, Окно с текстом и ка"
+     "вычками, Окно с текстом и кавычками, Окно с текстом и кавычками, Окно с текстом и кавычк"
+     "ами, Окно \001\032\033",
+     "Окно \\\"\\001\\032\\033\\\" C:\\\\Путь\\\\\\001\\032\\033 Окно с текстом и кавычками, О"
+     "кно с текстом и кавычками, Окно с текстом и кавычками, Окно с текстом и кавычками, Окно "
+     "с текстом и кавычками, Окно с текстом и кавычками, Окно с текстом и кавычками, Окно с те"
+     "кстом и кавычками, Окно \\001\\032\\033"},
+    {"?\?/",
+     "?\?/",
+     "?\\?/"},
+    {"?\?/, 255 bytes with quotes, backslashes and Cyrillic",
+     "Окно \"?\?/\" C:\\Путь\\?\?/ Окно с текстом и кавычками, Окно с текстом и кавычками, Окн"
+     "о с текстом и кавычками, Окно с текстом и кавычками, Окно с текстом и кавычками, Окно с "
+     "текстом и кавычками, Окно с текстом и кавычками, Окно с текстом и кавычками, Окно ?\?/",
+     "Окно \\\"?\\?/\\\" C:\\\\Путь\\\\?\\?/ Окно с текстом и кавычками, Окно с текстом и кавы"
+     "чками, Окно с текстом и кавычками, Окно с текстом и кавычками, Окно с текстом и кавычкам"
+     "и, Окно с текстом и кавычками, Окно с текстом и кавычками, Окно с текстом и кавычками, О"
+     "кно ?\\?/"},
+    {"?\?=",
+     "?\?=",
+     "?\\?="},
+    {"?\?=, 255 bytes with quotes, backslashes and Cyrillic",
+     "Окно \"?\?=\" C:\\Путь\\?\?= Окно с текстом и кавычками, Окно с текстом и кавычками, Окн"
+     "о с текстом и кавычками, Окно с текстом и кавычками, Окно с текстом и кавычками, Окно с "
+     "текстом и кавычками, Окно с текстом и кавычками, Окно с текстом и кавычками, Окно ?\?=",
+     "Окно \\\"?\\?=\\\" C:\\\\Путь\\\\?\\?= Окно с текстом и кавычками, Окно с текстом и кавы"
+     "чками, Окно с текстом и кавычками, Окно с текстом и кавычками, Окно с текстом и кавычкам"
+     "и, Окно с текстом и кавычками, Окно с текстом и кавычками, Окно с текстом и кавычками, О"
+     "кно ?\\?="},
+    {"?\??",
+     "?\?\?",
+     "?\\?\\?"},
+    {"?\??, 255 bytes with quotes, backslashes and Cyrillic",
+     "Окно \"?\?\?\" C:\\Путь\\?\?\? Окно с текстом и кавычками, Окно с текстом и кавычками, О"
+     "кно с текстом и кавычками, Окно с текстом и кавычками, Окно с текстом и кавычками, Окно "
+     "с текстом и кавычками, Окно с текстом и кавычками, Окно с текстом и кавычками, Окно ?\?"
+     "\?",
+     "Окно \\\"?\\?\\?\\\" C:\\\\Путь\\\\?\\?\\? Окно с текстом и кавычками, Окно с текстом и "
+     "кавычками, Окно с текстом и кавычками, Окно с текстом и кавычками, Окно с текстом и кавы"
+     "чками, Окно с текстом и кавычками, Окно с текстом и кавычками, Окно с текстом и кавычкам"
+     "и, Окно ?\\?\\?"},
+    {"\"?\?/\"",
+     "\"?\?/\"",
+     "\\\"?\\?/\\\""},
+    {"\"?\?/\", 255 bytes with quotes, backslashes and Cyrillic",
+     "Окно \"\"?\?/\"\" C:\\Путь\\\"?\?/\" Окно с текстом и кавычками, Окно с текстом и кавычк"
+     "ами, Окно с текстом и кавычками, Окно с текстом и кавычками, Окно с текстом и кавычками,"
+     " Окно с текстом и кавычками, Окно с текстом и кавычками, Окно с текстом и кавычками,\"?"
+     "\?/\"",
+     "Окно \\\"\\\"?\\?/\\\"\\\" C:\\\\Путь\\\\\\\"?\\?/\\\" Окно с текстом и кавычками, Окно "
+     "с текстом и кавычками, Окно с текстом и кавычками, Окно с текстом и кавычками, Окно с те"
+     "кстом и кавычками, Окно с текстом и кавычками, Окно с текстом и кавычками, Окно с тексто"
+     "м и кавычками,\\\"?\\?/\\\""},
+};
+
+const int LiteralTextCount = (int)(sizeof(LiteralTexts) / sizeof(LiteralTexts[0]));
+
+/* 255 bytes, \001\032\033 85 times, and their 1020-byte literal. */
+#define CONTROL_BYTES_15 "\001\032\033\001\032\033\001\032\033\001\032\033\001\032\033"
+#define CONTROL_BYTES_255                                                                          \
+    CONTROL_BYTES_15 CONTROL_BYTES_15 CONTROL_BYTES_15 CONTROL_BYTES_15 CONTROL_BYTES_15 CONTROL_BYTES_15 \
+    CONTROL_BYTES_15 CONTROL_BYTES_15 CONTROL_BYTES_15 CONTROL_BYTES_15 CONTROL_BYTES_15 CONTROL_BYTES_15 \
+    CONTROL_BYTES_15 CONTROL_BYTES_15 CONTROL_BYTES_15 CONTROL_BYTES_15 CONTROL_BYTES_15
+#define CONTROL_LITERAL_60 "\\001\\032\\033\\001\\032\\033\\001\\032\\033\\001\\032\\033\\001\\032\\033"
+#define CONTROL_LITERAL_1020                                                                       \
+    CONTROL_LITERAL_60 CONTROL_LITERAL_60 CONTROL_LITERAL_60 CONTROL_LITERAL_60 CONTROL_LITERAL_60    \
+    CONTROL_LITERAL_60 CONTROL_LITERAL_60 CONTROL_LITERAL_60 CONTROL_LITERAL_60 CONTROL_LITERAL_60    \
+    CONTROL_LITERAL_60 CONTROL_LITERAL_60 CONTROL_LITERAL_60 CONTROL_LITERAL_60 CONTROL_LITERAL_60    \
+    CONTROL_LITERAL_60 CONTROL_LITERAL_60
+static_assert(sizeof CONTROL_BYTES_255 == 256, "255 bytes");
+static_assert(sizeof CONTROL_LITERAL_1020 == 1021, "written as 1020");
+
 const ProgramCase ProgramCases[] = {
     {"defaults",
      0, R_IDI_APPLICATION, R_IDC_ARROW, R_WHITE_BRUSH, 0, 0,
@@ -115,6 +243,37 @@ const ProgramCase ProgramCases[] = {
      {150, 100, 300, 200},
      "Справа налево", 0,
      R_SW_SHOWNORMAL, "Текст", 10, 10, 0, EVENT_NONE},
+
+    /* A caption and a display text from LiteralTexts (by index), in a
+     * placed window that draws its text on WM_PAINT. */
+#define LITERAL_CASE(name, captionIndex, textIndex, transparent)                                    \
+    {name,                                                                                          \
+     0, R_IDI_APPLICATION, R_IDC_ARROW, R_WHITE_BRUSH, 0, 0,                                        \
+     ROW(R_WS_OVERLAPPEDWINDOW), 0, {60, 50, 460, 160},                                             \
+     LiteralTexts[captionIndex].text, 0,                                                            \
+     R_SW_SHOWNORMAL, LiteralTexts[textIndex].text, 8, 12, transparent, EVENT_PAINT,                \
+     LiteralTexts[captionIndex].literal, LiteralTexts[textIndex].literal, 1}
+    /* Each escaped text alone in one place and within 255 bytes in the
+     * other. */
+    LITERAL_CASE("lone CR in the caption, in a long text", 0, 1, 0),
+    LITERAL_CASE("LF in a long caption and in the text", 3, 2, 1),
+    LITERAL_CASE("CR LF in the caption, in a long text", 4, 5, 0),
+    LITERAL_CASE("CR at the end of a long caption and of the text", 7, 6, 1),
+    LITERAL_CASE("control bytes in the caption, in a long text", 8, 9, 0),
+    LITERAL_CASE("trigraph ?\?/ in a long caption and in the text", 11, 10, 1),
+    LITERAL_CASE("trigraph ?\?= in the caption, in a long text", 12, 13, 0),
+    LITERAL_CASE("three question marks in a long caption and in the text", 15, 14, 1),
+    LITERAL_CASE("quoted trigraph in the caption, in a long text", 16, 17, 0),
+#undef LITERAL_CASE
+    /* The densest literal: 255 control bytes, each written as four, in the
+     * caption and twice in the handler (the menu EXPERIMENTAL adds the
+     * command block). */
+    {"255 control bytes in caption and text, window menu",
+     0, R_IDI_APPLICATION, R_IDC_ARROW, R_WHITE_BRUSH, 0, 0,
+     ROW(R_WS_OVERLAPPEDWINDOW), 0, {60, 50, 460, 160},
+     CONTROL_BYTES_255, 1,
+     R_SW_SHOWNORMAL, CONTROL_BYTES_255, 8, 12, 1, EVENT_PAINT,
+     CONTROL_LITERAL_1020, CONTROL_LITERAL_1020, 1},
 };
 
 const int ProgramCaseCount = (int)(sizeof(ProgramCases) / sizeof(ProgramCases[0]));

@@ -6,7 +6,8 @@
  * choices. Every case keeps to what a generated program can compile and run
  * by itself: class ExperimentalClass, no parent, window procedure
  * ExperimentalWndProc or DefWindowProc, no MAINWNDMENU. Captions and texts
- * include quotes, backslashes and Cyrillic.
+ * include quotes, backslashes and Cyrillic, line breaks, control bytes and
+ * trigraphs.
  *
  * ApplyProgramCase commits a case the way the dialogs do, one dialog after
  * the other: set activeDialog, SnapshotSettings, change the WorkingCopy,
@@ -46,6 +47,13 @@ struct ProgramCase {
     int32_t textY;
     int32_t transparent;
     int32_t event;                 /* ProgramEvent */
+    /* The caption and the text as the generated literals write them, for
+     * those that need escapes beyond \" and \\ (null: no others). */
+    const char *captionLiteral = nullptr;
+    const char *textLiteral = nullptr;
+    /* 1: the text the program draws on WM_PAINT is compared, pixel for
+     * pixel, with what the live window of the case draws. */
+    int32_t drawingCompared = 0;
 };
 
 /* The special position value, CW_USEDEFAULT. */
@@ -53,6 +61,19 @@ struct ProgramCase {
 
 extern const ProgramCase ProgramCases[];
 extern const int ProgramCaseCount;
+
+/* Captions and display texts that a dialog can take (typed, pasted or set
+ * by WM_SETTEXT) and whose literal needs escapes: line breaks, control
+ * bytes, trigraphs, each alone and within 255 bytes of quotes, backslashes
+ * and Cyrillic; with the literal the generated program must write. */
+struct LiteralText {
+    const char *name;
+    const char *text;
+    const char *literal;
+};
+
+extern const LiteralText LiteralTexts[];
+extern const int LiteralTextCount;
 
 /* Commits the three dialogs with the case's settings. InitSettings must
  * have run; the settings of a previous case are overwritten entirely. */

@@ -1,7 +1,7 @@
 /* checker.cpp: runs one compiled program of a settings case and checks that
  * its window is the one the settings describe.
  *
- *   lumevra_case_checker CASE.expect PROGRAM.exe [FACTS]
+ *   lumevra_case_checker CASE.expect PROGRAM.exe [FACTS [PIXELS]]
  *
  * Starts the program (without a start-up show command, so that its own
  * ShowWindow call decides), waits until it idles in its message loop, finds
@@ -13,7 +13,11 @@
  * code is 0 when there is none.
  *
  * With FACTS, the facts of the window as found are also written there, in the form of CASE.expect, for the Wine test that
- * compares the program's live window of the same case with them.
+ * compares the program's live window of the same case with them. With
+ * PIXELS, and when CASE.expect says "drawing compared", the client area as
+ * the screen shows it once the program has drawn its text is written there
+ * too (a line "WIDTH HEIGHT", then 32-bit pixels, rows top down), for the
+ * same test to compare with what the live window draws.
  */
 #include <windows.h>
 
@@ -34,6 +38,7 @@ struct Expectation {
     BOOL given[4];      /* FALSE: CW_USEDEFAULT */
     int show;
     BOOL defaultProcedure;
+    BOOL drawingCompared;
 };
 
 static int Differences;
@@ -93,6 +98,8 @@ static BOOL ReadExpectation(const char *path, Expectation *e)
             e->show = atoi(value);
         } else if (strcmp(line, "procedure") == 0) {
             e->defaultProcedure = strcmp(value, "DefWindowProc") == 0;
+        } else if (strcmp(line, "drawing") == 0) {
+            e->drawingCompared = strcmp(value, "compared") == 0;
         } else {
             for (int k = 0; k < 4; k++) {
                 if (strcmp(line, positionKeys[k]) == 0) {
@@ -280,6 +287,92 @@ static void TakeFacts(HWND hwnd, WindowFacts *facts)
     GetWindowTextA(hwnd, facts->caption, sizeof facts->caption);
 }
 
+/* The window's client area as the screen shows it: width, height and the
+ * pixels, rows top down. */
+struct ClientPixels {
+    int width;
+    int height;
+    DWORD *pixels;
+};
+
+static BOOL CaptureClient(HWND hwnd, ClientPixels *shot)
+{
+    RECT rc;
+    GetClientRect(hwnd, &rc);
+    POINT origin = {0, 0};
+    ClientToScreen(hwnd, &origin);
+    shot->width = rc.right;
+    shot->height = rc.bottom;
+    shot->pixels = NULL;
+    if (shot->width <= 0 || shot->height <= 0)
+        return FALSE;
+    HDC screen = GetDC(NULL);
+    HDC mem = CreateCompatibleDC(screen);
+    BITMAPINFO bi;
+    memset(&bi, 0, sizeof bi);
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = shot->width;
+    bi.bmiHeader.biHeight = -shot->height;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    void *bits = NULL;
+    HBITMAP bmp = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, NULL, 0);
+    BOOL ok = bmp != NULL;
+    if (ok) {
+        HGDIOBJ old = SelectObject(mem, bmp);
+        BitBlt(mem, 0, 0, shot->width, shot->height, screen, origin.x, origin.y, SRCCOPY);
+        GdiFlush();
+        size_t n = (size_t)shot->width * (size_t)shot->height;
+        shot->pixels = (DWORD *)malloc(n * sizeof(DWORD));
+        ok = shot->pixels != NULL;
+        if (ok)
+            memcpy(shot->pixels, bits, n * sizeof(DWORD));
+        SelectObject(mem, old);
+        DeleteObject(bmp);
+    }
+    DeleteDC(mem);
+    ReleaseDC(NULL, screen);
+    return ok;
+}
+
+static BOOL SamePixels(const ClientPixels &a, const ClientPixels &b)
+{
+    return a.width == b.width && a.height == b.height &&
+           memcmp(a.pixels, b.pixels, (size_t)a.width * (size_t)a.height * sizeof(DWORD)) == 0;
+}
+
+/* The client area once what the program painted has reached the screen:
+ * two captures 100 ms apart that agree (at most 5 s). */
+static BOOL CaptureDrawnClient(HWND hwnd, ClientPixels *shot)
+{
+    if (!CaptureClient(hwnd, shot))
+        return FALSE;
+    DWORD start = GetTickCount();
+    while (GetTickCount() - start < 5000) {
+        Sleep(100);
+        ClientPixels next;
+        if (!CaptureClient(hwnd, &next))
+            return FALSE;
+        BOOL same = SamePixels(*shot, next);
+        free(shot->pixels);
+        *shot = next;
+        if (same)
+            return TRUE;
+    }
+    return FALSE;
+}
+
+static BOOL WritePixels(const char *path, const ClientPixels &shot)
+{
+    FILE *f = fopen(path, "wb");
+    if (!f)
+        return FALSE;
+    fprintf(f, "%d %d\n", shot.width, shot.height);
+    size_t n = (size_t)shot.width * (size_t)shot.height;
+    BOOL ok = fwrite(shot.pixels, sizeof(DWORD), n, f) == n;
+    return fclose(f) == 0 && ok;
+}
+
 /* In the form of CASE.expect. */
 static BOOL WriteFacts(const char *path, const WindowFacts &facts)
 {
@@ -301,8 +394,8 @@ static BOOL WriteFacts(const char *path, const WindowFacts &facts)
 
 int main(int argc, char **argv)
 {
-    if (argc != 3 && argc != 4) {
-        fprintf(stderr, "usage: lumevra_case_checker CASE.expect PROGRAM.exe [FACTS]\n");
+    if (argc < 3 || argc > 5) {
+        fprintf(stderr, "usage: lumevra_case_checker CASE.expect PROGRAM.exe [FACTS [PIXELS]]\n");
         return 2;
     }
     Expectation e;
@@ -334,9 +427,17 @@ int main(int argc, char **argv)
     } else {
         WindowFacts facts;
         TakeFacts(hwnd, &facts);
+        if (argc == 5 && e.drawingCompared) {
+            ClientPixels shot;
+            if (!CaptureDrawnClient(hwnd, &shot))
+                Difference("the client area did not settle on the screen");
+            else if (!WritePixels(argv[4], shot))
+                Difference("cannot write %s", argv[4]);
+            free(shot.pixels);
+        }
         CheckWindow(hwnd, e);
         facts.rect = NormalRect(hwnd);
-        if (argc == 4 && !WriteFacts(argv[3], facts))
+        if (argc >= 4 && !WriteFacts(argv[3], facts))
             Difference("cannot write %s", argv[3]);
         PostMessageA(hwnd, WM_CLOSE, 0, 0);
         if (e.defaultProcedure) {

@@ -12,6 +12,7 @@
  *   x|y|width|height <number or CW_USEDEFAULT>
  *   show <ShowWindow command>
  *   procedure ExperimentalWndProc|DefWindowProc
+ *   drawing compared   (only for a case whose drawing is compared)
  * It prints the number of cases, one case name a line. A Win32 console
  * program; the window system is a stand-in of its own, since no window is
  * created here.
@@ -62,7 +63,7 @@ static void WritePosition(FILE *f, const char *key, int32_t value)
         fprintf(f, "%s %ld\n", key, (long)value);
 }
 
-static bool WriteCase(const char *dir, int n)
+static bool WriteCase(const char *dir, int n, const ProgramCase &c)
 {
     char path[1024];
     snprintf(path, sizeof path, "%s\\case_%d.c", dir, n);
@@ -96,6 +97,8 @@ static bool WriteCase(const char *dir, int n)
     fprintf(f, "procedure %s\n",
             ExperimentalClassRecord.lpfnWndProc == WindowSystem.procedures[PROC_DEFAULT] ? "DefWindowProc"
                                                                                       : "ExperimentalWndProc");
+    if (c.drawingCompared)
+        fprintf(f, "drawing compared\n");
     ok = fclose(f) == 0 && ok;
     return ok;
 }
@@ -111,7 +114,7 @@ int main(int argc, char **argv)
     for (int n = 0; n < ProgramCaseCount; n++) {
         InitSettings();
         ApplyProgramCase(&ProgramCases[n]);
-        if (!WriteCase(argv[1], n))
+        if (!WriteCase(argv[1], n, ProgramCases[n]))
             return 1;
         printf("%s\n", ProgramCases[n].name);
     }

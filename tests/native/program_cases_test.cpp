@@ -11,6 +11,7 @@
 
 class ProgramCaseSettings : public GenerationTest, public ::testing::WithParamInterface<int> {};
 
+/* The literal of a case's caption or text that has no other escapes. */
 static std::string Escaped(const char *text)
 {
     std::string out;
@@ -41,10 +42,12 @@ TEST_P(ProgramCaseSettings, AppliedValuesAndText)
     EXPECT_STREQ(c.text, committedText);
 
     const std::string source = TextOf(SourceText);
-    EXPECT_NE(std::string::npos, source.find("\t\t\"" + Escaped(c.caption) + "\",\r\n"));
+    const std::string caption = c.captionLiteral ? c.captionLiteral : Escaped(c.caption);
+    const std::string text = c.textLiteral ? c.textLiteral : Escaped(c.text);
+    EXPECT_NE(std::string::npos, source.find("\t\t\"" + caption + "\",\r\n"));
     if (c.event != EVENT_NONE || c.classMenuChoice == 1 || c.windowMenuChoice == 1) {
         EXPECT_NE(std::string::npos,
-                  source.find("\"" + Escaped(c.text) + "\", " + Decimal((long long)strlen(c.text)) + ");\r\n"));
+                  source.find("\"" + text + "\", " + Decimal((long long)strlen(c.text)) + ");\r\n"));
     }
     const char *const foreign[] = {"hMainWnd", "hEditWnd", "MainWndProc", "MAINWNDMENU", "MainWndClass"};
     for (const char *name : foreign)
@@ -69,5 +72,31 @@ TEST_F(GenerationTest, ProgramCasesDoNotDependOnTheirOrder)
     for (int i = ProgramCaseCount - 1; i >= 0; i--) {
         ApplyProgramCase(&ProgramCases[i]);
         EXPECT_EQ(alone[i], TextOf(SourceText)) << ProgramCases[i].name;
+    }
+}
+
+/* Every text of LiteralTexts, as a caption and as a display text, gives its
+ * literal in the creation line and in the TextOut line, where N stays the
+ * stored length; the long ones are 255 bytes, as long as a page takes. */
+TEST_F(GenerationTest, LiteralTextsGiveTheirLiterals)
+{
+    ASSERT_GT(LiteralTextCount, 0);
+    for (int i = 0; i < LiteralTextCount; i++) {
+        const LiteralText &t = LiteralTexts[i];
+        SCOPED_TRACE(t.name);
+        if (strstr(t.name, "255 bytes") != NULL) {
+            EXPECT_EQ(255u, strlen(t.text));
+        }
+        Commit(WindowDialog, [&] { strcpy(WorkingCopy.caption, t.text); });
+        Commit(DisplayDialog, [&] {
+            strcpy(WorkingCopy.text, t.text);
+            SelectOnly(WorkingCopy.events, 4, 1);
+        });
+        EXPECT_STREQ(t.text, committedCaption);
+        EXPECT_STREQ(t.text, committedText);
+        EXPECT_EQ("\t\t\"" + std::string(t.literal) + "\",", SplitLines(TextOf(CreateFragment))[3]);
+        EXPECT_EQ("\t\tTextOut(hDC, 10, 10, \"" + std::string(t.literal) + "\", " +
+                      Decimal((long long)strlen(t.text)) + ");",
+                  SplitLines(TextOf(HandlerFragment))[2]);
     }
 }

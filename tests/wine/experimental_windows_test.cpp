@@ -1671,7 +1671,9 @@ TEST_F(ExperimentalFailures, LoadMenuFailureGivesNoWindowMenuAndTheNextCreationT
  * LUMEVRA_GENERATED_CASES names. Here the same case is committed, "Создать
  * окно" makes the live window, and both must show the same class style,
  * style, extended style and caption, and the same position and size where
- * the case does not leave them to CW_USEDEFAULT.
+ * the case does not leave them to CW_USEDEFAULT; where the case says so,
+ * the text both draw on WM_PAINT is compared pixel for pixel (the checker
+ * leaves the program's client area in case_N_c.pixels and case_N_cpp.pixels).
  * ========================================================================= */
 
 using ExperimentalGeneratedAgreement = ProgramTest;
@@ -1784,6 +1786,56 @@ static std::string CasesFolder()
     return path;
 }
 
+/* The client area a generated program drew, as the checker leaves it: a
+ * line "WIDTH HEIGHT", then 32-bit pixels, rows top down. */
+static bool ReadPixels(const std::string &path, ScreenArea *shot)
+{
+    std::string bytes;
+    if (!ReadFileBytes(path.c_str(), &bytes))
+        return false;
+    size_t newline = bytes.find('\n');
+    if (newline == std::string::npos || sscanf(bytes.c_str(), "%d %d", &shot->width, &shot->height) != 2)
+        return false;
+    size_t n = (size_t)shot->width * (size_t)shot->height;
+    if (shot->width <= 0 || shot->height <= 0 || bytes.size() - newline - 1 != n * 4)
+        return false;
+    const unsigned char *p = (const unsigned char *)bytes.data() + newline + 1;
+    shot->pixels.clear();
+    for (size_t i = 0; i < n; i++, p += 4)
+        shot->pixels.push_back(RGB(p[2], p[1], p[0]));
+    return true;
+}
+
+/* The live window's client area once its painting has reached the screen:
+ * two captures 100 ms apart that agree. */
+static bool CaptureDrawnClient(HWND hwnd, ScreenArea *shot)
+{
+    RunOnGuiThread([hwnd] { UpdateWindow(hwnd); });
+    *shot = Capture(hwnd, ClientArea(hwnd));
+    return WaitUntil([&] {
+        Sleep(100);
+        ScreenArea next = Capture(hwnd, ClientArea(hwnd));
+        bool same = next.width == shot->width && next.height == shot->height && next.pixels == shot->pixels;
+        *shot = next;
+        return same;
+    });
+}
+
+/* Pixels that differ where both client areas reach, from their top left
+ * corner (a window menu the generated program cannot load makes only its
+ * client area taller). */
+static int DifferingPixels(const ScreenArea &a, const ScreenArea &b, int *width, int *height)
+{
+    *width = std::min(a.width, b.width);
+    *height = std::min(a.height, b.height);
+    int n = 0;
+    for (int y = 0; y < *height; y++)
+        for (int x = 0; x < *width; x++)
+            if (a.pixels[(size_t)y * a.width + x] != b.pixels[(size_t)y * b.width + x])
+                n++;
+    return n;
+}
+
 TEST_F(ExperimentalGeneratedAgreement, EveryCaseGivesTheSameWindowLiveAndGenerated)
 {
     const std::string folder = CasesFolder();
@@ -1804,6 +1856,20 @@ TEST_F(ExperimentalGeneratedAgreement, EveryCaseGivesTheSameWindowLiveAndGenerat
         ASSERT_NE(hwnd, (HWND)NULL);
         const WindowFacts live = LiveFacts(hwnd);
         EXPECT_EQ(live.caption, c.caption) << "the case's own caption";
+        ScreenArea liveDrawing;
+        if (c.drawingCompared) {
+            ASSERT_TRUE(CaptureDrawnClient(hwnd, &liveDrawing)) << "the live window's drawing did not settle";
+            /* A text with a visible character leaves ink. */
+            bool visible = false;
+            for (const char *p = c.text; *p; p++)
+                visible = visible || (unsigned char)*p > ' ';
+            if (visible) {
+                int ink = 0;
+                for (COLORREF colour : liveDrawing.pixels)
+                    ink += GetRValue(colour) + GetGValue(colour) + GetBValue(colour) < 3 * 64;
+                EXPECT_GT(ink, 0) << "the live window drew its text";
+            }
+        }
 
         for (const char *language : {"c", "cpp"}) {
             SCOPED_TRACE(testing::Message() << "compiled as " << language);
@@ -1820,6 +1886,16 @@ TEST_F(ExperimentalGeneratedAgreement, EveryCaseGivesTheSameWindowLiveAndGenerat
                 if (c.position[k] != CW_DEFAULT) {
                     EXPECT_EQ(live.position[k], generated.position[k]) << names[k];
                 }
+            }
+            if (c.drawingCompared) {
+                ScreenArea drawing;
+                std::string pixels = folder + "\\case_" + std::to_string(n) + "_" + language + ".pixels";
+                ASSERT_TRUE(ReadPixels(pixels, &drawing)) << "no drawing in " << pixels;
+                int width = 0, height = 0;
+                EXPECT_EQ(0, DifferingPixels(liveDrawing, drawing, &width, &height))
+                    << "of " << width << " x " << height << " pixels of the client areas";
+                EXPECT_GE(height, 40) << "the text's lines lie inside both client areas";
+                EXPECT_EQ(liveDrawing.width, drawing.width);
             }
         }
     }
