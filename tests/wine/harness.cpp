@@ -24,6 +24,10 @@ static HHOOK sentHook;
 static HHOOK postedHook;
 static CRITICAL_SECTION recordLock;
 static std::vector<RecordedMessage> recorded;
+/* Marker keystrokes the GUI thread has taken from its queue (see
+ * WaitInputHandled); the hook takes them out of the program's sight. */
+static volatile LONG markersTaken;
+static const WORD MarkerKey = VK_F24;
 
 enum { WM_RUN_FUNCTION = WM_APP + 1, WM_SYNC = WM_APP + 2 };
 
@@ -60,7 +64,12 @@ static LRESULT CALLBACK SentMessageHook(int code, WPARAM wParam, LPARAM lParam)
 static LRESULT CALLBACK PostedMessageHook(int code, WPARAM wParam, LPARAM lParam)
 {
     if (code == HC_ACTION && wParam == PM_REMOVE) {
-        const MSG *msg = (const MSG *)lParam;
+        MSG *msg = (MSG *)lParam;
+        if ((msg->message == WM_KEYDOWN || msg->message == WM_KEYUP) && msg->wParam == MarkerKey) {
+            if (msg->message == WM_KEYUP)
+                InterlockedIncrement(&markersTaken);
+            msg->message = WM_NULL;
+        }
         Record(msg->hwnd, msg->message, msg->wParam);
     }
     return CallNextHookEx(postedHook, code, wParam, lParam);
@@ -210,7 +219,27 @@ void SyncGui()
         return;
     ResetEvent(syncEvent);
     PostMessageA(syncWindow, WM_SYNC, 0, 0);
-    WaitForSingleObject(syncEvent, 10000);
+    if (WaitForSingleObject(syncEvent, 10000) != WAIT_OBJECT_0)
+        ADD_FAILURE() << "the program's GUI thread did not handle a posted message within 10 s";
+}
+
+void ShowPainting()
+{
+    SyncGui();
+    /* First every window of the GUI thread has painted (no WM_PAINT is due
+     * any more); then what it painted goes to the screen, which Wine does
+     * when the thread waits for messages, a wait that ends at once too. */
+    bool painted = WaitUntil([] {
+        bool due = true;
+        RunOnGuiThread([&due] {
+            due = (HIWORD(GetQueueStatus(QS_PAINT)) & QS_PAINT) != 0;
+            if (!due)
+                MsgWaitForMultipleObjectsEx(0, NULL, 0, QS_ALLINPUT, 0);
+        });
+        return !due;
+    });
+    if (!painted)
+        ADD_FAILURE() << "the program's windows still had painting due after 5 s";
 }
 
 std::vector<RecordedMessage> RecordedMessages()
@@ -241,12 +270,14 @@ void ClearRecordedMessages()
 bool WaitUntil(const std::function<bool()> &predicate, DWORD milliseconds)
 {
     DWORD start = GetTickCount();
-    for (;;) {
+    for (int polls = 0;; polls++) {
         if (predicate())
             return true;
         if (GetTickCount() - start > milliseconds)
             return false;
-        Sleep(20);
+        /* Most states come within a few milliseconds; after that, polling
+         * less often leaves the cores to the program. */
+        Sleep(polls < 50 ? 1 : 10);
     }
 }
 
@@ -371,11 +402,23 @@ static void SendUnicode(wchar_t c)
     SendInput(2, in, sizeof in[0]);
 }
 
-/* Input is queued to the GUI thread; give it time to arrive and be handled. */
-static void SettleInput()
+/* Input is queued to the GUI thread behind the input sent before it: a
+ * marker keystroke sent after the input has been taken from the queue only
+ * once everything before it was, and the loop that took it has dispatched
+ * what came before. Then the messages that input posted are handled too. */
+bool WaitInputHandled()
 {
-    Sleep(60);
+    LONG before = markersTaken;
+    SendKey(MarkerKey, false);
+    SendKey(MarkerKey, true);
+    /* Input that ends the program is handled once the program has ended. */
+    if (!WaitUntil([&] { return markersTaken != before || !ProgramRunning(); }, 10000)) {
+        ADD_FAILURE() << "the program's GUI thread did not take the input sent to it within 10 s"
+                         " (is one of its windows in the foreground?)";
+        return false;
+    }
     SyncGui();
+    return true;
 }
 
 void PressKey(WORD vk, bool withAlt)
@@ -386,7 +429,7 @@ void PressKey(WORD vk, bool withAlt)
     SendKey(vk, true);
     if (withAlt)
         SendKey(VK_MENU, true);
-    SettleInput();
+    WaitInputHandled();
 }
 
 void TypeText(const char *text)
@@ -395,7 +438,7 @@ void TypeText(const char *text)
     int n = MultiByteToWideChar(1251, 0, text, -1, wide, 1024);
     for (int i = 0; i + 1 < n; i++)
         SendUnicode(wide[i]);
-    SettleInput();
+    WaitInputHandled();
 }
 
 void MenuByKeyboard(HWND window, wchar_t popupMnemonic, wchar_t itemMnemonic)
@@ -404,9 +447,9 @@ void MenuByKeyboard(HWND window, wchar_t popupMnemonic, wchar_t itemMnemonic)
     /* Alt alone enters the menu bar; then the mnemonics, as characters. */
     PressKey(VK_MENU);
     SendUnicode(popupMnemonic);
-    SettleInput();
+    WaitInputHandled();
     SendUnicode(itemMnemonic);
-    SettleInput();
+    WaitInputHandled();
 }
 
 /* A mouse event at a screen point, in the absolute coordinates SendInput
@@ -422,19 +465,17 @@ static void MouseEvent(POINT screen, DWORD flags)
 }
 
 /* Moves there, then presses and releases the left button `clicks` times,
- * with the short pauses a hand makes (well inside the double-click time). */
+ * one right after the other (well inside the double-click time). */
 static void ClickScreenPoint(POINT p, int clicks)
 {
     SetCursorPos(p.x, p.y);
     MouseEvent(p, 0);
-    SettleInput();
+    WaitInputHandled();
     for (int i = 0; i < clicks; i++) {
         MouseEvent(p, MOUSEEVENTF_LEFTDOWN);
-        Sleep(30);
         MouseEvent(p, MOUSEEVENTF_LEFTUP);
-        Sleep(30);
     }
-    SettleInput();
+    WaitInputHandled();
 }
 
 void ClickAt(HWND hwnd, int x, int y)
@@ -483,7 +524,7 @@ static void SelectToStart()
     in[3].ki.wVk = VK_SHIFT;
     in[3].ki.dwFlags = KEYEVENTF_KEYUP;
     SendInput(4, in, sizeof in[0]);
-    SettleInput();
+    WaitInputHandled();
 }
 
 bool TypeInto(HWND field, const std::string &text)
@@ -603,6 +644,7 @@ void SaveScreenshot(const char *name)
         fwrite(&bi.bmiHeader, sizeof bi.bmiHeader, 1, f);
         fwrite(bits, stride * h, 1, f);
         fclose(f);
+        printf("screenshot of the failure: %s/%s.bmp\n", getenv("LUMEVRA_ARTIFACTS"), name);
     }
     DeleteObject(bmp);
     DeleteDC(mem);
@@ -633,14 +675,43 @@ bool ReadFileBytes(const char *path, std::string *bytes)
 
 /* ---- The real executable ----------------------------------------------- */
 
-std::string LumevraExePath()
+/* The job every child of the test process is put in: when the last handle
+ * to it closes, which at the latest happens when the test process ends,
+ * the system ends every process still in it. */
+static HANDLE ChildJob()
 {
-    return WindowsPathFromEnvironment("LUMEVRA_EXE");
+    static HANDLE job;
+    if (job == NULL) {
+        job = CreateJobObjectA(NULL, NULL);
+        JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits = {};
+        limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+        if (job != NULL)
+            SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limits, sizeof limits);
+    }
+    return job;
 }
 
-bool StartLumevraExe(int showCommand, PROCESS_INFORMATION *process)
+bool ChildProcess::End()
 {
-    std::string exe = LumevraExePath();
+    bool ended = true;
+    if (info.hProcess != NULL) {
+        if (WaitForSingleObject(info.hProcess, 0) == WAIT_TIMEOUT) {
+            TerminateProcess(info.hProcess, 1);
+            ended = WaitForSingleObject(info.hProcess, 10000) == WAIT_OBJECT_0;
+            if (!ended)
+                ADD_FAILURE() << "process " << info.dwProcessId << " did not end when terminated";
+        }
+        CloseHandle(info.hProcess);
+    }
+    if (info.hThread != NULL)
+        CloseHandle(info.hThread);
+    info = PROCESS_INFORMATION();
+    return ended;
+}
+
+bool StartChildProcess(const std::string &exe, int showCommand, ChildProcess *child)
+{
+    child->End();
     if (exe.empty())
         return false;
     STARTUPINFOA si = {};
@@ -648,30 +719,51 @@ bool StartLumevraExe(int showCommand, PROCESS_INFORMATION *process)
     si.dwFlags = STARTF_USESHOWWINDOW;
     si.wShowWindow = (WORD)showCommand;
     std::string commandLine = "\"" + exe + "\"";
-    return CreateProcessA(exe.c_str(), &commandLine[0], NULL, NULL, FALSE, 0, NULL, NULL,
-                          &si, process) != 0;
+    /* Suspended until it is in the job, so that nothing of it runs unowned. */
+    if (!CreateProcessA(exe.c_str(), &commandLine[0], NULL, NULL, FALSE, CREATE_SUSPENDED, NULL,
+                        NULL, &si, &child->info))
+        return false;
+    HANDLE job = ChildJob();
+    if (job != NULL)
+        AssignProcessToJobObject(job, child->info.hProcess);
+    ResumeThread(child->info.hThread);
+    return true;
 }
 
-HWND WaitForProcessWindow(const PROCESS_INFORMATION &process, const char *className,
-                          DWORD milliseconds)
+std::string LumevraExePath()
+{
+    return WindowsPathFromEnvironment("LUMEVRA_EXE");
+}
+
+bool StartLumevraExe(int showCommand, ChildProcess *child)
+{
+    return StartChildProcess(LumevraExePath(), showCommand, child);
+}
+
+HWND WaitForProcessWindow(const ChildProcess &child, const char *className, DWORD milliseconds)
 {
     HWND found = NULL;
-    WaitUntil([&] { return (found = FindThreadWindow(process.dwThreadId, className, NULL)) != NULL; },
-              milliseconds);
+    WaitUntil([&] {
+        return (found = FindThreadWindow(child.info.dwThreadId, className, NULL)) != NULL;
+    }, milliseconds);
     return found;
 }
 
-int WaitProcessExit(const PROCESS_INFORMATION &process, DWORD milliseconds)
+int WaitProcessExit(const ChildProcess &child, DWORD milliseconds)
 {
-    if (WaitForSingleObject(process.hProcess, milliseconds) != WAIT_OBJECT_0)
+    if (child.info.hProcess == NULL ||
+        WaitForSingleObject(child.info.hProcess, milliseconds) != WAIT_OBJECT_0)
         return -1;
     DWORD code = 0;
-    GetExitCodeProcess(process.hProcess, &code);
+    GetExitCodeProcess(child.info.hProcess, &code);
     return (int)code;
 }
 
 int main(int argc, char **argv)
 {
+    /* Unbuffered, so that a test stopped for taking too long still leaves
+     * everything it printed up to then. */
+    setvbuf(stdout, NULL, _IONBF, 0);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

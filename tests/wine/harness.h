@@ -54,6 +54,9 @@ void RunOnGuiThread(const std::function<void()> &fn);
 /* Returns once the GUI thread has handled every message posted to it before
  * this call (a posted message is handled after them). */
 void SyncGui();
+/* Returns once what the GUI thread has painted so far is on the screen,
+ * for reading pixels. */
+void ShowPainting();
 
 /* Messages the GUI thread's window procedures were called with, recorded by
  * a hook: WM_CREATE, WM_DESTROY, WM_PAINT, WM_COMMAND, WM_LBUTTONDOWN,
@@ -108,6 +111,11 @@ void ClickAt(HWND hwnd, int x, int y);
 void DoubleClickAt(HWND hwnd, int x, int y);
 /* Clicks the middle of a control. */
 void ClickControl(HWND control);
+/* Returns once the GUI thread has taken from its queue and handled all
+ * input sent before the call, and the messages that input posted; true if
+ * that happened within 10 s (a failure is reported if not). The actions
+ * below each end with it. */
+bool WaitInputHandled();
 /* Presses and releases a key (virtual-key code), with Alt held if asked. */
 void PressKey(WORD vk, bool withAlt = false);
 /* Types a text (CP1251 bytes) into the window that has the focus. */
@@ -145,14 +153,33 @@ bool ReadFileBytes(const char *path, std::string *bytes);
 
 /* ---- The real executable ---------------------------------------------- */
 
+/* A process a test started, owned by the test: whatever way the test ends
+ * (a failed ASSERT returns early, an exception unwinds), the destructor ends
+ * the process if it still runs and waits until it is gone. The process is
+ * also put in a job that ends it with the test process, should that be
+ * killed. */
+struct ChildProcess {
+    PROCESS_INFORMATION info = {};
+    ChildProcess() = default;
+    ChildProcess(const ChildProcess &) = delete;
+    ChildProcess &operator=(const ChildProcess &) = delete;
+    ~ChildProcess() { End(); }
+    /* Terminates the process if it still runs, waits for it and closes the
+     * handles; false if it could not be ended. */
+    bool End();
+};
+
+/* Starts a program as an owned child, with a start-up show command
+ * (STARTF_USESHOWWINDOW). */
+bool StartChildProcess(const std::string &exe, int showCommand, ChildProcess *child);
 /* Windows path of lumevra.exe (from LUMEVRA_EXE), or "" if unknown. */
 std::string LumevraExePath();
-/* Starts lumevra.exe with a start-up show command (STARTF_USESHOWWINDOW). */
-bool StartLumevraExe(int showCommand, PROCESS_INFORMATION *process);
+/* Starts lumevra.exe with a start-up show command. */
+bool StartLumevraExe(int showCommand, ChildProcess *child);
 /* The top-level window of a class owned by the process's main thread. */
-HWND WaitForProcessWindow(const PROCESS_INFORMATION &process, const char *className,
+HWND WaitForProcessWindow(const ChildProcess &child, const char *className,
                           DWORD milliseconds = 10000);
 /* Waits for the process to end and returns its exit code, or -1. */
-int WaitProcessExit(const PROCESS_INFORMATION &process, DWORD milliseconds = 10000);
+int WaitProcessExit(const ChildProcess &child, DWORD milliseconds = 10000);
 
 #endif

@@ -6,6 +6,8 @@
  */
 #include "tests/wine/harness.h"
 
+#include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include <algorithm>
@@ -261,13 +263,17 @@ class MainWindowProcess : public ::testing::TestWithParam<StartupCase> {};
 
 TEST_P(MainWindowProcess, OpensMaximizedWhateverTheStartupShowCommand)
 {
-    PROCESS_INFORMATION pi;
-    ASSERT_TRUE(StartLumevraExe(GetParam().showCommand, &pi)) << LumevraExePath();
-    HWND main = WaitForProcessWindow(pi, "MainWndClass");
-    ASSERT_NE(main, (HWND)NULL);
-    HWND viewer = FindWindowExA(main, NULL, "Edit", NULL);
-    ASSERT_NE(viewer, (HWND)NULL);
-    EXPECT_TRUE(WaitUntil([&] { return WindowText(viewer).size() == 1504; }));
+    ChildProcess child;
+    ASSERT_TRUE(StartLumevraExe(GetParam().showCommand, &child)) << LumevraExePath();
+    HWND main = WaitForProcessWindow(child, "MainWndClass");
+    ASSERT_NE(main, (HWND)NULL) << "lumevra.exe showed no main window";
+    /* The main window exists from inside its CreateWindowEx; the viewer only
+     * once WM_CREATE has made it, and the text after that. */
+    HWND viewer = NULL;
+    ASSERT_TRUE(WaitUntil([&] {
+        viewer = FindWindowExA(main, NULL, "Edit", NULL);
+        return viewer != NULL && WindowText(viewer).size() == 1504;
+    })) << "the main window's viewer did not come to show the 1504 bytes of the program";
     EXPECT_TRUE(IsWindowVisible(main));
     EXPECT_TRUE(IsZoomed(main));
     EXPECT_FALSE(IsIconic(main));
@@ -275,9 +281,7 @@ TEST_P(MainWindowProcess, OpensMaximizedWhateverTheStartupShowCommand)
     EXPECT_EQ(WindowText(viewer), DefaultProgram());
 
     PostMessageA(main, WM_COMMAND, IDM_EXIT, 0);
-    EXPECT_EQ(WaitProcessExit(pi), 0);
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
+    EXPECT_EQ(WaitProcessExit(child), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(ShowCommands, MainWindowProcess,
@@ -291,13 +295,141 @@ INSTANTIATE_TEST_SUITE_P(ShowCommands, MainWindowProcess,
 
 TEST(MainWindowProcessEnd, CloseBoxEndsTheProcessWithCodeZero)
 {
-    PROCESS_INFORMATION pi;
-    ASSERT_TRUE(StartLumevraExe(SW_SHOWNORMAL, &pi));
-    HWND main = WaitForProcessWindow(pi, "MainWndClass");
-    ASSERT_NE(main, (HWND)NULL);
+    ChildProcess child;
+    ASSERT_TRUE(StartLumevraExe(SW_SHOWNORMAL, &child));
+    HWND main = WaitForProcessWindow(child, "MainWndClass");
+    ASSERT_NE(main, (HWND)NULL) << "lumevra.exe showed no main window";
     PostMessageA(main, WM_SYSCOMMAND, SC_CLOSE, 0);
-    EXPECT_EQ(WaitProcessExit(pi), 0);
+    EXPECT_EQ(WaitProcessExit(child), 0);
     EXPECT_FALSE(IsWindow(main));
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
+}
+
+/* ---- The harness owns what a test starts -------------------------------- */
+
+/* Run only by the check below, which sets the switch: starts lumevra.exe and
+ * then fails an assertion, the early return that once left the process
+ * running and holding the test's output; the test after it, in the same
+ * test process, finds the program gone. */
+static DWORD guardedProgramId;
+
+TEST(HarnessGuard, DISABLED_FailsRightAfterStartingTheProgram)
+{
+    if (getenv("LUMEVRA_GUARD_CHECK") == NULL)
+        GTEST_SKIP() << "only the guard check runs this";
+    ChildProcess child;
+    ASSERT_TRUE(StartLumevraExe(SW_SHOWNORMAL, &child));
+    guardedProgramId = child.info.dwProcessId;
+    ASSERT_NE(WaitForProcessWindow(child, "MainWndClass"), (HWND)NULL);
+    printf("guard check: started process %lu\n", child.info.dwProcessId);
+    ASSERT_TRUE(false) << "the failure the guard check asks for";
+}
+
+TEST(HarnessGuard, DISABLED_ThenTheProgramIsGone)
+{
+    if (getenv("LUMEVRA_GUARD_CHECK") == NULL)
+        GTEST_SKIP() << "only the guard check runs this";
+    ASSERT_NE(guardedProgramId, 0u);
+    HANDLE program = OpenProcess(SYNCHRONIZE, FALSE, guardedProgramId);
+    bool gone = program == NULL || WaitForSingleObject(program, 0) == WAIT_OBJECT_0;
+    if (program != NULL)
+        CloseHandle(program);
+    EXPECT_TRUE(gone) << "lumevra.exe " << guardedProgramId << " still runs after its test ended";
+}
+
+namespace {
+
+/* Reads a pipe to its end: the end comes once no process holds its write
+ * side any more. */
+struct PipeReader {
+    HANDLE pipe;
+    std::string text;
+};
+
+DWORD WINAPI ReadToEnd(void *param)
+{
+    PipeReader *reader = (PipeReader *)param;
+    char chunk[4096];
+    DWORD n;
+    while (ReadFile(reader->pipe, chunk, sizeof chunk, &n, NULL) && n > 0)
+        reader->text.append(chunk, n);
+    return 0;
+}
+
+std::string OwnExePath()
+{
+    char path[MAX_PATH] = "";
+    GetModuleFileNameA(NULL, path, sizeof path);
+    return path;
+}
+
+}  // namespace
+
+TEST(HarnessGuard, AFailedAssertionEndsTheProgramItStartedAndReleasesTheOutput)
+{
+    /* This test executable runs the failing test above in a process of its
+     * own, whose output is a pipe, as CTest's is. */
+    SECURITY_ATTRIBUTES inherit = {sizeof inherit, NULL, TRUE};
+    HANDLE readEnd = NULL, writeEnd = NULL;
+    ASSERT_TRUE(CreatePipe(&readEnd, &writeEnd, &inherit, 0));
+    SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
+    SetEnvironmentVariableA("LUMEVRA_GUARD_CHECK", "1");
+    std::string exe = OwnExePath();
+    std::string commandLine = "\"" + exe +
+        "\" --gtest_filter=HarnessGuard.DISABLED_*"
+        " --gtest_also_run_disabled_tests";
+    STARTUPINFOA si = {};
+    si.cb = sizeof si;
+    si.dwFlags = STARTF_USESTDHANDLES;
+    si.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    si.hStdOutput = writeEnd;
+    si.hStdError = writeEnd;
+    PROCESS_INFORMATION pi = {};
+    BOOL started = CreateProcessA(exe.c_str(), &commandLine[0], NULL, NULL, TRUE, 0, NULL, NULL,
+                                  &si, &pi);
+    SetEnvironmentVariableA("LUMEVRA_GUARD_CHECK", NULL);
+    CloseHandle(writeEnd);
+    ASSERT_TRUE(started);
+    ChildProcess inner;   /* owned like any other child */
+    inner.info = pi;
+
+    PipeReader reader = {readEnd, std::string()};
+    HANDLE thread = CreateThread(NULL, 0, ReadToEnd, &reader, 0, NULL);
+    DWORD start = GetTickCount();
+    bool released = WaitForSingleObject(thread, 60000) == WAIT_OBJECT_0;
+    DWORD took = GetTickCount() - start;
+    int code = WaitProcessExit(inner, 10000);
+
+    /* The program the failed test started, by the process id it printed. */
+    DWORD programId = 0;
+    size_t at = released ? reader.text.find("started process ") : std::string::npos;
+    if (at != std::string::npos)
+        programId = strtoul(reader.text.c_str() + at + 16, NULL, 10);
+    HANDLE program = programId != 0 ? OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, programId)
+                                    : NULL;
+    bool programGone = program == NULL || WaitForSingleObject(program, 0) == WAIT_OBJECT_0;
+    if (!programGone)
+        TerminateProcess(program, 1);
+    if (program != NULL)
+        CloseHandle(program);
+    if (!released) {
+        inner.End();
+        CancelSynchronousIo(thread);
+        WaitForSingleObject(thread, 5000);
+    }
+    CloseHandle(thread);
+    CloseHandle(readEnd);
+
+    printf("the failed run, which ended and released its output in %lu ms:\n%s\n", took,
+           reader.text.c_str());
+    ASSERT_TRUE(released) << "the failed test's output was still held open after 60 s";
+    EXPECT_LT(took, 30000u) << "the failed test took " << took << " ms to end and release its output";
+    EXPECT_EQ(code, 1) << reader.text;
+    EXPECT_NE(reader.text.find("the failure the guard check asks for"), std::string::npos)
+        << reader.text;
+    /* Only the deliberate failure: the program was gone before the next
+     * test of the same run. */
+    EXPECT_NE(reader.text.find("[  PASSED  ] 1 test."), std::string::npos) << reader.text;
+    EXPECT_NE(reader.text.find(" 1 FAILED TEST"), std::string::npos) << reader.text;
+    EXPECT_NE(programId, 0u) << reader.text;
+    EXPECT_TRUE(programGone) << "lumevra.exe " << programId << " outlived the test that started it";
 }
