@@ -179,29 +179,26 @@ static HWND WaitForProcessWindow(DWORD processId, const char *className, DWORD m
 }
 
 /* Under Wine the idle signal can come before the program's ShowWindow has
- * run, so the window is read only once its style and placement have stopped
- * changing: the same for 300 ms in a row (at most 5 s), and the program has
- * answered a message, that is, reached its message loop. */
-static void WaitUntilSettled(HWND hwnd)
+ * run, so the window is read once it shows what that call does to it (the
+ * visible, minimized and maximized bits its show command asks for) and the
+ * program has answered a message, that is, reached a message loop. If that
+ * does not come within 5 s the window is read as it is, and the comparison
+ * says what differs. */
+static void WaitUntilShown(HWND hwnd, const Expectation &e)
 {
-    LONG style = GetWindowLongA(hwnd, GWL_STYLE);
-    RECT rect;
-    GetWindowRect(hwnd, &rect);
-    DWORD start = GetTickCount(), steady = start;
-    while (GetTickCount() - start < 5000) {
+    const DWORD shownBits = WS_VISIBLE | WS_MINIMIZE | WS_MAXIMIZE;
+    const DWORD shown = StyleAfterShow(e.style, e.show) & shownBits;
+    DWORD start = GetTickCount();
+    for (;;) {
         DWORD_PTR answer;
-        SendMessageTimeoutA(hwnd, WM_NULL, 0, 0, SMTO_BLOCK, 1000, &answer);
-        Sleep(50);
-        LONG nowStyle = GetWindowLongA(hwnd, GWL_STYLE);
-        RECT nowRect;
-        GetWindowRect(hwnd, &nowRect);
-        if (nowStyle != style || !EqualRect(&nowRect, &rect)) {
-            style = nowStyle;
-            rect = nowRect;
-            steady = GetTickCount();
-        } else if (GetTickCount() - steady >= 300) {
+        BOOL answered = SendMessageTimeoutA(hwnd, WM_NULL, 0, 0, SMTO_BLOCK, 1000, &answer) != 0;
+        if (answered && ((DWORD)GetWindowLongA(hwnd, GWL_STYLE) & shownBits) == shown)
+            return;
+        if (GetTickCount() - start > 5000) {
+            printf("the window did not come to show its show command's state within 5 s\n");
             return;
         }
+        Sleep(10);
     }
 }
 
@@ -420,7 +417,7 @@ int main(int argc, char **argv)
     WaitForInputIdle(process.hProcess, 15000);
     HWND hwnd = WaitForProcessWindow(process.dwProcessId, e.className, 15000);
     if (hwnd)
-        WaitUntilSettled(hwnd);
+        WaitUntilShown(hwnd, e);
     if (!hwnd) {
         Difference("no top-level window of class %s", e.className);
         TerminateProcess(process.hProcess, 1);

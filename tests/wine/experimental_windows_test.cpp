@@ -234,12 +234,10 @@ static std::string SystemText(DWORD error)
 
 /* ---- Pixels ------------------------------------------------------------ */
 
-/* Gives the screen time to show what the GUI thread has painted. */
+/* Waits until the screen shows what the GUI thread has painted. */
 static void Settle()
 {
-    SyncGui();
-    Sleep(120);
-    SyncGui();
+    ShowPainting();
 }
 
 static void Repaint(HWND hwnd)
@@ -1198,7 +1196,8 @@ TEST_F(ExperimentalDrawing, DoubleClickDrawsOnlyWithDblClks)
         ClickAt(hwnd, 50, 250);
         Settle();
         EXPECT_EQ(InkIn(hwnd, box), 0) << "a single click draws nothing";
-        Sleep(GetDoubleClickTime() + 100);
+        /* The double click lies far from the single click, so that the
+         * system cannot pair the single click with its first click. */
         ClearRecordedMessages();
         DoubleClickAt(hwnd, 300, 200);
         Settle();
@@ -1413,9 +1412,9 @@ TEST_F(ExperimentalMenu, MainMenuCommandsAreIgnoredByExperimentalWndProc)
                                IDM_CLASSDLG, IDM_WINDOWDLG, IDM_DISPLAYDLG};
     const size_t windowsBefore = GuiThreadWindows().size();
     for (WPARAM id : commands) {
+        /* Handled once a message posted after it is: a window, box or
+         * dialog it opened would exist by then. */
         MenuCommand(hwnd, id);
-        SyncGui();
-        Sleep(50);
         SyncGui();
         EXPECT_TRUE(ProgramRunning()) << id;
         EXPECT_TRUE(IsWindow(hwnd)) << id;

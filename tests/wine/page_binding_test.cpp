@@ -300,14 +300,14 @@ void HoverOver(HWND control)
     RECT rc;
     GetWindowRect(control, &rc);
     SetCursorPos((rc.left + rc.right) / 2 - 2, (rc.top + rc.bottom) / 2);
-    Sleep(50);
+    WaitInputHandled();
     for (int i = 0; i < 4; i++) {
         INPUT in = {};
         in.type = INPUT_MOUSE;
         in.mi.dx = 1;
         in.mi.dwFlags = MOUSEEVENTF_MOVE;
         SendInput(1, &in, sizeof in);
-        Sleep(30);
+        WaitInputHandled();
     }
 }
 
