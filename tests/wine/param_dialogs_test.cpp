@@ -660,14 +660,15 @@ TEST_F(ParamDialogSingle, CommandsOfAnotherMenuWindowOpenNothingNewAndTheOpenDia
     for (WPARAM command : {IDM_CLASSDLG, IDM_WINDOWDLG, IDM_DISPLAYDLG}) {
         SCOPED_TRACE(command);
         Activate(other);
+        /* Handled once a message posted after it is: a second dialog would
+         * exist by then. */
         MenuCommand(other, command);
-        SyncGui();
-        Sleep(200);
         SyncGui();
         EXPECT_EQ(CountParamDialogs(), 1);
         EXPECT_EQ(CountWindows("#32770", WindowCase.caption), 1);
         EXPECT_EQ(activeDialog, WindowDialog);
-        EXPECT_EQ(GetForegroundWindow(), dialog) << "the open dialog comes to the front";
+        EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == dialog; }))
+            << "the open dialog did not come to the front";
     }
     /* The other window's own commands still work. */
     MenuCommand(other, IDM_SELECTALL);
@@ -697,12 +698,16 @@ using ParamDialogResources = ProgramTest;
 
 namespace {
 
-/* What a leak per opening would make grow. GetGuiResources is not counted
- * by every Wine (it reports 0 there); the windows, the blocks in use on
- * every heap of the process and its committed private memory are. */
+/* What a leak per opening would make grow: the windows of the program, the
+ * GDI objects of the process, the blocks in use on every heap of the
+ * process and its committed private memory. GetGuiResources is not counted
+ * by every Wine (it reports 0 there), so the GDI objects are also counted
+ * in the handle table itself: Wine resolves a handle given by its table
+ * index alone. */
 struct Usage {
     DWORD gdi;
     DWORD user;
+    int gdiObjects;
     int windows;
     SIZE_T heapBlocks;
     SIZE_T heapBytes;
@@ -713,6 +718,15 @@ BOOL CALLBACK CountChild(HWND, LPARAM count)
 {
     ++*(int *)count;
     return TRUE;
+}
+
+int CountGdiObjects()
+{
+    int n = 0;
+    for (ULONG_PTR index = 1; index < 0x10000; index++)
+        if (GetObjectType((HGDIOBJ)index) != 0)
+            n++;
+    return n;
 }
 
 void CountHeapBlocks(Usage *u)
@@ -761,20 +775,28 @@ Usage CurrentUsage()
     }
     /* Counted on the GUI thread, so that nothing allocates meanwhile. */
     RunOnGuiThread([&u] {
+        u.gdiObjects = CountGdiObjects();
         CountHeapBlocks(&u);
         u.committed = CommittedPrivateMemory();
     });
     return u;
 }
 
+bool SameUsage(const Usage &a, const Usage &b)
+{
+    return a.gdi == b.gdi && a.user == b.user && a.gdiObjects == b.gdiObjects &&
+           a.windows == b.windows && a.heapBlocks == b.heapBlocks && a.heapBytes == b.heapBytes;
+}
+
 void Print(const char *when, const Usage &u)
 {
-    printf("%-16s GDI %lu USER %lu windows %d heap blocks %lu heap bytes %lu committed %lu\n",
-           when, u.gdi, u.user, u.windows, (unsigned long)u.heapBlocks,
+    printf("%-18s GDI %lu USER %lu GDI objects %d windows %d heap blocks %lu heap bytes %lu "
+           "committed %lu\n",
+           when, u.gdi, u.user, u.gdiObjects, u.windows, (unsigned long)u.heapBlocks,
            (unsigned long)u.heapBytes, (unsigned long)u.committed);
 }
 
-/* Polls often: this test waits for several thousand windows. */
+/* Polls often: this test waits for many hundreds of windows. */
 bool WaitSoon(const std::function<bool()> &predicate)
 {
     for (int i = 0; i < 5000; i++) {
@@ -809,42 +831,75 @@ bool OpenSwitchAndClose(const DialogCase &c, int button)
     return WaitSoon([&] { return !IsWindow(dialog); });
 }
 
+/* One round: each dialog opened twice, closed once with OK and once with
+ * Cancel. */
+const int OpeningsPerRound = 6;
+
+bool Round()
+{
+    for (int button : {IDOK, IDCANCEL})
+        for (const DialogCase *c : AllDialogs)
+            if (!OpenSwitchAndClose(*c, button)) {
+                ADD_FAILURE() << "the " << c->name << " dialog did not open, show each tab and close with "
+                              << (button == IDOK ? "OK" : "Cancel");
+                return false;
+            }
+    return true;
+}
+
 }  // namespace
 
-TEST_F(ParamDialogResources, TwoHundredOpeningsOfEachDialogLeaveNoHandlesBehind)
+TEST_F(ParamDialogResources, ManyOpeningsOfEachDialogLeaveNothingBehind)
 {
-    /* Warm up: the first openings load fonts, classes and caches. */
-    for (int i = 0; i < 10; i++)
-        for (const DialogCase *c : AllDialogs)
-            ASSERT_TRUE(OpenSwitchAndClose(*c, i % 2 ? IDOK : IDCANCEL));
+    /* Warm up until a round changes nothing: the first openings load fonts,
+     * classes and caches, some of them only some rounds in. */
     Usage before = CurrentUsage();
-    Print("before", before);
-    Usage half = before;
-    for (int i = 0; i < 200; i++) {
-        ClearRecordedMessages();
-        for (const DialogCase *c : AllDialogs)
-            ASSERT_TRUE(OpenSwitchAndClose(*c, i % 2 ? IDOK : IDCANCEL)) << c->name << " " << i;
-        if (i == 99) {
-            half = CurrentUsage();
-            Print("after 100 each", half);
-        }
+    int steadyRounds = 0, rounds = 0;
+    while (steadyRounds < 2) {
+        ASSERT_LT(rounds, 40) << "the counts did not settle within 40 rounds of openings";
+        ASSERT_TRUE(Round());
+        rounds++;
+        Usage now = CurrentUsage();
+        steadyRounds = SameUsage(now, before) ? steadyRounds + 1 : 0;
+        before = now;
     }
-    Usage after = CurrentUsage();
-    Print("after 200 each", after);
+    printf("settled after %d rounds of %d openings\n", rounds, OpeningsPerRound);
+    Print("settled", before);
+
+    /* Then many more rounds. A window, a font or a tooltip tool left behind
+     * by each opening would add to the counts in every round; a one-time
+     * allocation of the system (which under load can come late) adds in
+     * one round only. */
+    const int measuredRounds = 12;
+    int growingRounds = 0;
+    Usage previous = before;
+    for (int i = 0; i < measuredRounds; i++) {
+        ClearRecordedMessages();
+        ASSERT_TRUE(Round()) << "round " << i;
+        Usage now = CurrentUsage();
+        if (now.heapBlocks > previous.heapBlocks || now.heapBytes > previous.heapBytes ||
+            now.gdiObjects > previous.gdiObjects || now.windows > previous.windows) {
+            growingRounds++;
+            Print("grew", now);
+        }
+        previous = now;
+    }
+    const Usage &after = previous;
+    Print("after", after);
+    const int openings = measuredRounds * OpeningsPerRound;
+    RecordProperty("openings", openings);
+    RecordProperty("growing_rounds", growingRounds);
     RecordProperty("heap_blocks_growth", (int)(after.heapBlocks - before.heapBlocks));
     RecordProperty("heap_bytes_growth", (int)(after.heapBytes - before.heapBytes));
-    RecordProperty("committed_kib_growth", (int)((after.committed - before.committed) / 1024));
+    RecordProperty("gdi_objects_growth", after.gdiObjects - before.gdiObjects);
 
-    /* 600 openings, each with a state record, a font, two or three pages
-     * and as many tooltip controls: one of them left behind per opening
-     * would show far above these bounds. */
-    EXPECT_LE(after.gdi, before.gdi + 20);
-    EXPECT_LE(after.user, before.user + 20);
-    EXPECT_EQ(after.windows, before.windows);
-    EXPECT_LE(after.heapBlocks, before.heapBlocks + 100);
-    EXPECT_LE(after.heapBytes, before.heapBytes + 64 * 1024);
+    EXPECT_LE(growingRounds, 2) << "the counts grew in " << growingRounds << " of "
+                                << measuredRounds << " rounds of " << OpeningsPerRound
+                                << " openings";
+    EXPECT_EQ(after.windows, before.windows) << "windows left behind by " << openings << " openings";
+    EXPECT_LE(after.gdiObjects, before.gdiObjects + 2)
+        << "GDI objects left behind by " << openings << " openings";
+    EXPECT_LE(after.gdi, before.gdi + 2);
+    EXPECT_LE(after.user, before.user + 2);
     EXPECT_LE(after.committed, before.committed + 1024 * 1024);
-    /* The second hundred adds no more than noise to the first. */
-    EXPECT_LE(after.heapBlocks, half.heapBlocks + 50);
-    EXPECT_LE(after.heapBytes, half.heapBytes + 32 * 1024);
 }
