@@ -14,26 +14,29 @@ bootstrap:
 
 native: bootstrap
 	@$(CMAKE) -S . -B $(BUILD)/native -DCMAKE_BUILD_TYPE=Release >/dev/null
-	@$(CMAKE) --build $(BUILD)/native -j $(JOBS)
+	@$(CMAKE) --build $(BUILD)/native -j $(JOBS) -- --no-print-directory
 
 asan: bootstrap
 	@$(CMAKE) -S . -B $(BUILD)/asan -DCMAKE_BUILD_TYPE=Debug -DLUMEVRA_SANITIZE=ON >/dev/null
-	@$(CMAKE) --build $(BUILD)/asan -j $(JOBS)
+	@$(CMAKE) --build $(BUILD)/asan -j $(JOBS) -- --no-print-directory
 
 win32: bootstrap
 	@$(CMAKE) -S . -B $(BUILD)/win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake >/dev/null
-	@$(CMAKE) --build $(BUILD)/win32 -j $(JOBS)
+	@$(CMAKE) --build $(BUILD)/win32 -j $(JOBS) -- --no-print-directory
 	@echo "built $(BUILD)/win32/lumevra.exe"
 
 build: native win32
 
+# An earlier run of this build folder that was interrupted may have left
+# CTest running, with its Wine session: that is ended first.
 test: native asan win32
+	@tools/wine-session end-run $(abspath $(BUILD))
 	@echo "== native unit tests"
 	@cd $(BUILD)/native && $(CTEST) -j $(JOBS)
 	@echo "== native unit tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 	@cd $(BUILD)/asan && ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 $(CTEST) -j $(JOBS)
 	@echo "== Win32 tests under Wine"
-	@cd $(BUILD)/win32 && $(CTEST)
+	@cd $(BUILD)/win32 && JOBS=$(JOBS) $(CTEST)
 
 run: win32
 	@sh tools/run $(BUILD)
