@@ -5,7 +5,7 @@ JOBS   ?= $(shell nproc)
 CMAKE  := cmake
 CTEST  := ctest --output-on-failure
 
-.PHONY: all build run test bootstrap native asan win32 clean
+.PHONY: all build run test test-start bootstrap native asan win32 clean
 
 all: build
 
@@ -27,10 +27,16 @@ win32: bootstrap
 
 build: native win32
 
-# An earlier run of this build folder that was interrupted may have left
-# CTest running, with its Wine session: that is ended first.
-test: native asan win32
+# Before the builds: an earlier run of this build folder that was
+# interrupted may have left CTest running, with its Wine session; that is
+# ended. Then the Wine prefix is made in the background while the trees are
+# built and the native tests run (the session's start waits for it).
+test-start: bootstrap
 	@tools/wine-session end-run $(abspath $(BUILD))
+	@mkdir -p $(BUILD)/win32
+	@tools/wine-session prepare $(BUILD)/win32/wine-session >$(BUILD)/win32/wine-prepare.log 2>&1 </dev/null &
+
+test: test-start native asan win32
 	@echo "== native unit tests"
 	@cd $(BUILD)/native && $(CTEST) -j $(JOBS)
 	@echo "== native unit tests under AddressSanitizer and UndefinedBehaviorSanitizer"

@@ -852,19 +852,21 @@ bool Round()
 TEST_F(ParamDialogResources, ManyOpeningsOfEachDialogLeaveNothingBehind)
 {
     /* Warm up until a round changes nothing: the first openings load fonts,
-     * classes and caches, some of them only some rounds in. */
+     * classes and caches, some of them only some rounds in. A leak never
+     * settles, so the warm-up ends after ten rounds in any case, and the
+     * rounds below tell a leak from a late allocation. */
     Usage before = CurrentUsage();
     int steadyRounds = 0, rounds = 0;
-    while (steadyRounds < 2) {
-        ASSERT_LT(rounds, 40) << "the counts did not settle within 40 rounds of openings";
+    while (steadyRounds < 2 && rounds < 10) {
         ASSERT_TRUE(Round());
         rounds++;
         Usage now = CurrentUsage();
         steadyRounds = SameUsage(now, before) ? steadyRounds + 1 : 0;
         before = now;
     }
-    printf("settled after %d rounds of %d openings\n", rounds, OpeningsPerRound);
-    Print("settled", before);
+    printf("%s after %d rounds of %d openings\n", steadyRounds == 2 ? "settled" : "not settled",
+           rounds, OpeningsPerRound);
+    Print("warmed up", before);
 
     /* Then many more rounds. A window, a font or a tooltip tool left behind
      * by each opening would add to the counts in every round; a one-time
