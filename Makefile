@@ -5,7 +5,7 @@ JOBS   ?= $(shell nproc)
 CMAKE  := cmake
 CTEST  := ctest --output-on-failure
 
-.PHONY: all build run test bootstrap native asan win32 clean
+.PHONY: all build run test bootstrap native asan win32 fuzz-build fuzz clean
 
 all: build
 
@@ -25,13 +25,23 @@ win32: bootstrap
 	@$(CMAKE) --build $(BUILD)/win32 -j $(JOBS)
 	@echo "built $(BUILD)/win32/lumevra.exe"
 
+# The fuzz target needs clang: a tree of its own.
+fuzz-build: bootstrap
+	@$(CMAKE) -S tests/fuzz -B $(BUILD)/fuzz -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+	@$(CMAKE) --build $(BUILD)/fuzz -j $(JOBS)
+
+fuzz: fuzz-build
+	@sh tests/fuzz/run $(BUILD)/fuzz/settings_fuzzer $(BUILD)/fuzz/run 1000000
+
 build: native win32
 
-test: native asan win32
+test: native asan win32 fuzz-build
 	@echo "== native unit tests"
 	@cd $(BUILD)/native && $(CTEST) -j $(JOBS)
 	@echo "== native unit tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 	@cd $(BUILD)/asan && ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 $(CTEST) -j $(JOBS)
+	@echo "== fuzz target of settings and generation, short fixed-seed run"
+	@cd $(BUILD)/fuzz && $(CTEST)
 	@echo "== Win32 tests under Wine"
 	@cd $(BUILD)/win32 && $(CTEST)
 
