@@ -12,7 +12,7 @@
  * aborts with a message naming the broken rule when something does not.
  *
  * Input format, byte by byte (a missing byte reads as 0, and the input ends
- * after the session in which it runs out):
+ * after the session in which it runs out, or after MAX_SESSIONS sessions):
  *   session := dialog count edit*
  *     dialog: value % 3 picks the class, window or display dialog; with
  *             bit 0x80 set the dialog is cancelled instead of accepted
@@ -26,6 +26,7 @@
  *     number:     4 bytes little-endian
  *     text:       length, then that many bytes; a zero ends the text early
  */
+#include <stdarg.h>
 #include <stddef.h>
 #include <stdint.h>
 #include <stdio.h>
@@ -49,8 +50,8 @@ static void PrintFigure()
     fprintf(stderr, "settings fuzzer: %llu inputs, %llu commits\n", InputCount, CommitCount);
 }
 
-/* Shows a text with its bytes below 0x20, quotes, backslashes and bytes above
- * 0x7E as escapes, so that a finding shows exactly what was generated. */
+/* Shows a text with its bytes below 0x20, its backslashes and its bytes above
+ * 0x7E as \xNN, so that a finding shows exactly what was generated. */
 static void PrintBytes(const char *label, const char *bytes, size_t n)
 {
     fprintf(stderr, "  %s (%zu bytes): ", label, n);
@@ -80,10 +81,18 @@ static size_t FindingLineLength;
     abort();
 }
 
-static void Require(bool holds, const char *rule)
+/* The rule may be a printf format; it is formatted only when broken. */
+static void Require(bool holds, const char *rule, ...) __attribute__((format(printf, 2, 3)));
+static void Require(bool holds, const char *rule, ...)
 {
-    if (!holds)
-        Finding(rule);
+    if (holds)
+        return;
+    static char message[512];
+    va_list args;
+    va_start(args, rule);
+    vsnprintf(message, sizeof message, rule, args);
+    va_end(args);
+    Finding(message);
 }
 
 /* ---- The window system ---------------------------------------------------- */
@@ -323,25 +332,19 @@ static const NamedBuffer Buffers[] = {
     {&ExStyleExpression, FRAGMENT_CAPACITY, "extended-style StyleExpression"},
 };
 
-static char Message[256];
-
 /* Every buffer: the capacity it was made with, the zero within it, and a
  * tracked length that is the text's length. */
 static void CheckBuffers()
 {
     for (int i = 0; i < COUNT_OF(Buffers); i++) {
         const NamedBuffer &b = Buffers[i];
-        snprintf(Message, sizeof Message, "%s: capacity changed", b.name);
-        Require(b.buffer->capacity == b.capacity, Message);
-        snprintf(Message, sizeof Message, "%s: tracked length %u is not below the capacity", b.name,
-                 b.buffer->length);
-        Require(b.buffer->length < b.capacity, Message);
-        snprintf(Message, sizeof Message, "%s: no terminating zero at the tracked length %u", b.name,
-                 b.buffer->length);
-        Require(b.buffer->text[b.buffer->length] == '\0', Message);
+        Require(b.buffer->capacity == b.capacity, "%s: capacity changed", b.name);
+        Require(b.buffer->length < b.capacity, "%s: tracked length %u is not below the capacity", b.name,
+                b.buffer->length);
+        Require(b.buffer->text[b.buffer->length] == '\0', "%s: no terminating zero at the tracked length %u",
+                b.name, b.buffer->length);
         size_t n = strnlen(b.buffer->text, b.capacity);
-        snprintf(Message, sizeof Message, "%s: tracked length %u, text length %zu", b.name, b.buffer->length, n);
-        Require(n == b.buffer->length, Message);
+        Require(n == b.buffer->length, "%s: tracked length %u, text length %zu", b.name, b.buffer->length, n);
     }
 }
 
@@ -372,8 +375,7 @@ static void CheckAssembly()
     const TextBuffer *fragments[4] = {&ClassFragment, &CreateFragment, &ShowFragment, &HandlerFragment};
     for (int i = 0; i < 4; i++)
         if (fragments[i]->length != 0) {
-            snprintf(Message, sizeof Message, "%s does not end with CR LF", Buffers[i].name);
-            Require(EndsWith(*fragments[i], "\r\n"), Message);
+            Require(EndsWith(*fragments[i], "\r\n"), "%s does not end with CR LF", Buffers[i].name);
         }
     Require(ShowFragment.length >= 2 && memcmp(ShowFragment.text, "\r\n", 2) == 0,
             "ShowFragment does not begin with an empty line");
@@ -395,14 +397,16 @@ static void CheckLine(const char *line, size_t n)
         unsigned char c = (unsigned char)line[i];
         if (c == '\r')
             Finding("a CR inside a line");
-        Require(c >= 0x20 || c == '\t', "a control byte other than the tab inside a line");
+        if (c < 0x20 && c != '\t')
+            Finding("a control byte other than the tab inside a line");
         if (c == '?' && i + 2 < n && line[i + 1] == '?' && IsTrigraphEnd(line[i + 2]))
             Finding("a trigraph in a line");
         if (!inLiteral) {
             if (c == '"')
                 inLiteral = true;
         } else if (c == '\\') {
-            Require(i + 1 < n, "a string literal ends its line with a backslash");
+            if (i + 1 == n)
+                Finding("a string literal ends its line with a backslash");
             i++;
         } else if (c == '"') {
             inLiteral = false;
@@ -535,14 +539,13 @@ static void CheckLiteral(const char *inside, size_t length, const char *committe
 {
     static char expected[8 * TEXT_BUFFER_SIZE], decoded[8 * TEXT_BUFFER_SIZE];
     size_t decodedLength = 0;
-    snprintf(Message, sizeof Message, "the %s literal holds an escape C does not know", what);
-    Require(UnescapeLiteral(inside, length, decoded, &decodedLength), Message);
-    snprintf(Message, sizeof Message, "the %s literal does not unescape to the committed bytes", what);
-    Require(decodedLength == strlen(committed) && memcmp(decoded, committed, decodedLength) == 0, Message);
+    Require(UnescapeLiteral(inside, length, decoded, &decodedLength),
+            "the %s literal holds an escape C does not know", what);
+    Require(decodedLength == strlen(committed) && memcmp(decoded, committed, decodedLength) == 0,
+            "the %s literal does not unescape to the committed bytes", what);
     size_t n = EscapeLiteral(committed, expected);
-    snprintf(Message, sizeof Message, "the %s literal is not the committed text escaped as the program escapes",
-             what);
-    Require(n == length && memcmp(expected, inside, n) == 0, Message);
+    Require(n == length && memcmp(expected, inside, n) == 0,
+            "the %s literal is not the committed text escaped as the program escapes", what);
 }
 
 /* The n-th line (from 0) of a buffer; false if it has fewer lines. */
@@ -573,12 +576,10 @@ static int SelectedRow(const OptionEntry *rows, int first, int count, const char
     int found = -1;
     for (int r = first; r < first + count; r++)
         if (rows[r].selected) {
-            snprintf(Message, sizeof Message, "more than one row of %s is selected", group);
-            Require(found < 0, Message);
+            Require(found < 0, "more than one row of %s is selected", group);
             found = r;
         }
-    snprintf(Message, sizeof Message, "no row of %s is selected", group);
-    Require(found >= 0, Message);
+    Require(found >= 0, "no row of %s is selected", group);
     return found;
 }
 
@@ -635,11 +636,12 @@ static void CheckHandlerFragment()
     if (event != TEXT_ROW_NO_EVENT)
         expectedBlocks++;
     int transparent = TextOptions[TEXT_ROW_TRANSPARENT].selected;
-    Require(transparent != TextOptions[TEXT_ROW_OPAQUE].selected, "opaque and transparent are both set or both clear");
+    Require(transparent != TextOptions[TEXT_ROW_OPAQUE].selected,
+            "opaque and transparent are both set or both clear");
 
     char head[64];
-    int headLength = snprintf(head, sizeof head, "TextOut(hDC, %d, %d, ", (int32_t)TextOptions[TEXT_ROW_X].value,
-                              (int32_t)TextOptions[TEXT_ROW_Y].value);
+    int headLength = snprintf(head, sizeof head, "TextOut(hDC, %d, %d, ",
+                              (int32_t)TextOptions[TEXT_ROW_X].value, (int32_t)TextOptions[TEXT_ROW_Y].value);
     char tail[32];
     snprintf(tail, sizeof tail, ", %u);", (unsigned)strlen(committedText));
 
@@ -708,7 +710,8 @@ static void CheckAppliedValues()
     Require(menu < 3 && (classMenus[menu] ? c.lpszMenuName && strcmp(c.lpszMenuName, classMenus[menu]) == 0
                                           : c.lpszMenuName == 0),
             "the class menu name is not the chosen menu");
-    Require(classMenuExperimental == (menu == 1 ? 1 : 0), "classMenuExperimental does not follow the class menu");
+    Require(classMenuExperimental == (menu == 1 ? 1 : 0),
+            "classMenuExperimental does not follow the class menu");
     Require(c.cbClsExtra == 0 && c.cbWndExtra == 0 && c.hInstance == FuzzInstance && c.lpszClassName &&
                 strcmp(c.lpszClassName, "ExperimentalClass") == 0,
             "a class field that no setting changes has changed");
@@ -908,12 +911,16 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     return 0;
 }
 
+/* Enough for every option at its longest (the densest seeds need six), few
+ * enough that the fuzzer spends its time on new inputs. */
+enum { MAX_SESSIONS = 8 };
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     InputCount++;
     StartProgram();
     InputReader in = {data, size, 0};
-    while (!Exhausted(in)) {
+    for (int session = 0; session < MAX_SESSIONS && !Exhausted(in); session++) {
         uint8_t dialogByte = NextByte(in);
         ParamDialogKind dialog = DialogOf(dialogByte);
         activeDialog = dialog;
