@@ -40,10 +40,10 @@ test: native asan win32 fuzz-build
 	@cd $(BUILD)/native && $(CTEST) -j $(JOBS)
 	@echo "== native unit tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 	@cd $(BUILD)/asan && ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 $(CTEST) -j $(JOBS)
-	@echo "== fuzz target of settings and generation, short fixed-seed run"
-	@cd $(BUILD)/fuzz && $(CTEST)
 	@echo "== Win32 tests under Wine"
 	@cd $(BUILD)/win32 && $(CTEST)
+	@echo "== fuzz target of settings and generation, short fixed-seed run"
+	@cd $(BUILD)/fuzz && $(CTEST)
 
 run: win32
 	@sh tools/run $(BUILD)
