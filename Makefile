@@ -5,7 +5,7 @@ JOBS   ?= $(shell nproc)
 CMAKE  := cmake
 CTEST  := ctest --output-on-failure
 
-.PHONY: all build run test test-start bootstrap native asan win32 clean
+.PHONY: all build run test test-start bootstrap native asan win32 fuzz-build fuzz clean
 
 all: build
 
@@ -25,6 +25,14 @@ win32: bootstrap
 	@$(CMAKE) --build $(BUILD)/win32 -j $(JOBS) -- --no-print-directory
 	@echo "built $(BUILD)/win32/lumevra.exe"
 
+# The fuzz target needs clang: a tree of its own.
+fuzz-build: bootstrap
+	@$(CMAKE) -S tests/fuzz -B $(BUILD)/fuzz -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+	@$(CMAKE) --build $(BUILD)/fuzz -j $(JOBS)
+
+fuzz: fuzz-build
+	@sh tests/fuzz/run $(BUILD)/fuzz/settings_fuzzer $(BUILD)/fuzz/run 1000000
+
 build: native win32
 
 # Before the builds: an earlier run of this build folder that was
@@ -36,13 +44,15 @@ test-start: bootstrap
 	@mkdir -p $(BUILD)/win32
 	@tools/wine-session prepare $(BUILD)/win32/wine-session >$(BUILD)/win32/wine-prepare.log 2>&1 </dev/null &
 
-test: test-start native asan win32
+test: test-start native asan win32 fuzz-build
 	@echo "== native unit tests"
 	@cd $(BUILD)/native && $(CTEST) -j $(JOBS)
 	@echo "== native unit tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 	@cd $(BUILD)/asan && ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 $(CTEST) -j $(JOBS)
 	@echo "== Win32 tests under Wine"
 	@cd $(BUILD)/win32 && JOBS=$(JOBS) $(CTEST)
+	@echo "== fuzz target of settings and generation, short fixed-seed run"
+	@cd $(BUILD)/fuzz && $(CTEST)
 
 run: win32
 	@sh tools/run $(BUILD)
