@@ -53,6 +53,20 @@ template <class Predicate> static bool WaitFor(Predicate holds, DWORD ms = kWait
     }
 }
 
+/* A window's text, asked of the window itself: GetWindowText does not ask a
+ * window of another process, and so never sees an edit control's text. */
+static std::wstring WindowTextW(HWND hwnd)
+{
+    DWORD_PTR length = 0;
+    if (!SendMessageTimeoutW(hwnd, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 5000, &length))
+        return std::wstring();
+    std::wstring wide(length + 1, L'\0');
+    DWORD_PTR copied = 0;
+    SendMessageTimeoutW(hwnd, WM_GETTEXT, length + 1, (LPARAM)&wide[0], SMTO_NORMAL, 5000, &copied);
+    wide.resize(copied);
+    return wide;
+}
+
 static HWND Viewer()
 {
     return FindWindowExA(mainWindow, NULL, "Edit", NULL);
@@ -65,7 +79,7 @@ static bool FindMain()
         if (mainWindow == NULL || !IsWindowVisible(mainWindow))
             return false;
         HWND viewer = Viewer();
-        if (viewer == NULL || GetWindowTextLengthW(viewer) == 0)
+        if (viewer == NULL || WindowTextW(viewer).empty())
             return false;
         programThread = GetWindowThreadProcessId(mainWindow, NULL);
         return true;
@@ -179,11 +193,9 @@ static POINT Centre(HWND hwnd)
  * page never passes for the right one. */
 static std::string TextAs1251(HWND hwnd)
 {
-    int length = GetWindowTextLengthW(hwnd);
-    std::wstring wide(length + 1, L'\0');
-    length = GetWindowTextW(hwnd, &wide[0], length + 1);
-    std::string bytes(length * 2 + 1, '\0');
-    int n = WideCharToMultiByte(1251, 0, wide.c_str(), length, &bytes[0], (int)bytes.size(), "?", NULL);
+    std::wstring wide = WindowTextW(hwnd);
+    std::string bytes(wide.size() * 2 + 1, '\0');
+    int n = WideCharToMultiByte(1251, 0, wide.c_str(), (int)wide.size(), &bytes[0], (int)bytes.size(), "?", NULL);
     bytes.resize(n);
     return bytes;
 }
@@ -231,7 +243,7 @@ static int CheckTexts(const char *fixture)
     shown = TextAs1251(window);
     if (shown != caption)
         return ReportMismatch("the experimental window's caption", caption, shown);
-    printf("experimental window: caption \"%s\" in code page 1251\n", "Настраиваемое окно");
+    printf("experimental window: its caption, %u bytes in code page 1251\n", (unsigned)shown.size());
 
     PostMessageA(mainWindow, WM_COMMAND, 40001, 0);
     return 0;
