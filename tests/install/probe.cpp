@@ -12,8 +12,9 @@
  *   main                 waits for the main window with its program text
  *   command ID           posts the menu command ID to the main window
  *   dialog               waits for an open dialog; prints its rectangle
- *   tab INDEX            shows the dialog's tab INDEX (a click, arrow keys)
+ *   tab INDEX            clicks the dialog's tab INDEX
  *   click ID             clicks control ID of the dialog (or of its page)
+ *   type ID DIGITS       types DIGITS into field ID, replacing its text
  *   hover ID             rests the mouse on control ID until its tooltip
  *                        shows; prints the dialog and tooltip together
  *   gone                 waits until no dialog is open
@@ -141,6 +142,13 @@ static void Settle(HWND hwnd)
     SendMessageTimeoutA(hwnd, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result);
 }
 
+static std::string ClassOf(HWND hwnd)
+{
+    char name[64] = "";
+    GetClassNameA(hwnd, name, sizeof name);
+    return name;
+}
+
 /* The part of the rectangle that is on the screen. */
 static void PrintRect(RECT r)
 {
@@ -178,6 +186,36 @@ static void PressKey(WORD vk)
     input[0].ki.wVk = input[1].ki.wVk = vk;
     input[1].ki.dwFlags = KEYEVENTF_KEYUP;
     SendInput(2, input, sizeof input[0]);
+}
+
+static void KeyWithShift(WORD vk)
+{
+    INPUT input[4] = {};
+    for (INPUT &i : input)
+        i.type = INPUT_KEYBOARD;
+    input[0].ki.wVk = input[3].ki.wVk = VK_SHIFT;
+    input[1].ki.wVk = input[2].ki.wVk = vk;
+    input[2].ki.dwFlags = input[3].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(4, input, sizeof input[0]);
+}
+
+/* The rectangle of a tab, in the tab control's client coordinates. The
+ * control writes it into memory of its own process, so the probe lends it a
+ * buffer there and reads the answer back. */
+static bool TabItemRect(HWND tab, int index, RECT *rect)
+{
+    DWORD pid = 0;
+    GetWindowThreadProcessId(tab, &pid);
+    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
+    if (process == NULL)
+        return false;
+    void *remote = VirtualAllocEx(process, NULL, sizeof *rect, MEM_COMMIT, PAGE_READWRITE);
+    bool ok = remote != NULL && SendMessageA(tab, TCM_GETITEMRECT, index, (LPARAM)remote) &&
+              ReadProcessMemory(process, remote, rect, sizeof *rect, NULL);
+    if (remote != NULL)
+        VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    CloseHandle(process);
+    return ok;
 }
 
 static POINT Centre(HWND hwnd)
@@ -298,17 +336,11 @@ int main(int argc, char **argv)
         if (tab == NULL)
             return Fail("the dialog has no tab control");
         int index = atoi(arg);
-        RECT t;
-        GetWindowRect(tab, &t);
-        Click(t.left + 12, t.top + 8);
-        if (!WaitFor([&] {
-                GUITHREADINFO info = {};
-                info.cbSize = sizeof info;
-                return GetGUIThreadInfo(programThread, &info) && info.hwndFocus == tab;
-            }))
-            return Fail("the tab control took no click");
-        for (int i = 0; i < index; i++)
-            PressKey(VK_RIGHT);
+        RECT item;
+        if (!TabItemRect(tab, index, &item))
+            return Fail("the tab control has no such tab");
+        MapWindowPoints(tab, NULL, (POINT *)&item, 2);
+        Click((item.left + item.right) / 2, (item.top + item.bottom) / 2);
         return WaitFor([&] { return SendMessageA(tab, TCM_GETCURSEL, 0, 0) == index; })
                    ? 0 : Fail("the tab did not change");
     }
@@ -319,6 +351,19 @@ int main(int argc, char **argv)
     if (strcmp(command, "click") == 0) {
         Click(p.x, p.y);
         return 0;
+    }
+    if (strcmp(command, "type") == 0) {
+        /* Digits into an edit field or an editable list, as a hand types. */
+        const char *digits = argc > 3 ? argv[3] : "";
+        Click(p.x, p.y);
+        PressKey(VK_END);
+        KeyWithShift(VK_HOME);
+        PressKey(VK_DELETE);
+        for (const char *d = digits; *d; d++)
+            PressKey((WORD)*d);
+        HWND field = strcmp(ClassOf(control).c_str(), "ComboBox") == 0 ? FindWindowExA(control, NULL, "Edit", NULL) : control;
+        std::wstring wanted(digits, digits + strlen(digits));
+        return WaitFor([&] { return WindowTextW(field) == wanted; }) ? 0 : Fail("the field does not show what was typed");
     }
     if (strcmp(command, "hover") == 0) {
         MoveMouse(p.x - 2, p.y);
