@@ -1,11 +1,16 @@
 # Front door. make build: both trees; make test: builds and every test;
-# make run: builds and starts the program. Each first runs tools/bootstrap.
+# make run: builds the program and starts it; make install / uninstall
+# (PREFIX, DESTDIR): the program with a launcher, menu entry and icon;
+# make dist: the zip for Windows users; make screenshots: the pictures in
+# docs/. Each first runs tools/bootstrap.
 BUILD  := build
+PREFIX ?= /usr/local
+DESTDIR ?=
 JOBS   ?= $(shell nproc)
 CMAKE  := cmake
 CTEST  := ctest --output-on-failure
 
-.PHONY: all build run test test-start bootstrap native asan win32 fuzz-build fuzz clean
+.PHONY: all build run test test-start bootstrap native asan win32 fuzz-build fuzz program install uninstall dist screenshots clean
 
 all: build
 
@@ -54,8 +59,27 @@ test: test-start native asan win32 fuzz-build
 	@echo "== fuzz target of settings and generation, short fixed-seed run"
 	@cd $(BUILD)/fuzz && $(CTEST)
 
-run: win32
+# The executable alone, with CMake's progress lines and nothing more.
+program: bootstrap
+	@$(CMAKE) -S . -B $(BUILD)/win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake >/dev/null
+	@MAKEFLAGS=--no-print-directory $(CMAKE) --build $(BUILD)/win32 -j $(JOBS) --target lumevra
+
+run: program
 	@sh tools/run $(BUILD)
+
+install: program
+	@PREFIX="$(PREFIX)" DESTDIR="$(DESTDIR)" sh tools/install install $(BUILD)/win32/lumevra.exe
+
+uninstall:
+	@PREFIX="$(PREFIX)" DESTDIR="$(DESTDIR)" sh tools/install uninstall
+
+dist: program
+	@MAKEFLAGS=--no-print-directory $(CMAKE) --build $(BUILD)/win32 --target dist
+
+screenshots: bootstrap
+	@$(CMAKE) -S . -B $(BUILD)/win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake >/dev/null
+	@MAKEFLAGS=--no-print-directory $(CMAKE) --build $(BUILD)/win32 -j $(JOBS) --target lumevra lumevra_probe
+	@sh tools/screenshots $(BUILD)
 
 clean:
 	rm -rf $(BUILD)
