@@ -91,6 +91,7 @@ static void SetUpLongest()
 {
     InstallStandIn();
     InitSettings();
+    BuildStartupSource();
     const ParamDialogKind kinds[] = {ClassDialog, WindowDialog, DisplayDialog};
     for (ParamDialogKind kind : kinds) {
         activeDialog = kind;

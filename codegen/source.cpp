@@ -5,6 +5,7 @@
 #include "codegen/source.h"
 
 #include "codegen/applied.h"
+#include "codegen/internal.h"
 #include "codegen/platform.h"
 #include "settings/options.h"
 

@@ -113,6 +113,7 @@ int main(int argc, char **argv)
     printf("%d\n", ProgramCaseCount);
     for (int n = 0; n < ProgramCaseCount; n++) {
         InitSettings();
+        BuildStartupSource();
         ApplyProgramCase(&ProgramCases[n]);
         if (!WriteCase(argv[1], n, ProgramCases[n]))
             return 1;

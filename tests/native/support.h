@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "codegen/applied.h"
+#include "codegen/internal.h"
 #include "codegen/source.h"
 #include "codegen/textbuf.h"
 #include "settings/options.h"

@@ -31,9 +31,12 @@
 
 #include "codegen/applied.h"
 #include "codegen/source.h"
+#include "dialogs/dialogs.h"
+#include "dialogs/faults.h"
 #include "resources/resource.h"
 #include "settings/options.h"
-#include "shell/faults.h"
+#include "shell/app.h"
+#include "shell/experimental.h"
 #include "shell/shell.h"
 #include "tests/common/program_cases.h"
 #include "tests/common/system_added_styles.h"
@@ -42,24 +45,19 @@
 
 typedef std::function<void(WorkingCopyRecord &)> WorkingChange;
 
-/* Snapshot, change the working copy, commit. For the class dialog the
- * experimental windows are destroyed and ExperimentalClass is registered
- * anew from the updated record, as its OK does. */
+/* Snapshot, change the working copy, and commit it with the steps of the
+ * dialog's OK (for the class dialog these destroy the experimental windows
+ * and register ExperimentalClass anew from the updated record). */
 static void CommitDialog(ParamDialogKind kind, const WorkingChange &change)
 {
+    BOOL committed = FALSE;
     RunOnGuiThread([&] {
         activeDialog = kind;
         SnapshotSettings();
         change(WorkingCopy);
-        if (kind == ClassDialog) {
-            DestroyExperimentalWindowList();
-            UnregisterClassA("ExperimentalClass", hInst);
-            CommitSettings();
-            RegisterExperimentalClass();
-        } else {
-            CommitSettings();
-        }
+        committed = CommitParamDialog();
     });
+    EXPECT_TRUE(committed) << "ExperimentalClass could not be unregistered";
 }
 
 /* Rows are found by the name of their constant. */

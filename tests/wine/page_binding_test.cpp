@@ -14,10 +14,12 @@
 #include <algorithm>
 
 #include "codegen/source.h"
-#include "dialogs/dialogs.h"
+#include "dialogs/internal.h"
 #include "resources/resource.h"
 #include "settings/options.h"
-#include "shell/faults.h"
+#include "dialogs/faults.h"
+#include "shell/app.h"
+#include "shell/experimental.h"
 #include "shell/shell.h"
 
 namespace {

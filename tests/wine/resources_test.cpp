@@ -745,12 +745,11 @@ const PageCase PageCases[] = {
     {112, "Текст в окне", {TextOptions}},
 };
 
+/* The table that starts at these rows, or null. */
 const OptionTable *TableOf(const OptionEntry *rows)
 {
-    for (const OptionTable &table : OptionTables)
-        if (table.rows == rows)
-            return &table;
-    return nullptr;
+    const OptionTable *table = OptionTableOf(rows);
+    return table != nullptr && table->rows == rows ? table : nullptr;
 }
 
 enum ControlKind { CheckBox, RadioButton, EditField, DropDownList, DropDownCombo };
