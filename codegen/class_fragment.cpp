@@ -15,22 +15,11 @@ int32_t classMenuExperimental;
 /* "\tcls.style = A | B;" and the OR of the selected class styles. */
 static void AppendClassStyles()
 {
-    uint32_t mask = 0;
     TextSet(&ClassFragment, "\tcls.style = ");
     TextClear(&WindowStyleExpression);
-    for (int r = 0; r < CLASS_STYLE_ROWS; r++) {
-        if (!ClassStyleOptions[r].selected)
-            continue;
-        mask |= ClassStyleOptions[r].value;
-        if (WindowStyleExpression.length != 0)
-            TextAppend(&WindowStyleExpression, " | ");
-        TextAppend(&WindowStyleExpression, ClassStyleOptions[r].name);
-    }
-    if (WindowStyleExpression.length == 0)
-        TextSet(&WindowStyleExpression, "0");
+    ExperimentalClassRecord.style = AppendStyleNames(&WindowStyleExpression, ClassStyleOptions, CLASS_STYLE_ROWS);
     TextAppendBuffer(&ClassFragment, &WindowStyleExpression);
     TextAppend(&ClassFragment, ";\r\n");
-    ExperimentalClassRecord.style = mask;
 }
 
 /* A system resource of the class, icon or cursor: the table it is chosen

@@ -47,19 +47,8 @@ void ResetAppliedValues()
  * their values. */
 static uint32_t BuildStyleExpression(TextBuffer *expression, const OptionEntry *rows, int count)
 {
-    uint32_t mask = 0;
     TextSet(expression, "\t");
-    for (int r = 0; r < count; r++) {
-        if (!rows[r].selected)
-            continue;
-        mask |= rows[r].value;
-        if (expression->length > 1)
-            TextAppend(expression, " | ");
-        TextAppend(expression, rows[r].name);
-    }
-    if (expression->length == 1)
-        TextAppend(expression, "0");
-    return mask;
+    return AppendStyleNames(expression, rows, count);
 }
 
 /* "\tCW_USEDEFAULT" for the special value, else a tab and the number. */

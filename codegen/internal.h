@@ -12,6 +12,7 @@
 
 #include "codegen/source.h"
 #include "codegen/textbuf.h"
+#include "settings/options.h"
 
 enum { FRAGMENT_CAPACITY = 4000 };
 
@@ -30,6 +31,10 @@ extern const char SourceTail[];
 extern const char StartupClassFragment[];
 extern const char StartupCreateFragment[];
 extern const char StartupShowFragment[];
+
+/* Appends the names of the selected rows joined by " | ", or "0" when none
+ * is selected; returns the OR of their values. */
+uint32_t AppendStyleNames(TextBuffer *expression, const OptionEntry *rows, int count);
 
 /* Joins the pieces into SourceText and puts it into the viewer. */
 void AssembleSource();
