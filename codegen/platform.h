@@ -1,4 +1,4 @@
-/* platform.h: the few window-system calls that settings and generation make.
+/* platform.h: the few window-system calls that source generation makes.
  *
  * Source generation is portable code: it stores loaded icons, cursors, brushes
  * and menus in the applied class record and creation arguments, and hands the

@@ -1,5 +1,7 @@
-/* app.h: the program-wide handles, kept by the shell and read wherever a
- * window, a font or the instance is needed.
+/* app.h: the program-wide handles: the instance, the main window, the
+ * newest viewer and its font, and the description of the dialogs' tab font.
+ * The shell keeps them; the parameter dialogs get what they need of them
+ * through ParamDialogHost (dialogs/dialogs.h).
  */
 #ifndef LUMEVRA_SHELL_APP_H
 #define LUMEVRA_SHELL_APP_H
