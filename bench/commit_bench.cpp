@@ -13,29 +13,9 @@
 #include "codegen/platform.h"
 #include "codegen/source.h"
 #include "settings/options.h"
+#include "tests/common/null_window_system.h"
 
 WindowSystemCalls WindowSystem;
-
-static char Marks[PROC_CHOICES];
-static void NoText(WinHandle, const char *) {}
-static WinHandle SomeIcon(WinHandle, uint32_t) { return &Marks[0]; }
-static WinHandle SomeObject(int32_t) { return &Marks[1]; }
-static WinHandle SomeMenu(WinHandle, const char *) { return &Marks[2]; }
-static WinHandle SomeWindow() { return &Marks[0]; }
-
-static void InstallStandIn()
-{
-    WindowSystem.setWindowText = NoText;
-    WindowSystem.loadIcon = SomeIcon;
-    WindowSystem.loadCursor = SomeIcon;
-    WindowSystem.getStockObject = SomeObject;
-    WindowSystem.loadMenu = SomeMenu;
-    WindowSystem.instance = SomeWindow;
-    WindowSystem.mainWindow = SomeWindow;
-    WindowSystem.editWindow = SomeWindow;
-    for (int i = 0; i < PROC_CHOICES; i++)
-        WindowSystem.procedures[i] = &Marks[i];
-}
 
 /* The texts: 255 bytes of Cyrillic words with a quoted word and a path
  * in them; or, densest of all, 255 double quotes, each written as two bytes
@@ -89,8 +69,9 @@ static void EditLongest(ParamDialogKind kind)
 /* Every dialog committed once with its longest settings. */
 static void SetUpLongest()
 {
-    InstallStandIn();
+    InstallNullWindowSystem();
     InitSettings();
+    BuildStartupSource();
     const ParamDialogKind kinds[] = {ClassDialog, WindowDialog, DisplayDialog};
     for (ParamDialogKind kind : kinds) {
         activeDialog = kind;

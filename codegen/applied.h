@@ -49,18 +49,4 @@ extern CreateParamsRecord CreateParams;
 extern int32_t classMenuExperimental;
 extern int32_t windowMenuExperimental;
 
-extern const char ExperimentalClassName[];   /* "ExperimentalClass" */
-extern const char MainClassName[];           /* "MainWndClass" */
-extern const char ExperimentalMenuName[];    /* "EXPERIMENTAL" */
-extern const char MainMenuName[];            /* "MAINWNDMENU" */
-
-/* Sets CreateParams and the two menu flags to their start-up values. */
-void ResetAppliedValues();
-
-/* The fragment builders, run by CommitSettings. */
-void ApplyClassSettings();
-void ApplyCreationSettings();
-void ApplyDisplaySettings();
-void BuildHandlerFragment();
-
 #endif

@@ -6,55 +6,20 @@
  * the class menu is EXPERIMENTAL, which the HandlerFragment reads.
  */
 #include "codegen/applied.h"
-#include "codegen/source.h"
+#include "codegen/internal.h"
 #include "settings/options.h"
 
 ClassRecord ExperimentalClassRecord;
 int32_t classMenuExperimental;
 
-const char ExperimentalMenuName[] = "EXPERIMENTAL";
-const char MainMenuName[] = "MAINWNDMENU";
-
-/* Window-procedure choice: the line written and the procedure applied. */
-static const char *const ProcedureLines[PROC_CHOICES] = {
-    "\tcls.lpfnWndProc = ExperimentalWndProc;\r\n",
-    "\tcls.lpfnWndProc = DefWindowProc;\r\n",
-    "\tcls.lpfnWndProc = MainWndProc;\r\n",
-};
-
-/* Class-menu choice: the line written, the menu name applied, and whether
- * the generated window procedure handles the EXPERIMENTAL commands. */
-struct MenuChoice {
-    const char *line;
-    const char *menuName;
-    int32_t experimental;
-};
-
-static const MenuChoice ClassMenuChoices[] = {
-    {"\tcls.lpszMenuName = NULL;\r\n", 0, 0},
-    {"\tcls.lpszMenuName = \"EXPERIMENTAL\";\r\n", ExperimentalMenuName, 1},
-    {"\tcls.lpszMenuName = \"MAINWNDMENU\";\r\n", MainMenuName, 0},
-};
-
 /* "\tcls.style = A | B;" and the OR of the selected class styles. */
 static void AppendClassStyles()
 {
-    uint32_t mask = 0;
     TextSet(&ClassFragment, "\tcls.style = ");
     TextClear(&WindowStyleExpression);
-    for (int r = 0; r < CLASS_STYLE_ROWS; r++) {
-        if (!ClassStyleOptions[r].selected)
-            continue;
-        mask |= ClassStyleOptions[r].value;
-        if (WindowStyleExpression.length != 0)
-            TextAppend(&WindowStyleExpression, " | ");
-        TextAppend(&WindowStyleExpression, ClassStyleOptions[r].name);
-    }
-    if (WindowStyleExpression.length == 0)
-        TextSet(&WindowStyleExpression, "0");
+    ExperimentalClassRecord.style = AppendStyleNames(&WindowStyleExpression, ClassStyleOptions, CLASS_STYLE_ROWS);
     TextAppendBuffer(&ClassFragment, &WindowStyleExpression);
     TextAppend(&ClassFragment, ";\r\n");
-    ExperimentalClassRecord.style = mask;
 }
 
 /* A system resource of the class, icon or cursor: the table it is chosen
@@ -130,17 +95,17 @@ void ApplyClassSettings()
     AppendClassStyles();
     AppendIconAndCursor();
 
-    uint32_t proc = ClassChoiceOptions[CLASS_CHOICE_WNDPROC].value;
-    if (proc < PROC_CHOICES) {
-        TextAppend(&ClassFragment, ProcedureLines[proc]);
-        ExperimentalClassRecord.lpfnWndProc = WindowSystem.procedures[proc];
+    const ChoiceEntry *proc = ChosenEntry(WndProcChoices, ClassChoiceOptions[CLASS_CHOICE_WNDPROC].value);
+    if (proc != 0) {
+        TextAppend(&ClassFragment, proc->line);
+        ExperimentalClassRecord.lpfnWndProc = WindowSystem.procedures[proc->target];
     }
 
-    uint32_t menu = ClassChoiceOptions[CLASS_CHOICE_MENU].value;
-    if (menu < sizeof(ClassMenuChoices) / sizeof(ClassMenuChoices[0])) {
-        TextAppend(&ClassFragment, ClassMenuChoices[menu].line);
-        ExperimentalClassRecord.lpszMenuName = ClassMenuChoices[menu].menuName;
-        classMenuExperimental = ClassMenuChoices[menu].experimental;
+    const ChoiceEntry *menu = ChosenEntry(ClassMenuChoices, ClassChoiceOptions[CLASS_CHOICE_MENU].value);
+    if (menu != 0) {
+        TextAppend(&ClassFragment, menu->line);
+        ExperimentalClassRecord.lpszMenuName = menu->name;
+        classMenuExperimental = menu->experimental;
     }
 
     AppendBackground();

@@ -7,79 +7,48 @@
  * CreateParams keep the caption as it is.
  */
 #include "codegen/applied.h"
-#include "codegen/source.h"
+#include "codegen/internal.h"
 #include "settings/options.h"
 
 CreateParamsRecord CreateParams;
 int32_t windowMenuExperimental;
 
-const char ExperimentalClassName[] = "ExperimentalClass";
-const char MainClassName[] = "MainWndClass";
-
-static const char InitialCaption[] = "Настраиваемое окно";
-
-static const char *const ClassChoices[] = {ExperimentalClassName, MainClassName};
-
-/* Parent choice: the comment and argument written; the handle is read from
- * the window system at commit time. */
-static const char ParentComment[] = "//Необходимо предварительно создать главное окно\r\n\t";
-static const char *const ParentLines[] = {
-    "\tNULL,\r\n\t",
-    "\thEditWnd,\r\n\t",
-    "\thMainWnd,\r\n\t",
-};
-
-/* Window-menu choice: the argument written and the menu loaded. */
-struct WindowMenuChoice {
-    const char *line;
-    const char *menuName;
-    int32_t experimental;
-};
-
-static const WindowMenuChoice WindowMenuChoices[] = {
-    {"\tNULL,\r\n\t", 0, 0},
-    {"\tLoadMenu(hInst,\"EXPERIMENTAL\"),\r\n\t", ExperimentalMenuName, 1},
-    {"\tLoadMenu(hInst,\"MAINWNDMENU\"),\r\n\t", MainMenuName, 0},
-};
-
-#define COUNT_OF(a) (uint32_t)(sizeof(a) / sizeof((a)[0]))
+/* The window a parent choice stands for, asked of the window system at
+ * commit time. */
+static WinHandle ParentWindow(int32_t target)
+{
+    switch (target) {
+    case TARGET_EDIT_WINDOW: return WindowSystem.editWindow();
+    case TARGET_MAIN_WINDOW: return WindowSystem.mainWindow();
+    default:                 return 0;
+    }
+}
 
 void ResetAppliedValues()
 {
-    CreateParams.lpClassName = ExperimentalClassName;
-    CreateParams.lpWindowName = InitialCaption;
-    CreateParams.dwStyle = 0x00CF0000u;
+    CreateParams.lpClassName = WindowClassChoices.rows[0].name;
+    CreateParams.lpWindowName = DefaultCaption;
+    CreateParams.dwStyle = WindowStyleOptions[WINDOW_STYLE_ROW_OVERLAPPEDWINDOW].value;
     CreateParams.x = (int32_t)POSITION_DEFAULT;
     CreateParams.y = (int32_t)POSITION_DEFAULT;
     CreateParams.nWidth = (int32_t)POSITION_DEFAULT;
     CreateParams.nHeight = (int32_t)POSITION_DEFAULT;
-    CreateParams.nCmdShow = 1;
+    CreateParams.nCmdShow = (int32_t)ShowOptions[SHOW_ROW_SHOWNORMAL].value;
     CreateParams.dwExStyle = 0;
     CreateParams.hWndParent = 0;
     CreateParams.hMenu = 0;
     CreateParams.menuLoaded = 0;
     CreateParams.lpParam = 0;
-    classMenuExperimental = 0;
-    windowMenuExperimental = 0;
+    classMenuExperimental = ClassMenuChoices.rows[0].experimental;
+    windowMenuExperimental = WindowMenuChoices.rows[0].experimental;
 }
 
 /* A tab and the selected names joined by " | ", or "\t0"; returns the OR of
  * their values. */
 static uint32_t BuildStyleExpression(TextBuffer *expression, const OptionEntry *rows, int count)
 {
-    uint32_t mask = 0;
     TextSet(expression, "\t");
-    for (int r = 0; r < count; r++) {
-        if (!rows[r].selected)
-            continue;
-        mask |= rows[r].value;
-        if (expression->length > 1)
-            TextAppend(expression, " | ");
-        TextAppend(expression, rows[r].name);
-    }
-    if (expression->length == 1)
-        TextAppend(expression, "0");
-    return mask;
+    return AppendStyleNames(expression, rows, count);
 }
 
 /* "\tCW_USEDEFAULT" for the special value, else a tab and the number. */
@@ -101,9 +70,9 @@ void ApplyCreationSettings()
     CreateParams.dwExStyle = BuildStyleExpression(&ExStyleExpression, ExStyleOptions, EX_STYLE_ROWS);
     CreateParams.lpWindowName = committedCaption;
 
-    uint32_t classChoice = WindowChoiceOptions[WINDOW_CHOICE_CLASS].value;
-    if (classChoice < COUNT_OF(ClassChoices))
-        CreateParams.lpClassName = ClassChoices[classChoice];
+    const ChoiceEntry *windowClass = ChosenEntry(WindowClassChoices, WindowChoiceOptions[WINDOW_CHOICE_CLASS].value);
+    if (windowClass != 0)
+        CreateParams.lpClassName = windowClass->name;
 
     TextAppend(&CreateFragment, "HWND hWin = CreateWindowEx(\r\n\t");
     TextAppendBuffer(&CreateFragment, &ExStyleExpression);
@@ -121,22 +90,18 @@ void ApplyCreationSettings()
         AppendPosition(*positions[k]);
     }
 
-    uint32_t parent = WindowChoiceOptions[WINDOW_CHOICE_PARENT].value;
-    if (parent < COUNT_OF(ParentLines)) {
-        if (parent != 0)
-            TextAppend(&CreateFragment, ParentComment);
-        TextAppend(&CreateFragment, ParentLines[parent]);
-        CreateParams.hWndParent = parent == 1 ? WindowSystem.editWindow()
-                                : parent == 2 ? WindowSystem.mainWindow() : 0;
+    const ChoiceEntry *parent = ChosenEntry(ParentChoices, WindowChoiceOptions[WINDOW_CHOICE_PARENT].value);
+    if (parent != 0) {
+        TextAppend(&CreateFragment, parent->line);
+        CreateParams.hWndParent = ParentWindow(parent->target);
     }
 
-    uint32_t menu = WindowChoiceOptions[WINDOW_CHOICE_MENU].value;
-    if (menu < COUNT_OF(WindowMenuChoices)) {
-        const WindowMenuChoice &choice = WindowMenuChoices[menu];
-        TextAppend(&CreateFragment, choice.line);
-        CreateParams.hMenu = choice.menuName ? WindowSystem.loadMenu(WindowSystem.instance(), choice.menuName) : 0;
-        CreateParams.menuLoaded = choice.menuName ? 1 : 0;
-        windowMenuExperimental = choice.experimental;
+    const ChoiceEntry *menu = ChosenEntry(WindowMenuChoices, WindowChoiceOptions[WINDOW_CHOICE_MENU].value);
+    if (menu != 0) {
+        TextAppend(&CreateFragment, menu->line);
+        CreateParams.hMenu = menu->name ? WindowSystem.loadMenu(WindowSystem.instance(), menu->name) : 0;
+        CreateParams.menuLoaded = menu->name ? 1 : 0;
+        windowMenuExperimental = menu->experimental;
     }
 
     TextAppend(&CreateFragment, "\thInst,\r\n\t");

@@ -9,7 +9,7 @@
  * the number of bytes the live window draws.
  */
 #include "codegen/applied.h"
-#include "codegen/source.h"
+#include "codegen/internal.h"
 #include "settings/options.h"
 
 void ApplyDisplaySettings()

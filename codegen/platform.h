@@ -1,4 +1,4 @@
-/* platform.h: the few window-system calls that settings and generation make.
+/* platform.h: the few window-system calls that source generation makes.
  *
  * Source generation is portable code: it stores loaded icons, cursors, brushes
  * and menus in the applied class record and creation arguments, and hands the
@@ -12,16 +12,10 @@
 
 #include <stdint.h>
 
+#include "settings/options.h"
+
 /* Any window-system handle: HWND, HINSTANCE, HICON, HCURSOR, HBRUSH, HMENU. */
 typedef void *WinHandle;
-
-/* The three window procedures a class may be given, by procedure choice. */
-enum WindowProcedureChoice {
-    PROC_EXPERIMENTAL = 0,  /* ExperimentalWndProc */
-    PROC_DEFAULT = 1,       /* DefWindowProc */
-    PROC_MAIN = 2,          /* MainWndProc */
-    PROC_CHOICES = 3
-};
 
 struct WindowSystemCalls {
     /* Replaces the whole text of a window (the viewer). */

@@ -1,10 +1,13 @@
 /* source.cpp: the fixed texts of the generated program, the fragment
- * buffers, the start-up text, AssembleSource and the order of CommitSettings.
+ * buffers, the start-up text, the join of selected style names that the
+ * class and creation fragments share, AssembleSource and the order of
+ * CommitSettings.
  * Every line of every text ends with CR LF.
  */
 #include "codegen/source.h"
 
 #include "codegen/applied.h"
+#include "codegen/internal.h"
 #include "codegen/platform.h"
 #include "settings/options.h"
 
@@ -118,6 +121,24 @@ void BuildStartupSource()
     TextSet(&ShowFragment, StartupShowFragment);
     TextClear(&HandlerFragment);
     AssembleSource();
+}
+
+uint32_t AppendStyleNames(TextBuffer *expression, const OptionEntry *rows, int count)
+{
+    uint32_t mask = 0;
+    bool first = true;
+    for (int r = 0; r < count; r++) {
+        if (!rows[r].selected)
+            continue;
+        mask |= rows[r].value;
+        if (!first)
+            TextAppend(expression, " | ");
+        TextAppend(expression, rows[r].name);
+        first = false;
+    }
+    if (first)
+        TextAppend(expression, "0");
+    return mask;
 }
 
 void AssembleSource()

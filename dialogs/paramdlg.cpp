@@ -3,9 +3,12 @@
  * OpenParamDialog runs one of the three dialogs modally. ParamDlgProc sets it
  * up (tabs, tab font, the page templates locked once), shows one page at a
  * time under the tabs, reads the page back when the user leaves it, and ends
- * with OK (read the page, commit; for the class dialog re-register the class)
- * or Cancel (nothing committed). PageDlgProc places each new page in the tab
- * control's display area and fills it.
+ * with OK (read the page, CommitParamDialog) or Cancel (nothing committed).
+ * Everything an open dialog makes is in its ParamDialogState, and its
+ * WM_NCDESTROY frees all of it, whichever way the dialog ends: OK, Cancel,
+ * the failed re-registration, the modal loop ending on WM_QUIT, or the
+ * owner destroyed under the dialog. PageDlgProc places each new page in the
+ * tab control's display area and fills it.
  *
  * Only one parameter dialog is open at a time: its dialog commands can also
  * come from an experimental window that carries the main menu and is not the
@@ -16,15 +19,21 @@
 
 #include <commctrl.h>
 
-#include "codegen/applied.h"
 #include "codegen/source.h"
-#include "shell/shell.h"
+#include "dialogs/faults.h"
+#include "dialogs/internal.h"
 
+ParamDialogHostRecord ParamDialogHost;
 ParamDialogSetupRecord ParamDialogSetup;
 HWND OpenParamDialogWindow;
-HFONT TabFont;
 
-static ParamDialogState *StateOf(HWND dialog)
+static const char ReRegistrationFailureText[] = "Ошибка перерегистрации класса.\r\nПерезапустите приложение";
+static const char ReRegistrationFailureCaption[] = "Функция RegisterClass()";
+
+static INT_PTR CALLBACK ParamDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+static INT_PTR CALLBACK PageDlgProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
+
+ParamDialogState *StateOf(HWND dialog)
 {
     return (ParamDialogState *)GetWindowLongPtrA(dialog, GWLP_USERDATA);
 }
@@ -44,32 +53,42 @@ void OpenParamDialog(HWND owner, ParamDialogKind kind)
     }
     activeDialog = kind;
     SnapshotSettings();
-    DialogBoxParamA(hInst, MAKEINTRESOURCEA(d->dialogTemplate), owner, ParamDlgProc, 0);
-    /* The modal loop can also end without OK or Cancel: on WM_QUIT, or when
-     * the owner is destroyed under the dialog. */
-    OpenParamDialogWindow = NULL;
+    DialogBoxParamA(ParamDialogHost.instance, MAKEINTRESOURCEA(d->dialogTemplate), owner, ParamDlgProc, 0);
+}
+
+BOOL CommitParamDialog()
+{
+    ParamDialogKind kind = activeDialog;
+    if (kind == ClassDialog) {
+        ParamDialogHost.destroyExperimentalWindows();
+        if (!UnregisterClassA(ExperimentalClassName, ParamDialogHost.instance))
+            return FALSE;
+    }
+    rememberedPage[DialogIndex(kind)] = currentPage;
+    CommitSettings();
+    if (kind == ClassDialog)
+        ParamDialogHost.registerExperimentalClass();
+    return TRUE;
 }
 
 static HWND CreatePage(HWND dialog, const ParamDialogState *state, int page)
 {
-    return CreateDialogIndirectParamA(hInst, (LPCDLGTEMPLATEA)state->templates[page], dialog,
-                                      PageDlgProc, 0);
+    return CreateDialogIndirectParamA(ParamDialogHost.instance, (LPCDLGTEMPLATEA)state->templates[page],
+                                      dialog, PageDlgProc, 0);
 }
 
-static int PageCountOf(ParamDialogKind kind)
-{
-    const ParamDialogDescription *d = FindParamDialog(kind);
-    return d != 0 ? d->pageCount : 0;
-}
-
-BOOL InitParamDialog(HWND dialog)
+/* WM_INITDIALOG: the state record, the tabs and their font, the page
+ * templates, and the remembered page. */
+static void OnInitDialog(HWND dialog)
 {
     ParamDialogState *state = (ParamDialogState *)LocalAlloc(LPTR, sizeof(ParamDialogState));
+    CountParamDialogState(+1);
     SetWindowLongPtrA(dialog, GWLP_USERDATA, (LONG_PTR)state);
     OpenParamDialogWindow = dialog;
 
+    const ParamDialogDescription *d = FindParamDialog(activeDialog);
+    int pages = d != 0 ? d->pageCount : 0;
     state->tabControl = GetDlgItem(dialog, activeDialog);
-    int pages = PageCountOf(activeDialog);
     for (int p = 0; p < pages; p++) {
         TCITEMA item;
         ZeroMemory(&item, sizeof item);
@@ -78,100 +97,78 @@ BOOL InitParamDialog(HWND dialog)
         SendMessageA(state->tabControl, TCM_INSERTITEMA, p, (LPARAM)&item);
     }
 
-    TabFont = CreateFontIndirectA(&TabLogFont);
-    SendMessageA(state->tabControl, WM_SETFONT, (WPARAM)TabFont, TRUE);
+    state->tabFont = CreateFontIndirectA(ParamDialogHost.tabLogFont);
+    SendMessageA(state->tabControl, WM_SETFONT, (WPARAM)state->tabFont, TRUE);
 
     /* Located and locked once; every page of this opening is made from them. */
     for (int p = 0; p < pages; p++) {
-        HRSRC found = FindResourceA(hInst, MAKEINTRESOURCEA(ParamDialogSetup.pageTemplates[p]),
-                                    (LPCSTR)RT_DIALOG);
-        HGLOBAL loaded = LoadResource(hInst, found);
+        HRSRC found = FindResourceA(ParamDialogHost.instance,
+                                    MAKEINTRESOURCEA(ParamDialogSetup.pageTemplates[p]), (LPCSTR)RT_DIALOG);
+        HGLOBAL loaded = LoadResource(ParamDialogHost.instance, found);
         state->templates[p] = LockResource(loaded);
     }
 
     /* SnapshotSettings has made currentPage the remembered page. */
-    int remembered = rememberedPage[DialogIndex(activeDialog)];
-    SendMessageA(state->tabControl, TCM_SETCURSEL, remembered, 0);
-    state->pageWindow = CreatePage(dialog, state, remembered);
-    return TRUE;
+    SendMessageA(state->tabControl, TCM_SETCURSEL, currentPage, 0);
+    state->pageWindow = CreatePage(dialog, state, currentPage);
 }
 
-void SwitchPage(HWND dialog)
+/* TCN_SELCHANGE: the old page is read and destroyed, the new one made. */
+static void SwitchPage(HWND dialog)
 {
     ParamDialogState *state = StateOf(dialog);
     int index = (int)SendMessageA(state->tabControl, TCM_GETCURSEL, 0, 0);
     if (state->pageWindow != NULL) {
         ReadPage(state->pageWindow);   /* currentPage still names the old page */
-        RemovePageTools();
+        RemovePageTools(state->pageTooltip);
+        state->pageTooltip = NULL;
         DestroyWindow(state->pageWindow);
     }
     currentPage = index;
     state->pageWindow = CreatePage(dialog, state, index);
 }
 
-void AcceptParamDialog(HWND dialog)
+/* IDOK: the page on screen is read and the dialog committed. When the
+ * dialog's owner is an experimental window, the class dialog's commit
+ * destroys the owner and the dialog with it; then there is nothing left to
+ * end, and the failure box has no owner. */
+static void AcceptParamDialog(HWND dialog)
 {
-    /* Everything needed after the experimental windows are gone is taken
-     * now: when the dialog's owner is one of them, the dialog goes too. */
-    ParamDialogState *state = StateOf(dialog);
-    ParamDialogKind kind = activeDialog;
-    int index = DialogIndex(kind);
-    HFONT font = TabFont;
-    bool alive = true;
-
-    ReadPage(state->pageWindow);
-
-    if (kind == ClassDialog) {
-        DestroyExperimentalWindowList();
-        alive = IsWindow(dialog) != 0;
-        if (!UnregisterClassA(ExperimentalClassName, hInst)) {
-            MessageBoxA(alive ? dialog : NULL,
-                        "Ошибка перерегистрации класса.\r\nПерезапустите приложение",
-                        "Функция RegisterClass()", MB_OK);
-            DeleteObject(font);
-            TabFont = NULL;
-            LocalFree(state);
-            OpenParamDialogWindow = NULL;
-            if (alive) {
-                SetWindowLongPtrA(dialog, GWLP_USERDATA, 0);
-                EndDialog(dialog, 0);
-            }
-            return;
-        }
-    }
-
-    rememberedPage[index] = currentPage;
-    CommitSettings();
-    if (kind == ClassDialog)
-        RegisterExperimentalClass();
-
-    DeleteObject(font);
-    TabFont = NULL;
-    LocalFree(state);
-    OpenParamDialogWindow = NULL;
-    if (alive) {
-        SetWindowLongPtrA(dialog, GWLP_USERDATA, 0);
+    ReadPage(StateOf(dialog)->pageWindow);
+    BOOL committed = CommitParamDialog();
+    BOOL alive = IsWindow(dialog);
+    if (!committed)
+        MessageBoxA(alive ? dialog : NULL, ReRegistrationFailureText, ReRegistrationFailureCaption, MB_OK);
+    if (alive)
         EndDialog(dialog, 0);
-    }
 }
 
-void CancelParamDialog(HWND dialog)
+/* IDCANCEL (also Esc and the close box): only the page is remembered. */
+static void CancelParamDialog(HWND dialog)
 {
-    ParamDialogState *state = StateOf(dialog);
     rememberedPage[DialogIndex(activeDialog)] = currentPage;
     EndDialog(dialog, 0);
-    DeleteObject(TabFont);
-    TabFont = NULL;
+}
+
+/* The last message the dialog gets, after its children are gone: frees
+ * what the dialog made and lets the next dialog open. */
+static void OnNcDestroy(HWND dialog)
+{
+    ParamDialogState *state = StateOf(dialog);
     SetWindowLongPtrA(dialog, GWLP_USERDATA, 0);
-    LocalFree(state);
+    if (state != NULL) {
+        DeleteObject(state->tabFont);
+        LocalFree(state);
+        CountParamDialogState(-1);
+    }
     OpenParamDialogWindow = NULL;
 }
 
-INT_PTR CALLBACK ParamDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+static INT_PTR CALLBACK ParamDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_INITDIALOG:
-        InitParamDialog(dialog);
+        OnInitDialog(dialog);
         return FALSE;
     case WM_NOTIFY:
         /* Neither the sender's id nor its handle is looked at. */
@@ -188,6 +185,9 @@ INT_PTR CALLBACK ParamDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
             CancelParamDialog(dialog);
             return TRUE;
         }
+        return FALSE;
+    case WM_NCDESTROY:
+        OnNcDestroy(dialog);
         return FALSE;
     default:
         return FALSE;
@@ -212,7 +212,7 @@ static BOOL InitPage(HWND page)
     return TRUE;
 }
 
-INT_PTR CALLBACK PageDlgProc(HWND page, UINT message, WPARAM, LPARAM)
+static INT_PTR CALLBACK PageDlgProc(HWND page, UINT message, WPARAM, LPARAM)
 {
     if (message == WM_INITDIALOG)
         return InitPage(page);

@@ -11,21 +11,15 @@
  * clean up after a destroyed subclassed window (Wine), this is what keeps
  * every tab change from leaving the subclass records of its controls behind.
  */
-#include "dialogs/dialogs.h"
+#include "dialogs/internal.h"
 
 #include <commctrl.h>
-#include <stddef.h>
 
-#include "shell/faults.h"
-#include "shell/shell.h"
+#include "dialogs/faults.h"
 
-/* The TOOLINFO of the first common-controls version: 44 bytes, up to and
- * including lParam. */
-static const UINT PageToolInfoSize = 44;
-static_assert(offsetof(TOOLINFOA, lParam) + sizeof(LPARAM) == 44, "TOOLINFOA up to lParam is 44 bytes");
-
-/* The tooltip control of the page on screen, or null. */
-static HWND PageTooltipWindow;
+/* The tools are registered with the TOOLINFO of the record's second
+ * version: up to and including lParam, 44 bytes. */
+static const UINT PageToolInfoSize = TTTOOLINFOA_V2_SIZE;
 
 HWND CreatePageTooltip(HWND page)
 {
@@ -33,14 +27,12 @@ HWND CreatePageTooltip(HWND page)
     if (!FaultInjected(FAULT_TOOLTIP_CREATE))
         tooltip = CreateWindowExA(0, TOOLTIPS_CLASSA, NULL, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                                  page, NULL, hInst, NULL);
+                                  page, NULL, ParamDialogHost.instance, NULL);
     if (tooltip == NULL) {
         /* The page is filled all the same; it only shows no tooltips. */
-        PageTooltipWindow = NULL;
         MessageBoxA(NULL, "tooltip create failed", "", MB_OK);
         return NULL;
     }
-    PageTooltipWindow = tooltip;
     SendMessageA(tooltip, TTM_ACTIVATE, TRUE, 0);
     SetWindowPos(tooltip, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
     return tooltip;
@@ -58,23 +50,21 @@ void AddPageTools(HWND tooltip, HWND page, const PageDescription *description)
     info.cbSize = PageToolInfoSize;
     info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
     info.hwnd = page;
-    info.hinst = hInst;
+    info.hinst = ParamDialogHost.instance;
     info.lpszText = text;
     for (int t = 0; t < description->tooltipCount; t++) {
         const TooltipRange &range = description->tooltips[t];
         const OptionTable *table = OptionTableOf(range.rows);
         for (int r = range.first; r <= range.last; r++) {
             info.uId = (UINT_PTR)GetDlgItem(page, range.rows[r].controlId);
-            LoadStringA(hInst, table->tooltipBase + r, text, sizeof text);
+            LoadStringA(ParamDialogHost.instance, table->tooltipBase + r, text, sizeof text);
             SendMessageA(tooltip, TTM_ADDTOOLA, 0, (LPARAM)&info);
         }
     }
 }
 
-void RemovePageTools()
+void RemovePageTools(HWND tooltip)
 {
-    HWND tooltip = PageTooltipWindow;
-    PageTooltipWindow = NULL;
     if (tooltip == NULL || !IsWindow(tooltip))
         return;
     TOOLINFOA info;

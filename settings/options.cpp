@@ -1,19 +1,19 @@
 /* options.cpp: the rows of the ten option tables, the committed texts, the
- * WorkingCopy, and the three operations on them: InitSettings (defaults),
- * SnapshotSettings (committed -> working) and CopyBackSettings (working ->
- * committed). Each table row holds a control id, a value and a name; the
+ * WorkingCopy, the choice lists, the binding table, and the three operations
+ * on them: InitSettings (defaults), SnapshotSettings (committed -> working)
+ * and CopyBackSettings (working -> committed). Each table row holds a control id, a value and a name; the
  * rows' selected fields and the scalar rows' values are the settings.
  */
 #include "settings/options.h"
 
+#include <stddef.h>
 #include <string.h>
 
-#include "codegen/source.h"
 #include "resources/resource.h"
 
 const char PositionDefaultName[] = "CW_USEDEFAULT";
 const char DefaultCaption[] = "Настраиваемое окно";
-const char DefaultText[] = "Выводимый текст";
+static const char DefaultText[] = "Выводимый текст";
 
 char committedCaption[TEXT_BUFFER_SIZE];
 char committedText[TEXT_BUFFER_SIZE];
@@ -208,62 +208,144 @@ const OptionTable OptionTables[OPTION_TABLE_COUNT] = {
     {TextOptions,         TEXT_ROWS,          0,                     ScalarBinding, "TextOptions"},
 };
 
-/* One flag array of the WorkingCopy mirrored on the selected fields of a
- * table; snapshot and copy-back walk these in both directions. */
-struct FlagBinding {
-    ParamDialogKind dialog;
-    OptionEntry *rows;
-    int32_t *flags;
-    int32_t count;
-};
+const OptionTable *OptionTableOf(const OptionEntry *rows)
+{
+    for (int t = 0; t < OPTION_TABLE_COUNT; t++)
+        if (rows >= OptionTables[t].rows && rows < OptionTables[t].rows + OptionTables[t].count)
+            return &OptionTables[t];
+    return 0;
+}
 
-static const FlagBinding FlagBindings[] = {
-    {ClassDialog,   ClassStyleOptions,  WorkingCopy.classStyles,  CLASS_STYLE_ROWS},
-    {ClassDialog,   IconOptions,        WorkingCopy.icons,        ICON_ROWS},
-    {ClassDialog,   CursorOptions,      WorkingCopy.cursors,      CURSOR_ROWS},
-    {ClassDialog,   BackgroundOptions,  WorkingCopy.backgrounds,  BACKGROUND_ROWS},
-    {WindowDialog,  WindowStyleOptions, WorkingCopy.windowStyles, WINDOW_STYLE_ROWS},
-    {WindowDialog,  ExStyleOptions,     WorkingCopy.exStyles,     EX_STYLE_ROWS},
-    {DisplayDialog, ShowOptions,        WorkingCopy.showCommands, SHOW_ROWS},
-    {DisplayDialog, TextOptions + TEXT_ROW_OPAQUE,      &WorkingCopy.opaque,      1},
-    {DisplayDialog, TextOptions + TEXT_ROW_TRANSPARENT, &WorkingCopy.transparent, 1},
-    {DisplayDialog, TextOptions + TEXT_ROW_NO_EVENT,    WorkingCopy.events,       4},
-};
+/* ---- Choice lists ---------------------------------------------------- */
 
-/* One signed scalar of the WorkingCopy mirrored on a row's value. */
-struct ValueBinding {
-    ParamDialogKind dialog;
-    OptionEntry *row;
-    int32_t *value;
-};
-
-static const ValueBinding ValueBindings[] = {
-    {ClassDialog,   ClassChoiceOptions + CLASS_CHOICE_WNDPROC,    &WorkingCopy.wndProcChoice},
-    {ClassDialog,   ClassChoiceOptions + CLASS_CHOICE_MENU,       &WorkingCopy.classMenuChoice},
-    {WindowDialog,  WindowChoiceOptions + WINDOW_CHOICE_X,        &WorkingCopy.position[0]},
-    {WindowDialog,  WindowChoiceOptions + WINDOW_CHOICE_Y,        &WorkingCopy.position[1]},
-    {WindowDialog,  WindowChoiceOptions + WINDOW_CHOICE_WIDTH,    &WorkingCopy.position[2]},
-    {WindowDialog,  WindowChoiceOptions + WINDOW_CHOICE_HEIGHT,   &WorkingCopy.position[3]},
-    {WindowDialog,  WindowChoiceOptions + WINDOW_CHOICE_MENU,     &WorkingCopy.windowMenuChoice},
-    {WindowDialog,  WindowChoiceOptions + WINDOW_CHOICE_PARENT,   &WorkingCopy.parentChoice},
-    {WindowDialog,  WindowChoiceOptions + WINDOW_CHOICE_CLASS,    &WorkingCopy.classChoice},
-    {DisplayDialog, TextOptions + TEXT_ROW_X,                     &WorkingCopy.textX},
-    {DisplayDialog, TextOptions + TEXT_ROW_Y,                     &WorkingCopy.textY},
-};
-
-/* One text of the WorkingCopy mirrored on a committed buffer. */
-struct TextBinding {
-    ParamDialogKind dialog;
-    char *committed;
-    char *working;
-};
-
-static const TextBinding TextBindings[] = {
-    {WindowDialog,  committedCaption, WorkingCopy.caption},
-    {DisplayDialog, committedText,    WorkingCopy.text},
-};
+const char ExperimentalClassName[] = "ExperimentalClass";
+const char MainClassName[] = "MainWndClass";
+const char ExperimentalMenuName[] = "EXPERIMENTAL";
+const char MainMenuName[] = "MAINWNDMENU";
 
 #define COUNT_OF(a) (int)(sizeof(a) / sizeof((a)[0]))
+#define CHOICES(rows) {rows, COUNT_OF(rows)}
+
+/* "Функция окна" of page 109: the cls.lpfnWndProc line and the procedure. */
+static const ChoiceEntry WndProcRows[] = {
+    {"Экспериментальная", "\tcls.lpfnWndProc = ExperimentalWndProc;\r\n", 0, PROC_EXPERIMENTAL, 0},
+    {"DefWindowProc",     "\tcls.lpfnWndProc = DefWindowProc;\r\n",       0, PROC_DEFAULT,      0},
+    {"Главной программы", "\tcls.lpfnWndProc = MainWndProc;\r\n",         0, PROC_MAIN,         0},
+};
+
+/* "Меню" of page 109: the cls.lpszMenuName line and the menu named. */
+static const ChoiceEntry ClassMenuRows[] = {
+    {"NULL",                   "\tcls.lpszMenuName = NULL;\r\n",            0,                    0, 0},
+    {"Экспериментальное",      "\tcls.lpszMenuName = \"EXPERIMENTAL\";\r\n", ExperimentalMenuName, 0, 1},
+    {"Меню главной программы", "\tcls.lpszMenuName = \"MAINWNDMENU\";\r\n",  MainMenuName,         0, 0},
+};
+
+/* "Меню" of page 107: the hMenu argument and the menu loaded for it. */
+static const ChoiceEntry WindowMenuRows[] = {
+    {"NULL",                   "\tNULL,\r\n\t",                           0,                    0, 0},
+    {"Экспериментальное",      "\tLoadMenu(hInst,\"EXPERIMENTAL\"),\r\n\t", ExperimentalMenuName, 0, 1},
+    {"Меню главной программы", "\tLoadMenu(hInst,\"MAINWNDMENU\"),\r\n\t",  MainMenuName,         0, 0},
+};
+
+/* "Родительское окно" of page 107: the hWndParent argument, a parent being
+ * preceded by a reminder that it must exist first, and the window. */
+#define PARENT_REMINDER "//Необходимо предварительно создать главное окно\r\n\t"
+static const ChoiceEntry ParentRows[] = {
+    {"NULL",                   "\tNULL,\r\n\t",                      0, TARGET_NO_WINDOW,   0},
+    {"Редактируемое окно",     PARENT_REMINDER "\thEditWnd,\r\n\t", 0, TARGET_EDIT_WINDOW, 0},
+    {"Главное окно программы", PARENT_REMINDER "\thMainWnd,\r\n\t", 0, TARGET_MAIN_WINDOW, 0},
+};
+
+/* "Класс окна" of page 107: the class; the generated call spells its name
+ * as a string, so the name is the line. */
+static const ChoiceEntry WindowClassRows[] = {
+    {"Экспериментальный", 0, ExperimentalClassName, 0, 0},
+    {"Главной программы", 0, MainClassName,         0, 0},
+};
+
+const ChoiceList WndProcChoices = CHOICES(WndProcRows);
+const ChoiceList ClassMenuChoices = CHOICES(ClassMenuRows);
+const ChoiceList WindowMenuChoices = CHOICES(WindowMenuRows);
+const ChoiceList ParentChoices = CHOICES(ParentRows);
+const ChoiceList WindowClassChoices = CHOICES(WindowClassRows);
+
+const ChoiceEntry *ChosenEntry(const ChoiceList &list, uint32_t index)
+{
+    return index < (uint32_t)list.count ? &list.rows[index] : 0;
+}
+
+/* ---- Bindings --------------------------------------------------------- */
+
+/* By dialog and page, and inside a page in the order in which it is filled.
+ * The opaque and the transparent row bind WorkingCopy.opaque and
+ * .transparent, which lie side by side. */
+const WorkingBinding WorkingBindings[WORKING_BINDING_COUNT] = {
+    /* ClassDialog, "Стиль и значок" */
+    {ClassDialog, 0, BIND_CHECKBOXES, ClassStyleOptions, CLASS_STYLE_ROWS, WorkingCopy.classStyles, 0, 0},
+    {ClassDialog, 0, BIND_RADIOGROUP, IconOptions, ICON_ROWS, WorkingCopy.icons, 0, 0},
+    /* ClassDialog, "Курсор, меню, функция окна" */
+    {ClassDialog, 1, BIND_RADIOGROUP, CursorOptions, CURSOR_ROWS, WorkingCopy.cursors, 0, 0},
+    {ClassDialog, 1, BIND_DROPLIST, ClassChoiceOptions + CLASS_CHOICE_WNDPROC, 1,
+     &WorkingCopy.wndProcChoice, 0, &WndProcChoices},
+    {ClassDialog, 1, BIND_DROPLIST, ClassChoiceOptions + CLASS_CHOICE_MENU, 1,
+     &WorkingCopy.classMenuChoice, 0, &ClassMenuChoices},
+    /* ClassDialog, "Фон окна" */
+    {ClassDialog, 2, BIND_RADIOGROUP, BackgroundOptions, BACKGROUND_ROWS, WorkingCopy.backgrounds, 0, 0},
+    /* WindowDialog, "Стили" */
+    {WindowDialog, 0, BIND_CHECKBOXES, WindowStyleOptions, WINDOW_STYLE_ROWS, WorkingCopy.windowStyles, 0, 0},
+    /* WindowDialog, "Расширенные стили" */
+    {WindowDialog, 1, BIND_CHECKBOXES, ExStyleOptions, EX_STYLE_ROWS, WorkingCopy.exStyles, 0, 0},
+    /* WindowDialog, "Прочие" */
+    {WindowDialog, 2, BIND_POSITIONTEXT, WindowChoiceOptions + WINDOW_CHOICE_X, 4, WorkingCopy.position, 0, 0},
+    {WindowDialog, 2, BIND_TEXT, WindowChoiceOptions + WINDOW_CHOICE_CAPTION, 1, 0, WorkingCopy.caption, 0},
+    {WindowDialog, 2, BIND_POSITIONITEM, WindowChoiceOptions + WINDOW_CHOICE_X, 4, 0, 0, 0},
+    {WindowDialog, 2, BIND_DROPLIST, WindowChoiceOptions + WINDOW_CHOICE_MENU, 1,
+     &WorkingCopy.windowMenuChoice, 0, &WindowMenuChoices},
+    {WindowDialog, 2, BIND_DROPLIST, WindowChoiceOptions + WINDOW_CHOICE_PARENT, 1,
+     &WorkingCopy.parentChoice, 0, &ParentChoices},
+    {WindowDialog, 2, BIND_DROPLIST, WindowChoiceOptions + WINDOW_CHOICE_CLASS, 1,
+     &WorkingCopy.classChoice, 0, &WindowClassChoices},
+    /* DisplayDialog, "Отображение окна" */
+    {DisplayDialog, 0, BIND_RADIOGROUP, ShowOptions, SHOW_ROWS, WorkingCopy.showCommands, 0, 0},
+    /* DisplayDialog, "Текст в окне" */
+    {DisplayDialog, 1, BIND_TEXT, TextOptions + TEXT_ROW_TEXT, 1, 0, WorkingCopy.text, 0},
+    {DisplayDialog, 1, BIND_NUMBER, TextOptions + TEXT_ROW_X, 1, &WorkingCopy.textX, 0, 0},
+    {DisplayDialog, 1, BIND_NUMBER, TextOptions + TEXT_ROW_Y, 1, &WorkingCopy.textY, 0, 0},
+    {DisplayDialog, 1, BIND_BACKGROUNDMODE, TextOptions + TEXT_ROW_OPAQUE, 2, &WorkingCopy.opaque, 0, 0},
+    {DisplayDialog, 1, BIND_RADIOGROUP, TextOptions + TEXT_ROW_NO_EVENT, 4, WorkingCopy.events, 0, 0},
+};
+
+static_assert(offsetof(WorkingCopyRecord, transparent) ==
+                  offsetof(WorkingCopyRecord, opaque) + sizeof(int32_t),
+              "the background pair is bound as two neighbouring flags");
+
+/* Which field of a bound row holds the setting. */
+enum BoundField { FIELD_SELECTED, FIELD_VALUE, FIELD_BUFFER, FIELD_NONE };
+
+static BoundField FieldOf(BindingKind kind)
+{
+    switch (kind) {
+    case BIND_CHECKBOXES:
+    case BIND_RADIOGROUP:
+    case BIND_BACKGROUNDMODE:
+        return FIELD_SELECTED;
+    case BIND_DROPLIST:
+    case BIND_POSITIONTEXT:
+    case BIND_NUMBER:
+        return FIELD_VALUE;
+    case BIND_TEXT:
+        return FIELD_BUFFER;
+    default:
+        return FIELD_NONE;
+    }
+}
+
+/* The committed buffer of a text row: the row's name points at it. */
+static char *CommittedBuffer(const WorkingBinding &b)
+{
+    return (char *)b.rows[0].name;
+}
+
 
 int DialogIndex(ParamDialogKind kind)
 {
@@ -311,8 +393,6 @@ void InitSettings()
     ClassChoiceOptions[CLASS_CHOICE_MENU].value = 0;
     TextOptions[TEXT_ROW_X].value = 10;
     TextOptions[TEXT_ROW_Y].value = 10;
-
-    BuildStartupSource();
 }
 
 void SnapshotSettings()
@@ -320,18 +400,26 @@ void SnapshotSettings()
     int index = DialogIndex(activeDialog);
     if (index < 0)
         return;
-    for (int b = 0; b < COUNT_OF(FlagBindings); b++) {
-        const FlagBinding &fb = FlagBindings[b];
-        if (fb.dialog == activeDialog)
-            for (int i = 0; i < fb.count; i++)
-                fb.flags[i] = fb.rows[i].selected;
+    for (int e = 0; e < WORKING_BINDING_COUNT; e++) {
+        const WorkingBinding &b = WorkingBindings[e];
+        if (b.dialog != activeDialog)
+            continue;
+        switch (FieldOf(b.kind)) {
+        case FIELD_SELECTED:
+            for (int i = 0; i < b.count; i++)
+                b.values[i] = b.rows[i].selected;
+            break;
+        case FIELD_VALUE:
+            for (int i = 0; i < b.count; i++)
+                b.values[i] = (int32_t)b.rows[i].value;
+            break;
+        case FIELD_BUFFER:
+            CopySettingText(b.text, CommittedBuffer(b));
+            break;
+        case FIELD_NONE:
+            break;
+        }
     }
-    for (int b = 0; b < COUNT_OF(ValueBindings); b++)
-        if (ValueBindings[b].dialog == activeDialog)
-            *ValueBindings[b].value = (int32_t)ValueBindings[b].row->value;
-    for (int b = 0; b < COUNT_OF(TextBindings); b++)
-        if (TextBindings[b].dialog == activeDialog)
-            CopySettingText(TextBindings[b].working, TextBindings[b].committed);
     currentPage = rememberedPage[index];
 }
 
@@ -339,16 +427,24 @@ void CopyBackSettings()
 {
     if (DialogIndex(activeDialog) < 0)
         return;
-    for (int b = 0; b < COUNT_OF(FlagBindings); b++) {
-        const FlagBinding &fb = FlagBindings[b];
-        if (fb.dialog == activeDialog)
-            for (int i = 0; i < fb.count; i++)
-                fb.rows[i].selected = fb.flags[i];
+    for (int e = 0; e < WORKING_BINDING_COUNT; e++) {
+        const WorkingBinding &b = WorkingBindings[e];
+        if (b.dialog != activeDialog)
+            continue;
+        switch (FieldOf(b.kind)) {
+        case FIELD_SELECTED:
+            for (int i = 0; i < b.count; i++)
+                b.rows[i].selected = b.values[i];
+            break;
+        case FIELD_VALUE:
+            for (int i = 0; i < b.count; i++)
+                b.rows[i].value = (uint32_t)b.values[i];
+            break;
+        case FIELD_BUFFER:
+            CopySettingText(CommittedBuffer(b), b.text);
+            break;
+        case FIELD_NONE:
+            break;
+        }
     }
-    for (int b = 0; b < COUNT_OF(ValueBindings); b++)
-        if (ValueBindings[b].dialog == activeDialog)
-            ValueBindings[b].row->value = (uint32_t)*ValueBindings[b].value;
-    for (int b = 0; b < COUNT_OF(TextBindings); b++)
-        if (TextBindings[b].dialog == activeDialog)
-            CopySettingText(TextBindings[b].committed, TextBindings[b].working);
 }

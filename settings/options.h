@@ -93,12 +93,65 @@ extern OptionEntry TextOptions[TEXT_ROWS];
 /* All ten, in the order above, for code that walks every table. */
 extern const OptionTable OptionTables[OPTION_TABLE_COUNT];
 
+/* The table whose rows these are, or null. */
+const OptionTable *OptionTableOf(const OptionEntry *rows);
+
 /* The committed texts: caption of created windows, text they draw. */
 enum { TEXT_BUFFER_SIZE = 1024, TEXT_READ_LIMIT = 256 };
 extern char committedCaption[TEXT_BUFFER_SIZE];
 extern char committedText[TEXT_BUFFER_SIZE];
 extern const char DefaultCaption[];   /* "Настраиваемое окно" */
-extern const char DefaultText[];      /* "Выводимый текст" */
+
+/* ---- Choice lists ----------------------------------------------------
+ * The drop-down lists of the pages hold choices rather than constants. One
+ * ChoiceList per list; its row i is list item i, and holds everything about
+ * that choice: the item's label, the text the generated program spells for
+ * it, the menu or class name it applies, the procedure or window it stands
+ * for, and whether it is the EXPERIMENTAL menu. The dialog's list, the
+ * fragment builders, the window-menu refresh and the start-up values all
+ * read these rows. */
+struct ChoiceEntry {
+    const char *label;       /* the list item */
+    const char *line;        /* what the generated source spells; null: the name */
+    const char *name;        /* the menu or class name applied; null: none */
+    int32_t target;          /* WindowProcedureChoice or WindowChoiceTarget */
+    int32_t experimental;    /* 1: the menu EXPERIMENTAL */
+};
+
+struct ChoiceList {
+    const ChoiceEntry *rows;
+    int32_t count;
+};
+
+/* The three window procedures a class may be given. */
+enum WindowProcedureChoice {
+    PROC_EXPERIMENTAL = 0,  /* ExperimentalWndProc */
+    PROC_DEFAULT = 1,       /* DefWindowProc */
+    PROC_MAIN = 2,          /* MainWndProc */
+    PROC_CHOICES = 3
+};
+
+/* The windows a parent choice stands for. */
+enum WindowChoiceTarget {
+    TARGET_NO_WINDOW = 0,
+    TARGET_EDIT_WINDOW,     /* the SourceViewer, hEditWnd */
+    TARGET_MAIN_WINDOW      /* the main window, hMainWnd */
+};
+
+extern const ChoiceList WndProcChoices;      /* ClassChoiceOptions row 0 */
+extern const ChoiceList ClassMenuChoices;    /* ClassChoiceOptions row 1 */
+extern const ChoiceList WindowMenuChoices;   /* WindowChoiceOptions row 5 */
+extern const ChoiceList ParentChoices;       /* WindowChoiceOptions row 6 */
+extern const ChoiceList WindowClassChoices;  /* WindowChoiceOptions row 7 */
+
+/* The row a committed choice index names, or null when the index is none
+ * of the list's. */
+const ChoiceEntry *ChosenEntry(const ChoiceList &list, uint32_t index);
+
+extern const char ExperimentalClassName[];   /* "ExperimentalClass" */
+extern const char MainClassName[];           /* "MainWndClass" */
+extern const char ExperimentalMenuName[];    /* "EXPERIMENTAL" */
+extern const char MainMenuName[];            /* "MAINWNDMENU" */
 
 /* The parameter dialogs, by the control ids of their tab controls. */
 enum ParamDialogKind {
@@ -141,11 +194,43 @@ extern ParamDialogKind activeDialog;  /* the dialog open or about to open */
 extern int32_t currentPage;           /* page shown in the open dialog */
 extern int32_t rememberedPage[3];     /* per dialog, see DialogIndex */
 
+/* ---- Bindings ----------------------------------------------------------
+ * The one table that binds table rows to WorkingCopy members. Each entry is
+ * one group of a page's controls: the rows it shows (and so their control
+ * ids), the working values that mirror them, and how they are shown. The
+ * snapshot and the copy-back walk the entries of a dialog; a page is filled
+ * and read by walking the entries of its dialog and page, in table order. */
+enum BindingKind {
+    BIND_CHECKBOXES,     /* one check box per row; flags */
+    BIND_RADIOGROUP,     /* one auto radio group over the rows; flags */
+    BIND_BACKGROUNDMODE, /* the opaque / transparent radio pair; two flags */
+    BIND_DROPLIST,       /* a drop-down list of choices; index = value */
+    BIND_POSITIONTEXT,   /* the texts of the position combo boxes; values */
+    BIND_POSITIONITEM,   /* their single list item "CW_USEDEFAULT"; no value */
+    BIND_NUMBER,         /* an edit field holding a signed number; value */
+    BIND_TEXT            /* an edit field holding a text; the row's buffer */
+};
+
+struct WorkingBinding {
+    ParamDialogKind dialog;
+    int32_t page;                /* index of the page in its dialog */
+    BindingKind kind;
+    OptionEntry *rows;           /* the first bound row */
+    int32_t count;               /* rows bound, from the first */
+    int32_t *values;             /* flags or scalars, one per row */
+    char *text;                  /* BIND_TEXT: the working text buffer */
+    const ChoiceList *choices;   /* BIND_DROPLIST: the list's items */
+};
+
+enum { WORKING_BINDING_COUNT = 20 };
+extern const WorkingBinding WorkingBindings[WORKING_BINDING_COUNT];
+
 /* Index of a dialog in rememberedPage: 0 class, 1 window, 2 display;
  * -1 for any other value. */
 int DialogIndex(ParamDialogKind kind);
 
-/* Fills every table with its defaults and builds the start-up program text. */
+/* Fills every table with its defaults. The start-up program text is built
+ * from them afterwards (BuildStartupSource, codegen/source.h). */
 void InitSettings();
 
 /* Copies the committed state of activeDialog into the WorkingCopy and starts

@@ -27,23 +27,20 @@
  * is cheap, so looking over the whole list costs little beside creating a
  * window.
  */
-#include "shell/shell.h"
+#include "shell/experimental.h"
 
 #include "codegen/applied.h"
 #include "codegen/platform.h"
+#include "dialogs/faults.h"
 #include "resources/resource.h"
 #include "settings/options.h"
-#include "shell/faults.h"
+#include "shell/app.h"
 
 WindowNode *ExperimentalWindowList;
 
 static const char AllocationFailureText[] = "Ошибка выделения памяти";
 static const char ProgramCaption[] = "Lumevra";
 static const char CreationFailureCaption[] = "Error";
-
-/* The window-menu choice (WindowChoiceOptions row 5) and the menu that it
- * loads; choice 0 loads none. */
-static const char *const WindowMenuNames[] = {NULL, ExperimentalMenuName, MainMenuName};
 
 /* True while the node's own window exists. */
 static bool NodeWindowAlive(const WindowNode *node)
@@ -73,9 +70,9 @@ static void RefreshWindowMenu()
 {
     if (CreateParams.menuLoaded != 1 || IsMenu((HMENU)CreateParams.hMenu))
         return;
-    uint32_t choice = WindowChoiceOptions[WINDOW_CHOICE_MENU].value;
-    if (choice == 1 || choice == 2)
-        CreateParams.hMenu = WindowSystem.loadMenu(hInst, WindowMenuNames[choice]);
+    const ChoiceEntry *menu = ChosenEntry(WindowMenuChoices, WindowChoiceOptions[WINDOW_CHOICE_MENU].value);
+    if (menu != NULL && menu->name != NULL)
+        CreateParams.hMenu = WindowSystem.loadMenu(hInst, menu->name);
 }
 
 /* CreateWindowEx failed: the system's own text for the error code. */

@@ -7,17 +7,22 @@
  * replaces with a new viewer and font, so the newest viewer receives the
  * program text, the Copy and Select-all commands, the resizing and the focus.
  */
+#include "shell/shell.h"
+
 #include "dialogs/dialogs.h"
 #include "resources/resource.h"
 #include "settings/options.h"
-#include "shell/shell.h"
+#include "shell/app.h"
+#include "shell/experimental.h"
 
 HWND hEditWnd;
 HFONT hEditFont;
 
-/* WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE |
- * ES_AUTOVSCROLL | ES_AUTOHSCROLL | ES_READONLY, no border. */
-static const DWORD SourceViewerStyle = 0x503008C4;
+/* A read-only multi-line edit with both scroll bars and no border. */
+static const DWORD SourceViewerStyle = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE |
+                                       ES_AUTOVSCROLL | ES_AUTOHSCROLL | ES_READONLY;
+
+static INT_PTR CALLBACK AboutDlgProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 /* A viewer filling the window's client area, and its font. */
 static LRESULT OnCreate(HWND hwnd)
@@ -110,7 +115,7 @@ LRESULT CALLBACK MainWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
 }
 
 /* The About box: three centred lines and OK; Esc closes it too. */
-INT_PTR CALLBACK AboutDlgProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM)
+static INT_PTR CALLBACK AboutDlgProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM)
 {
     if (message == WM_COMMAND && (wParam == IDOK || wParam == IDCANCEL)) {
         EndDialog(hwnd, 0);

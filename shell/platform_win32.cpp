@@ -2,12 +2,11 @@
  * table that settings and generation use (codegen/platform.h).
  */
 #include "codegen/platform.h"
-#include "shell/faults.h"
+#include "dialogs/faults.h"
+#include "shell/app.h"
+#include "shell/experimental.h"
+#include "shell/internal.h"
 #include "shell/shell.h"
-
-#ifdef LUMEVRA_FAULT_INJECTION
-int FaultCountdown[FAULT_POINTS];
-#endif
 
 WindowSystemCalls WindowSystem;
 

@@ -8,7 +8,13 @@
 #include <string.h>
 
 #include "codegen/applied.h"
+#include "codegen/platform.h"
+#include "codegen/source.h"
+#include "dialogs/dialogs.h"
 #include "settings/options.h"
+#include "shell/app.h"
+#include "shell/experimental.h"
+#include "shell/internal.h"
 
 HINSTANCE hInst;
 HWND hMainWnd;
@@ -31,17 +37,17 @@ ATOM RegisterExperimentalClass()
 /* ExperimentalClass from its initial record (the defaults of the class
  * settings), then MainWndClass. Neither result is looked at: a failure
  * shows when a window of the class is created. */
-void RegisterClasses(HINSTANCE instance)
+static void RegisterClasses(HINSTANCE instance)
 {
     ExperimentalClassRecord.style = 0;
-    ExperimentalClassRecord.lpfnWndProc = (void *)ExperimentalWndProc;
+    ExperimentalClassRecord.lpfnWndProc = WindowSystem.procedures[WndProcChoices.rows[0].target];
     ExperimentalClassRecord.cbClsExtra = 0;
     ExperimentalClassRecord.cbWndExtra = 0;
     ExperimentalClassRecord.hInstance = instance;
-    ExperimentalClassRecord.hIcon = LoadIconA(NULL, IDI_APPLICATION);
-    ExperimentalClassRecord.hCursor = LoadCursorA(NULL, IDC_ARROW);
-    ExperimentalClassRecord.hbrBackground = GetStockObject(WHITE_BRUSH);
-    ExperimentalClassRecord.lpszMenuName = NULL;
+    ExperimentalClassRecord.hIcon = LoadIconA(NULL, MAKEINTRESOURCEA(IconOptions[ICON_ROW_APPLICATION].value));
+    ExperimentalClassRecord.hCursor = LoadCursorA(NULL, MAKEINTRESOURCEA(CursorOptions[CURSOR_ROW_ARROW].value));
+    ExperimentalClassRecord.hbrBackground = GetStockObject((int)BackgroundOptions[BACKGROUND_ROW_WHITE].value);
+    ExperimentalClassRecord.lpszMenuName = ClassMenuChoices.rows[0].name;
     ExperimentalClassRecord.lpszClassName = ExperimentalClassName;
     RegisterExperimentalClass();
 
@@ -61,7 +67,7 @@ void RegisterClasses(HINSTANCE instance)
 
 /* The main window, always maximized; the viewer is made by its WM_CREATE.
  * Then the tab font's description and the default settings and text. */
-int CreateMainWindow(HINSTANCE instance)
+static int CreateMainWindow(HINSTANCE instance)
 {
     HWND hwnd = CreateWindowExA(0, MainClassName, MainWindowTitle, WS_OVERLAPPEDWINDOW,
                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
@@ -77,13 +83,24 @@ int CreateMainWindow(HINSTANCE instance)
     strcpy(TabLogFont.lfFaceName, "MS Sans Serif");
 
     InitSettings();
+    BuildStartupSource();
     return 1;
+}
+
+/* What the parameter dialogs use of the shell. */
+static void InstallDialogHost()
+{
+    ParamDialogHost.instance = hInst;
+    ParamDialogHost.tabLogFont = &TabLogFont;
+    ParamDialogHost.destroyExperimentalWindows = DestroyExperimentalWindowList;
+    ParamDialogHost.registerExperimentalClass = RegisterExperimentalClass;
 }
 
 int RunProgram(HINSTANCE instance)
 {
     hInst = instance;
     InstallWindowSystem();
+    InstallDialogHost();
     InitCommonControls();
     RegisterClasses(hInst);
     if (!CreateMainWindow(hInst))

@@ -24,36 +24,10 @@
 #include "codegen/platform.h"
 #include "codegen/source.h"
 #include "settings/options.h"
+#include "tests/common/null_window_system.h"
 #include "tests/common/program_cases.h"
 
 WindowSystemCalls WindowSystem;
-
-/* Handles and procedures only need to be told apart. */
-static char Marks[8];
-static void NoText(WinHandle, const char *) {}
-static WinHandle LoadedIcon(WinHandle, uint32_t) { return &Marks[0]; }
-static WinHandle LoadedCursor(WinHandle, uint32_t) { return &Marks[1]; }
-static WinHandle StockObject(int32_t) { return &Marks[2]; }
-static WinHandle LoadedMenu(WinHandle, const char *) { return &Marks[3]; }
-static WinHandle Instance() { return &Marks[4]; }
-static WinHandle MainWindow() { return &Marks[5]; }
-static WinHandle EditWindow() { return &Marks[6]; }
-
-static void InstallStandIn()
-{
-    WindowSystem.setWindowText = NoText;
-    WindowSystem.loadIcon = LoadedIcon;
-    WindowSystem.loadCursor = LoadedCursor;
-    WindowSystem.getStockObject = StockObject;
-    WindowSystem.loadMenu = LoadedMenu;
-    WindowSystem.instance = Instance;
-    WindowSystem.mainWindow = MainWindow;
-    WindowSystem.editWindow = EditWindow;
-    /* Markers standing for the three procedures. */
-    static char procedures[PROC_CHOICES];
-    for (int i = 0; i < PROC_CHOICES; i++)
-        WindowSystem.procedures[i] = &procedures[i];
-}
 
 static void WritePosition(FILE *f, const char *key, int32_t value)
 {
@@ -109,10 +83,11 @@ int main(int argc, char **argv)
         fprintf(stderr, "usage: lumevra_case_generator OUTDIR\n");
         return 2;
     }
-    InstallStandIn();
+    InstallNullWindowSystem();
     printf("%d\n", ProgramCaseCount);
     for (int n = 0; n < ProgramCaseCount; n++) {
         InitSettings();
+        BuildStartupSource();
         ApplyProgramCase(&ProgramCases[n]);
         if (!WriteCase(argv[1], n, ProgramCases[n]))
             return 1;

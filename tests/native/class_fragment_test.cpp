@@ -121,23 +121,61 @@ INSTANTIATE_TEST_SUITE_P(Cases, ClassStyles, ::testing::ValuesIn(ClassStyleCases
                          [](const ::testing::TestParamInfo<ClassStyleCase> &info) { return std::string(info.param.name); });
 
 /* Every row of the icon, cursor and background groups: its line, what the
- * record gets and which call it makes ("NULL" rows: none). */
-enum RadioGroup { GROUP_ICON, GROUP_CURSOR, GROUP_BACKGROUND };
+ * record gets and which call it makes ("NULL" rows: none). One row per
+ * group: the line of the fragment it writes, the call that loads its
+ * handle, the record field, and the line of a loaded row. */
+struct RadioGroupCase {
+    const char *label;
+    const OptionEntry *table;
+    int32_t *flags;
+    int count;
+    size_t line;                 /* index in the ClassFragment */
+    const char *nullLine;
+    FakeCallKind call;
+    WinHandle *field;
+    /* The line of row r, and whether the row's handle is loaded by the
+     * call; a system colour is no call but the colour index + 1. */
+    std::string (*lineOf)(int row, const char *name);
+    bool (*loads)(int row);
+};
+
+static std::string IconLine(int, const char *name)
+{
+    return std::string("\tcls.hIcon = LoadIcon(NULL, ") + name + ");";
+}
+static std::string CursorLine(int, const char *name)
+{
+    return std::string("\tcls.hCursor = LoadCursor(NULL, ") + name + ");";
+}
+static std::string BackgroundLine(int row, const char *name)
+{
+    return row <= 7 ? std::string("\tcls.hbrBackground = (HBRUSH)GetStockObject(") + name + ");"
+                    : std::string("\tcls.hbrBackground = (HBRUSH)(") + name + " + 1);";
+}
+static bool AlwaysLoads(int) { return true; }
+static bool StockRowLoads(int row) { return row <= 7; }
+
+enum RadioGroup { GROUP_ICON, GROUP_CURSOR, GROUP_BACKGROUND };   /* index in RadioGroups */
+static const RadioGroupCase RadioGroups[] = {
+    {"Icon", IconOptions, WorkingCopy.icons, ICON_ROWS, 1, "\tcls.hIcon = NULL;",
+     FAKE_LOAD_ICON, &ExperimentalClassRecord.hIcon, IconLine, AlwaysLoads},
+    {"Cursor", CursorOptions, WorkingCopy.cursors, CURSOR_ROWS, 2, "\tcls.hCursor = NULL;",
+     FAKE_LOAD_CURSOR, &ExperimentalClassRecord.hCursor, CursorLine, AlwaysLoads},
+    {"Background", BackgroundOptions, WorkingCopy.backgrounds, BACKGROUND_ROWS, 5, "\tcls.hbrBackground = NULL;",
+     FAKE_GET_STOCK_OBJECT, &ExperimentalClassRecord.hbrBackground, BackgroundLine, StockRowLoads},
+};
 
 struct RadioRowCase {
-    RadioGroup group;
+    const RadioGroupCase *group;
     int row;
 };
 
 static std::vector<RadioRowCase> AllRadioRows()
 {
     std::vector<RadioRowCase> cases;
-    for (int r = 0; r < ICON_ROWS; r++)
-        cases.push_back({GROUP_ICON, r});
-    for (int r = 0; r < CURSOR_ROWS; r++)
-        cases.push_back({GROUP_CURSOR, r});
-    for (int r = 0; r < BACKGROUND_ROWS; r++)
-        cases.push_back({GROUP_BACKGROUND, r});
+    for (const RadioGroupCase &g : RadioGroups)
+        for (int r = 0; r < g.count; r++)
+            cases.push_back({&g, r});
     return cases;
 }
 
@@ -145,83 +183,43 @@ class ClassRadioRows : public GenerationTest, public ::testing::WithParamInterfa
 
 TEST_P(ClassRadioRows, LineRecordAndCall)
 {
-    const RadioRowCase &c = GetParam();
-    Commit(ClassDialog, [&] {
-        if (c.group == GROUP_ICON)
-            SelectOnly(WorkingCopy.icons, ICON_ROWS, c.row);
-        if (c.group == GROUP_CURSOR)
-            SelectOnly(WorkingCopy.cursors, CURSOR_ROWS, c.row);
-        if (c.group == GROUP_BACKGROUND)
-            SelectOnly(WorkingCopy.backgrounds, BACKGROUND_ROWS, c.row);
-    });
+    const RadioGroupCase &g = *GetParam().group;
+    const int row = GetParam().row;
+    Commit(ClassDialog, [&] { SelectOnly(g.flags, g.count, row); });
     std::vector<std::string> lines = SplitLines(TextOf(ClassFragment));
     ASSERT_EQ(9u, lines.size());
-    std::vector<FakeCall> icons = FakeActionsOf(FAKE_LOAD_ICON);
-    std::vector<FakeCall> cursors = FakeActionsOf(FAKE_LOAD_CURSOR);
-    std::vector<FakeCall> stock = FakeActionsOf(FAKE_GET_STOCK_OBJECT);
 
-    if (c.group == GROUP_ICON) {
-        const DocumentedRow &doc = DocumentedRowsOf(IconOptions)[c.row];
-        if (c.row == 0) {
-            EXPECT_EQ("\tcls.hIcon = NULL;", lines[1]);
-            EXPECT_EQ((WinHandle)0, ExperimentalClassRecord.hIcon);
-            EXPECT_TRUE(icons.empty());
-        } else {
-            EXPECT_EQ(std::string("\tcls.hIcon = LoadIcon(NULL, ") + doc.name + ");", lines[1]);
-            ASSERT_EQ(1u, icons.size());
-            EXPECT_EQ((WinHandle)0, icons[0].handle);
-            EXPECT_EQ((int64_t)doc.value, icons[0].number);
-            EXPECT_EQ(icons[0].result, ExperimentalClassRecord.hIcon);
+    /* The other two groups keep their default row: one call each. */
+    for (const RadioGroupCase &other : RadioGroups)
+        if (&other != &g) {
+            EXPECT_EQ(1u, FakeActionsOf(other.call).size()) << other.label;
         }
-    } else {
-        EXPECT_EQ(1u, icons.size());
-    }
 
-    if (c.group == GROUP_CURSOR) {
-        const DocumentedRow &doc = DocumentedRowsOf(CursorOptions)[c.row];
-        if (c.row == 0) {
-            EXPECT_EQ("\tcls.hCursor = NULL;", lines[2]);
-            EXPECT_EQ((WinHandle)0, ExperimentalClassRecord.hCursor);
-            EXPECT_TRUE(cursors.empty());
-        } else {
-            EXPECT_EQ(std::string("\tcls.hCursor = LoadCursor(NULL, ") + doc.name + ");", lines[2]);
-            ASSERT_EQ(1u, cursors.size());
-            EXPECT_EQ((WinHandle)0, cursors[0].handle);
-            EXPECT_EQ((int64_t)doc.value, cursors[0].number);
-            EXPECT_EQ(cursors[0].result, ExperimentalClassRecord.hCursor);
+    const DocumentedRow &doc = DocumentedRowsOf(g.table)[row];
+    std::vector<FakeCall> calls = FakeActionsOf(g.call);
+    if (row == 0) {
+        EXPECT_EQ(g.nullLine, lines[g.line]);
+        EXPECT_EQ((WinHandle)0, *g.field);
+        EXPECT_TRUE(calls.empty());
+    } else if (g.loads(row)) {
+        EXPECT_EQ(g.lineOf(row, doc.name), lines[g.line]);
+        ASSERT_EQ(1u, calls.size());
+        if (g.call != FAKE_GET_STOCK_OBJECT) {
+            EXPECT_EQ((WinHandle)0, calls[0].handle) << "a system resource: no instance";
         }
+        EXPECT_EQ((int64_t)doc.value, calls[0].number);
+        EXPECT_EQ(calls[0].result, *g.field);
     } else {
-        EXPECT_EQ(1u, cursors.size());
-    }
-
-    if (c.group == GROUP_BACKGROUND) {
-        const DocumentedRow &doc = DocumentedRowsOf(BackgroundOptions)[c.row];
-        if (c.row == 0) {
-            EXPECT_EQ("\tcls.hbrBackground = NULL;", lines[5]);
-            EXPECT_EQ((WinHandle)0, ExperimentalClassRecord.hbrBackground);
-            EXPECT_TRUE(stock.empty());
-        } else if (c.row <= 7) {
-            EXPECT_EQ(std::string("\tcls.hbrBackground = (HBRUSH)GetStockObject(") + doc.name + ");", lines[5]);
-            ASSERT_EQ(1u, stock.size());
-            EXPECT_EQ((int64_t)doc.value, stock[0].number);
-            EXPECT_EQ(stock[0].result, ExperimentalClassRecord.hbrBackground);
-        } else {
-            EXPECT_EQ(std::string("\tcls.hbrBackground = (HBRUSH)(") + doc.name + " + 1);", lines[5]);
-            EXPECT_TRUE(stock.empty());
-            EXPECT_EQ((WinHandle)(uintptr_t)(doc.value + 1), ExperimentalClassRecord.hbrBackground);
-        }
-    } else {
-        EXPECT_EQ(1u, stock.size());
+        EXPECT_EQ(g.lineOf(row, doc.name), lines[g.line]);
+        EXPECT_TRUE(calls.empty());
+        EXPECT_EQ((WinHandle)(uintptr_t)(doc.value + 1), *g.field);
     }
 }
 
 static std::string RadioRowName(const ::testing::TestParamInfo<RadioRowCase> &info)
 {
-    const OptionEntry *rows = info.param.group == GROUP_ICON     ? IconOptions
-                              : info.param.group == GROUP_CURSOR ? CursorOptions
-                                                                 : BackgroundOptions;
-    const char *group = info.param.group == GROUP_ICON ? "Icon" : info.param.group == GROUP_CURSOR ? "Cursor" : "Background";
-    return std::string(group) + Decimal(info.param.row) + "_" + DocumentedRowsOf(rows)[info.param.row].name;
+    const RadioGroupCase &g = *info.param.group;
+    return std::string(g.label) + Decimal(info.param.row) + "_" + DocumentedRowsOf(g.table)[info.param.row].name;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRow, ClassRadioRows, ::testing::ValuesIn(AllRadioRows()), RadioRowName);
@@ -265,16 +263,12 @@ TEST_P(ClassSharedValues, SameObjectOwnNames)
     std::string lines[2];
     int64_t numbers[2] = {-1, -1};
     const int rows[2] = {c.rowA, c.rowB};
+    const RadioGroupCase &g = RadioGroups[c.group];
     for (int k = 0; k < 2; k++) {
         FakeClearCalls();
-        Commit(ClassDialog, [&] {
-            if (c.group == GROUP_ICON)
-                SelectOnly(WorkingCopy.icons, ICON_ROWS, rows[k]);
-            else
-                SelectOnly(WorkingCopy.backgrounds, BACKGROUND_ROWS, rows[k]);
-        });
-        lines[k] = SplitLines(TextOf(ClassFragment))[c.group == GROUP_ICON ? 1 : 5];
-        std::vector<FakeCall> calls = FakeActionsOf(c.group == GROUP_ICON ? FAKE_LOAD_ICON : FAKE_GET_STOCK_OBJECT);
+        Commit(ClassDialog, [&] { SelectOnly(g.flags, g.count, rows[k]); });
+        lines[k] = SplitLines(TextOf(ClassFragment))[g.line];
+        std::vector<FakeCall> calls = FakeActionsOf(g.call);
         ASSERT_EQ(1u, calls.size());
         numbers[k] = calls[0].number;
     }

@@ -134,7 +134,8 @@ TEST_F(GenerationTest, StartupAppliedValues)
     EXPECT_EQ(0, windowMenuExperimental);
 }
 
-/* InitSettings puts back the defaults over whatever the settings held. */
+/* InitSettings puts back the defaults over whatever the settings held, and
+ * the start-up text built after it is the default program again. */
 TEST_F(GenerationTest, InitSettingsRestoresTheDefaults)
 {
     Commit(ClassDialog, [] {
@@ -155,6 +156,7 @@ TEST_F(GenerationTest, InitSettingsRestoresTheDefaults)
     rememberedPage[0] = 2;
     rememberedPage[2] = 1;
     InitSettings();
+    BuildStartupSource();
     EXPECT_EQ(0, ClassStyleOptions[3].selected);
     EXPECT_EQ(1, IconOptions[1].selected);
     EXPECT_EQ(0, IconOptions[0].selected);

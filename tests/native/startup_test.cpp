@@ -24,8 +24,9 @@ TEST_F(GenerationTest, StartupTextIsTheDefaultProgram)
 
 TEST_F(GenerationTest, StartupTextIsHandedToTheViewerOnce)
 {
-    FakeReset();   /* InitSettings again, this time with its calls recorded */
+    FakeReset();   /* the start-up again, this time with its calls recorded */
     InitSettings();
+    BuildStartupSource();
     std::vector<FakeCall> actions = FakeActions();
     ASSERT_EQ(1u, actions.size());
     EXPECT_EQ(FAKE_SET_WINDOW_TEXT, actions[0].kind);

@@ -17,6 +17,7 @@ void ResetProgramState()
     activeDialog = NoDialog;
     currentPage = 0;
     InitSettings();
+    BuildStartupSource();
     FakeClearCalls();
 }
 

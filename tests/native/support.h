@@ -2,7 +2,8 @@
  *
  * GenerationTest starts every test from a fresh program state: the fake
  * window system, a cleared WorkingCopy and class record, InitSettings (the
- * defaults and the start-up program), and an empty call record. Commit()
+ * defaults) and BuildStartupSource (the start-up program), and an empty
+ * call record. Commit()
  * drives a parameter dialog the way the dialogs do: set activeDialog,
  * SnapshotSettings, change WorkingCopy members, CommitSettings.
  */
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "codegen/applied.h"
+#include "codegen/internal.h"
 #include "codegen/source.h"
 #include "codegen/textbuf.h"
 #include "settings/options.h"

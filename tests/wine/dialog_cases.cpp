@@ -4,6 +4,8 @@
 #include "tests/wine/dialog_cases.h"
 
 #include "resources/resource.h"
+#include "shell/app.h"
+#include "shell/experimental.h"
 #include "shell/shell.h"
 
 const DialogCase ClassCase = {

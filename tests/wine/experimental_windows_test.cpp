@@ -31,9 +31,12 @@
 
 #include "codegen/applied.h"
 #include "codegen/source.h"
+#include "dialogs/dialogs.h"
+#include "dialogs/faults.h"
 #include "resources/resource.h"
 #include "settings/options.h"
-#include "shell/faults.h"
+#include "shell/app.h"
+#include "shell/experimental.h"
 #include "shell/shell.h"
 #include "tests/common/program_cases.h"
 #include "tests/common/system_added_styles.h"
@@ -42,24 +45,19 @@
 
 typedef std::function<void(WorkingCopyRecord &)> WorkingChange;
 
-/* Snapshot, change the working copy, commit. For the class dialog the
- * experimental windows are destroyed and ExperimentalClass is registered
- * anew from the updated record, as its OK does. */
+/* Snapshot, change the working copy, and commit it with the steps of the
+ * dialog's OK (for the class dialog these destroy the experimental windows
+ * and register ExperimentalClass anew from the updated record). */
 static void CommitDialog(ParamDialogKind kind, const WorkingChange &change)
 {
+    BOOL committed = FALSE;
     RunOnGuiThread([&] {
         activeDialog = kind;
         SnapshotSettings();
         change(WorkingCopy);
-        if (kind == ClassDialog) {
-            DestroyExperimentalWindowList();
-            UnregisterClassA("ExperimentalClass", hInst);
-            CommitSettings();
-            RegisterExperimentalClass();
-        } else {
-            CommitSettings();
-        }
+        committed = CommitParamDialog();
     });
+    EXPECT_TRUE(committed) << "ExperimentalClass could not be unregistered";
 }
 
 /* Rows are found by the name of their constant. */
@@ -455,45 +453,53 @@ TEST_F(ExperimentalClassSettings, EachClassStyleAloneAndAllTogether)
     EXPECT_EQ((DWORD)GetClassLongA(hwnd, GCL_STYLE), 0x7AEBu);
 }
 
-static const NamedValue Icons[] = {
-    {"NULL", 0},
-    {"IDI_APPLICATION", (uintptr_t)IDI_APPLICATION}, {"IDI_ASTERISK", (uintptr_t)IDI_ASTERISK},
-    {"IDI_ERROR", (uintptr_t)IDI_ERROR},             {"IDI_EXCLAMATION", (uintptr_t)IDI_EXCLAMATION},
-    {"IDI_HAND", (uintptr_t)IDI_HAND},               {"IDI_INFORMATION", (uintptr_t)IDI_INFORMATION},
-    {"IDI_QUESTION", (uintptr_t)IDI_QUESTION},       {"IDI_WARNING", (uintptr_t)IDI_WARNING},
-    {"IDI_WINLOGO", (uintptr_t)IDI_WINLOGO},
+/* Every icon and every cursor row, one table: the handle the class gets is
+ * the system's own for that resource number, or none for "NULL". */
+struct ClassResourceGroup {
+    const char *label;
+    int classField;   /* GCL_HICON or GCL_HCURSOR */
+    HANDLE (*load)(uintptr_t number);
+    void (*choose)(WorkingCopyRecord &w, const char *name);
 };
 
-TEST_F(ExperimentalClassSettings, EveryIcon)
-{
-    for (const NamedValue &icon : Icons) {
-        CommitDialog(ClassDialog, [&](WorkingCopyRecord &w) { Choose(w.icons, IconOptions, icon.name); });
-        HWND hwnd = CreateByMenu();
-        ASSERT_NE(hwnd, (HWND)NULL) << icon.name;
-        HANDLE expected = icon.value ? (HANDLE)LoadIconA(NULL, (LPCSTR)icon.value) : NULL;
-        EXPECT_EQ((HANDLE)(uintptr_t)GetClassLongA(hwnd, GCL_HICON), expected) << icon.name;
-    }
-}
+static HANDLE SystemIcon(uintptr_t number) { return LoadIconA(NULL, (LPCSTR)number); }
+static HANDLE SystemCursor(uintptr_t number) { return LoadCursorA(NULL, (LPCSTR)number); }
+static void ChooseIcon(WorkingCopyRecord &w, const char *name) { Choose(w.icons, IconOptions, name); }
+static void ChooseCursor(WorkingCopyRecord &w, const char *name) { Choose(w.cursors, CursorOptions, name); }
 
-static const NamedValue Cursors[] = {
-    {"NULL", 0},
-    {"IDC_APPSTARTING", (uintptr_t)IDC_APPSTARTING}, {"IDC_ARROW", (uintptr_t)IDC_ARROW},
-    {"IDC_CROSS", (uintptr_t)IDC_CROSS},             {"IDC_HELP", (uintptr_t)IDC_HELP},
-    {"IDC_IBEAM", (uintptr_t)IDC_IBEAM},             {"IDC_NO", (uintptr_t)IDC_NO},
-    {"IDC_SIZEALL", (uintptr_t)IDC_SIZEALL},         {"IDC_SIZENESW", (uintptr_t)IDC_SIZENESW},
-    {"IDC_SIZENS", (uintptr_t)IDC_SIZENS},           {"IDC_SIZENWSE", (uintptr_t)IDC_SIZENWSE},
-    {"IDC_SIZEWE", (uintptr_t)IDC_SIZEWE},           {"IDC_UPARROW", (uintptr_t)IDC_UPARROW},
-    {"IDC_WAIT", (uintptr_t)IDC_WAIT},
+static const ClassResourceGroup IconGroup = {"icon", GCL_HICON, SystemIcon, ChooseIcon};
+static const ClassResourceGroup CursorGroup = {"cursor", GCL_HCURSOR, SystemCursor, ChooseCursor};
+
+struct ClassResourceRow {
+    const ClassResourceGroup *group;
+    const char *name;
+    uintptr_t value;   /* 0: no handle */
 };
 
-TEST_F(ExperimentalClassSettings, EveryCursor)
+#define ICON(name) {&IconGroup, #name, (uintptr_t)name}
+#define CURSOR(name) {&CursorGroup, #name, (uintptr_t)name}
+static const ClassResourceRow ClassResources[] = {
+    {&IconGroup, "NULL", 0},
+    ICON(IDI_APPLICATION), ICON(IDI_ASTERISK), ICON(IDI_ERROR), ICON(IDI_EXCLAMATION), ICON(IDI_HAND),
+    ICON(IDI_INFORMATION), ICON(IDI_QUESTION), ICON(IDI_WARNING), ICON(IDI_WINLOGO),
+    {&CursorGroup, "NULL", 0},
+    CURSOR(IDC_APPSTARTING), CURSOR(IDC_ARROW), CURSOR(IDC_CROSS), CURSOR(IDC_HELP), CURSOR(IDC_IBEAM),
+    CURSOR(IDC_NO), CURSOR(IDC_SIZEALL), CURSOR(IDC_SIZENESW), CURSOR(IDC_SIZENS), CURSOR(IDC_SIZENWSE),
+    CURSOR(IDC_SIZEWE), CURSOR(IDC_UPARROW), CURSOR(IDC_WAIT),
+};
+#undef ICON
+#undef CURSOR
+
+TEST_F(ExperimentalClassSettings, EveryIconAndEveryCursor)
 {
-    for (const NamedValue &cursor : Cursors) {
-        CommitDialog(ClassDialog, [&](WorkingCopyRecord &w) { Choose(w.cursors, CursorOptions, cursor.name); });
+    for (const ClassResourceRow &row : ClassResources) {
+        const ClassResourceGroup &g = *row.group;
+        SCOPED_TRACE(std::string(g.label) + " " + row.name);
+        CommitDialog(ClassDialog, [&](WorkingCopyRecord &w) { g.choose(w, row.name); });
         HWND hwnd = CreateByMenu();
-        ASSERT_NE(hwnd, (HWND)NULL) << cursor.name;
-        HANDLE expected = cursor.value ? (HANDLE)LoadCursorA(NULL, (LPCSTR)cursor.value) : NULL;
-        EXPECT_EQ((HANDLE)(uintptr_t)GetClassLongA(hwnd, GCL_HCURSOR), expected) << cursor.name;
+        ASSERT_NE(hwnd, (HWND)NULL);
+        HANDLE expected = row.value ? g.load(row.value) : NULL;
+        EXPECT_EQ((HANDLE)(uintptr_t)GetClassLongA(hwnd, g.classField), expected);
     }
 }
 

@@ -10,7 +10,9 @@
 #include <string.h>
 
 #include "codegen/source.h"
-#include "shell/faults.h"
+#include "dialogs/faults.h"
+#include "shell/app.h"
+#include "shell/experimental.h"
 #include "shell/shell.h"
 
 /* ---- The GUI thread ---------------------------------------------------- */

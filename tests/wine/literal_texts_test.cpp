@@ -20,6 +20,8 @@
 #include "codegen/source.h"
 #include "resources/resource.h"
 #include "settings/options.h"
+#include "shell/app.h"
+#include "shell/experimental.h"
 #include "shell/shell.h"
 #include "tests/common/program_cases.h"
 

@@ -13,6 +13,8 @@
 #include <algorithm>
 
 #include "resources/resource.h"
+#include "shell/app.h"
+#include "shell/experimental.h"
 #include "shell/shell.h"
 
 namespace {

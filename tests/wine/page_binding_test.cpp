@@ -14,150 +14,150 @@
 #include <algorithm>
 
 #include "codegen/source.h"
-#include "dialogs/dialogs.h"
+#include "dialogs/faults.h"
+#include "dialogs/internal.h"
 #include "resources/resource.h"
 #include "settings/options.h"
-#include "shell/faults.h"
+#include "shell/app.h"
+#include "shell/experimental.h"
 #include "shell/shell.h"
+#include "tests/common/tooltip_texts.h"
 
 namespace {
 
-/* ---- Fixtures: the tooltip of every option, page by page, in the order
- * of registration (control id, string-table text). */
-struct ExpectedTool {
-    int control;
-    const char *text;
-};
+/* ---- Fixtures: the controls with a tooltip, page by page, in the order
+ * of registration; their texts are those of the option tables
+ * (tests/common/tooltip_texts.h). */
 
-const ExpectedTool StyleIconTools[] = {
-    {1126, "Значок приложения по умолчанию"},  /* IDI_APPLICATION */
-    {1127, "Кружок с буквой 'i'"},  /* IDI_ASTERISK */
-    {1128, "Значок ошибки - красный кружок с крестиком посередине"},  /* IDI_ERROR */
-    {1129, "Желтый треугольник с восклицательным знаком"},  /* IDI_EXCLAMATION */
-    {1130, "Значок ошибки - красный кружок с крестиком посередине"},  /* IDI_HAND */
-    {1131, "Кружок с буквой 'i'"},  /* IDI_INFORMATION */
-    {1132, "Вопросительный знак"},  /* IDI_QUESTION */
-    {1133, "Желтый треугольник с восклицательным знаком"},  /* IDI_WARNING */
-    {1134, "Логотип Windows (в Windows9*)"},  /* IDI_WINLOGO */
-    {1056, "Выравнивает рабочую область окна по границе байта в видеопамяти, если используется менее 8 битов на пиксель"},  /* CS_BYTEALIGNCLIENT */
-    {1057, "Выравнивает все окно по границе байта в видеопамяти, если используется менее 8 битов на пиксель"},  /* CS_BYTEALIGNWINDOW */
-    {1058, "Все окна данного класса при рисовании в окне совместно используют единый контекст устройства"},  /* CS_CLASSDC */
-    {1059, "Позволяет обрабатывать двойной щелчок в пределах окна данного класса"},  /* CS_DBLCLKS */
-    {1060, "Класс окна становится доступным для других приложений, помимо данного"},  /* CS_GLOBALCLASS */
-    {1061, "При изменении ширины рабочей области окна оно будет перерисовано"},  /* CS_HREDRAW */
-    {1062, "Делает недоступным пункт \"Закрыть\" системного меню"},  /* CS_NOCLOSE */
-    {1063, "Каждое окно данного класса при рисовании в окне использует свой собственный контекст устройства"},  /* CS_OWNDC */
-    {1064, "Окна данного класса при рисовании в окне используют контекст устройства своего родительского окна"},  /* CS_PARENTDC */
-    {1065, "Часть экрана, закрываемого окном, будет сохраняться в виде растровой копии для последующего восстановления этой части экрана"},  /* CS_SAVEBITS */
-    {1066, "При изменении высоты рабочей области окна оно будет перерисовано"},  /* CS_VREDRAW */
+const int StyleIconTools[] = {
+    1126,  /* IDI_APPLICATION */
+    1127,  /* IDI_ASTERISK */
+    1128,  /* IDI_ERROR */
+    1129,  /* IDI_EXCLAMATION */
+    1130,  /* IDI_HAND */
+    1131,  /* IDI_INFORMATION */
+    1132,  /* IDI_QUESTION */
+    1133,  /* IDI_WARNING */
+    1134,  /* IDI_WINLOGO */
+    1056,  /* CS_BYTEALIGNCLIENT */
+    1057,  /* CS_BYTEALIGNWINDOW */
+    1058,  /* CS_CLASSDC */
+    1059,  /* CS_DBLCLKS */
+    1060,  /* CS_GLOBALCLASS */
+    1061,  /* CS_HREDRAW */
+    1062,  /* CS_NOCLOSE */
+    1063,  /* CS_OWNDC */
+    1064,  /* CS_PARENTDC */
+    1065,  /* CS_SAVEBITS */
+    1066,  /* CS_VREDRAW */
 };
-const ExpectedTool CursorTools[] = {
-    {1136, "Стрелка с песочными часами"},  /* IDC_APPSTARTING */
-    {1137, "Стандартная стрелка"},  /* IDC_ARROW */
-    {1138, "Перекрестье"},  /* IDC_CROSS */
-    {1139, "Стрелка с вопросительным знаком"},  /* IDC_HELP */
-    {1140, "I-образный курсор"},  /* IDC_IBEAM */
-    {1141, "Перечеркнутый круг"},  /* IDC_NO */
-    {1142, "Четырехнаправленная стрелка (вверх, вниз, вправо, влево)"},  /* IDC_SIZEALL */
-    {1143, "Двунаправленная стрелка (вверх-вправо - вниз-влево)"},  /* IDC_SIZENESW */
-    {1144, "Двунаправленная стрелка (вверх-вниз)"},  /* IDC_SIZENS */
-    {1145, "Двунаправленная стрелка (вверх-влево - вниз-вправо)"},  /* IDC_SIZENWSE */
-    {1146, "Двунаправленная стрелка (влево-вправо)"},  /* IDC_SIZEWE */
-    {1147, "Стрелка вверх"},  /* IDC_UPARROW */
-    {1148, "Песочные часы"},  /* IDC_WAIT */
+const int CursorTools[] = {
+    1136,  /* IDC_APPSTARTING */
+    1137,  /* IDC_ARROW */
+    1138,  /* IDC_CROSS */
+    1139,  /* IDC_HELP */
+    1140,  /* IDC_IBEAM */
+    1141,  /* IDC_NO */
+    1142,  /* IDC_SIZEALL */
+    1143,  /* IDC_SIZENESW */
+    1144,  /* IDC_SIZENS */
+    1145,  /* IDC_SIZENWSE */
+    1146,  /* IDC_SIZEWE */
+    1147,  /* IDC_UPARROW */
+    1148,  /* IDC_WAIT */
 };
-const ExpectedTool BackgroundTools[] = {
-    {1097, "Черный"},  /* BLACK_BRUSH */
-    {1098, "Темно-серый"},  /* DKGRAY_BRUSH */
-    {1099, "Серый"},  /* GRAY_BRUSH */
-    {1100, "Прозрачный"},  /* HOLLOW_BRUSH */
-    {1101, "Светло-серый"},  /* LTGRAY_BRUSH */
-    {1102, "Нулевой (прозрачный)"},  /* NULL_BRUSH */
-    {1103, "Белый"},  /* WHITE_BRUSH */
-    {1104, "Цвет рамки активного окна"},  /* COLOR_ACTIVEBORDER */
-    {1105, "Цвет заголовка активного окна"},  /* COLOR_ACTIVECAPTION */
-    {1106, "Цвет фона многооконных (MDI) приложений"},  /* COLOR_APPWORKSPACE */
-    {1107, "Цвет рабочего стола"},  /* COLOR_BACKGROUND */
-    {1108, "Цвет освещенной грани кнопки"},  /* COLOR_BTNFACE */
-    {1109, "Цвет теневой грани кнопки"},  /* COLOR_BTNSHADOW */
-    {1110, "Цвет текста на кнопке"},  /* COLOR_BTNTEXT */
-    {1111, "Цвет текста в заголовке окна"},  /* COLOR_CAPTIONTEXT */
-    {1112, "Цвет текста недоступных объектов"},  /* COLOR_GRAYTEXT */
-    {1113, "Цвет выделения в элементе управления"},  /* COLOR_HIGHLIGHT */
-    {1114, "Цвет текста выделенных элементов"},  /* COLOR_HIGHLIGHTTEXT */
-    {1115, "Цвет рамки неактивного окна"},  /* COLOR_INACTIVEBORDER */
-    {1116, "Цвет заголовка неактивного окна"},  /* COLOR_INACTIVECAPTION */
-    {1117, "Цвет фона меню"},  /* COLOR_MENU */
-    {1118, "Цвет текста в меню"},  /* COLOR_MENUTEXT */
-    {1119, "Цвет серой области полосы прокрутки"},  /* COLOR_SCROLLBAR */
-    {1120, "Цвет фона окна"},  /* COLOR_WINDOW */
-    {1121, "Цвет рамки окна"},  /* COLOR_WINDOWFRAME */
-    {1122, "Цвет текста в окне"},  /* COLOR_WINDOWTEXT */
+const int BackgroundTools[] = {
+    1097,  /* BLACK_BRUSH */
+    1098,  /* DKGRAY_BRUSH */
+    1099,  /* GRAY_BRUSH */
+    1100,  /* HOLLOW_BRUSH */
+    1101,  /* LTGRAY_BRUSH */
+    1102,  /* NULL_BRUSH */
+    1103,  /* WHITE_BRUSH */
+    1104,  /* COLOR_ACTIVEBORDER */
+    1105,  /* COLOR_ACTIVECAPTION */
+    1106,  /* COLOR_APPWORKSPACE */
+    1107,  /* COLOR_BACKGROUND */
+    1108,  /* COLOR_BTNFACE */
+    1109,  /* COLOR_BTNSHADOW */
+    1110,  /* COLOR_BTNTEXT */
+    1111,  /* COLOR_CAPTIONTEXT */
+    1112,  /* COLOR_GRAYTEXT */
+    1113,  /* COLOR_HIGHLIGHT */
+    1114,  /* COLOR_HIGHLIGHTTEXT */
+    1115,  /* COLOR_INACTIVEBORDER */
+    1116,  /* COLOR_INACTIVECAPTION */
+    1117,  /* COLOR_MENU */
+    1118,  /* COLOR_MENUTEXT */
+    1119,  /* COLOR_SCROLLBAR */
+    1120,  /* COLOR_WINDOW */
+    1121,  /* COLOR_WINDOWFRAME */
+    1122,  /* COLOR_WINDOWTEXT */
 };
-const ExpectedTool WindowStyleTools[] = {
-    {1021, "Окно с тонким обрамлением"},  /* WS_BORDER */
-    {1022, "Окно с заголовком"},  /* WS_CAPTION */
-    {1023, "Дочернее окно. Не используется с WS_POPUP"},  /* WS_CHILD */
-    {1024, "Исключает область дочернего окна при рисовании в родительском окне"},  /* WS_CLIPCHILDREN */
-    {1025, "Исключение областей дочерних окон друг относительно друга"},  /* WS_CLIPSIBLINGS */
-    {1026, "Недоступное окно"},  /* WS_DISABLED */
-    {1027, "Окно с обрамлением (обычно диалоговое)"},  /* WS_DLGFRAME */
-    {1028, "Первый элемент управления в группе"},  /* WS_GROUP */
-    {1029, "Окно с горизонтальной полосой прокрутки"},  /* WS_HSCROLL */
-    {1030, "Свернутое окно"},  /* WS_ICONIC */
-    {1031, "Развернутое на весь экран окно"},  /* WS_MAXIMIZE */
-    {1032, "Окно с кнопкой развертывания на весь экран"},  /* WS_MAXIMIZEBOX */
-    {1033, "Свернутое окно"},  /* WS_MINIMIZE */
-    {1034, "Окно с кнопкой сворачивания окна"},  /* WS_MINIMIZEBOX */
-    {1035, "Перекрывающееся окно"},  /* WS_OVERLAPPED */
-    {1036, "WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX"},  /* WS_OVERLAPPEDWINDOW */
-    {1037, "Всплывающее окно. Не используется с WS_CHILD"},  /* WS_POPUP */
-    {1038, "WS_BORDER | WS_POPUP | WS_SYSMENU"},  /* WS_POPUPWINDOW */
-    {1039, "Окно с перемещаемым обрамлением"},  /* WS_SIZEBOX */
-    {1040, "Системное меню в заголовке"},  /* WS_SYSMENU */
-    {1041, "Позволяет перемещаться к данному элементу управления, используя клавишу <Tab>"},  /* WS_TABSTOP */
-    {1042, "Окно с перемещаемым обрамлением"},  /* WS_THICKFRAME */
-    {1043, "Перекрывающееся окно"},  /* WS_TILED */
-    {1044, " WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX"},  /* WS_TILEDWINDOW */
-    {1045, "Видимое окно"},  /* WS_VISIBLE */
-    {1046, "Окно с вертикальной полосой прокрутки"},  /* WS_VSCROLL */
+const int WindowStyleTools[] = {
+    1021,  /* WS_BORDER */
+    1022,  /* WS_CAPTION */
+    1023,  /* WS_CHILD */
+    1024,  /* WS_CLIPCHILDREN */
+    1025,  /* WS_CLIPSIBLINGS */
+    1026,  /* WS_DISABLED */
+    1027,  /* WS_DLGFRAME */
+    1028,  /* WS_GROUP */
+    1029,  /* WS_HSCROLL */
+    1030,  /* WS_ICONIC */
+    1031,  /* WS_MAXIMIZE */
+    1032,  /* WS_MAXIMIZEBOX */
+    1033,  /* WS_MINIMIZE */
+    1034,  /* WS_MINIMIZEBOX */
+    1035,  /* WS_OVERLAPPED */
+    1036,  /* WS_OVERLAPPEDWINDOW */
+    1037,  /* WS_POPUP */
+    1038,  /* WS_POPUPWINDOW */
+    1039,  /* WS_SIZEBOX */
+    1040,  /* WS_SYSMENU */
+    1041,  /* WS_TABSTOP */
+    1042,  /* WS_THICKFRAME */
+    1043,  /* WS_TILED */
+    1044,  /* WS_TILEDWINDOW */
+    1045,  /* WS_VISIBLE */
+    1046,  /* WS_VSCROLL */
 };
-const ExpectedTool ExStyleTools[] = {
-    {1000, " Принимает перетаскиваемые (drag&drop) файлы"},  /* WS_EX_ACCEPTFILES */
-    {1001, "Помещает окно в список окон на панели задач, если оно видимо"},  /* WS_EX_APPWINDOW */
-    {1002, "Обрамление окна с погруженными краями"},  /* WS_EX_CLIENTEDGE */
-    {1003, "Включет в заголовок окна кнопку с вопросом. Не может использоваться со стилями WS_MAXIMIZEBOX  и WS_MINIMIZEBOX"},  /* WS_EX_CONTEXTHELP */
-    {1004, "Позволяет переходить от одного дочернего окна к другому с использованием клавиши табуляции"},  /* WS_EX_CONTROLPARENT */
-    {1005, "Окно с двойным обрамлением"},  /* WS_EX_DLGMODALFRAME */
-    {1006, "Левостороннее выравнивание текста в окне"},  /* WS_EX_LEFT */
-    {1007, "Вертикальная полоса прокрутки слева"},  /* WS_EX_LEFTSCROLLBAR */
-    {1008, "Текст в окне отображается слева направо"},  /* WS_EX_LTRREADING */
-    {1009, "Дочернее окно многодокументного (MDI) интерфейса"},  /* WS_EX_MDICHILD */
-    {1010, "Дочернее окно с данным стилем не посылает сообщений WM_PARENTNOTIFY родительскому окну "},  /* WS_EX_NOPARENTNOTIFY */
-    {1011, "WS_EX_CLIENTEDGE | WS_EX_WINDOWEDGE"},  /* WS_EX_OVERLAPPEDWINDOW */
-    {1012, "WS_EX_WINDOWEDGE | WS_EX_TOOLWINDOW | WS_EX_TOPMOST"},  /* WS_EX_PALETTEWINDOW */
-    {1013, "Правостороннее выравнивание текста в окне"},  /* WS_EX_RIGHT */
-    {1014, "Вертикальная полоса прокрутки справа"},  /* WS_EX_RIGHTSCROLLBAR */
-    {1015, "Текст в окне отображается справа налево"},  /* WS_EX_RTLREADING */
-    {1016, "Трехмерное обрамление для элементов, не принимающих ввод от пользователя"},  /* WS_EX_STATICEDGE */
-    {1017, "Окно для плавающей панели инструментов"},  /* WS_EX_TOOLWINDOW */
-    {1018, "Окно остается поверх всех других окон без данного стиля"},  /* WS_EX_TOPMOST */
-    {1019, "Окно не перерисовывается, пока не будут перерисованы другие окна под ним (созданные тем же потоком)"},  /* WS_EX_TRANSPARENT */
-    {1020, "Обрамление с поднятыми краями"},  /* WS_EX_WINDOWEDGE */
+const int ExStyleTools[] = {
+    1000,  /* WS_EX_ACCEPTFILES */
+    1001,  /* WS_EX_APPWINDOW */
+    1002,  /* WS_EX_CLIENTEDGE */
+    1003,  /* WS_EX_CONTEXTHELP */
+    1004,  /* WS_EX_CONTROLPARENT */
+    1005,  /* WS_EX_DLGMODALFRAME */
+    1006,  /* WS_EX_LEFT */
+    1007,  /* WS_EX_LEFTSCROLLBAR */
+    1008,  /* WS_EX_LTRREADING */
+    1009,  /* WS_EX_MDICHILD */
+    1010,  /* WS_EX_NOPARENTNOTIFY */
+    1011,  /* WS_EX_OVERLAPPEDWINDOW */
+    1012,  /* WS_EX_PALETTEWINDOW */
+    1013,  /* WS_EX_RIGHT */
+    1014,  /* WS_EX_RIGHTSCROLLBAR */
+    1015,  /* WS_EX_RTLREADING */
+    1016,  /* WS_EX_STATICEDGE */
+    1017,  /* WS_EX_TOOLWINDOW */
+    1018,  /* WS_EX_TOPMOST */
+    1019,  /* WS_EX_TRANSPARENT */
+    1020,  /* WS_EX_WINDOWEDGE */
 };
-const ExpectedTool ShowTools[] = {
-    {1182, "Скрывает окно"},  /* SW_HIDE */
-    {1183, "Разворачивает окно во весь экран"},  /* SW_MAXIMIZE */
-    {1184, "Сворачивает окно"},  /* SW_MINIMIZE */
-    {1185, "Активизирует окно, восстанавливая его первоначальные размеры и положение"},  /* SW_RESTORE */
-    {1186, "Активизирует окно, отображая его в его текущих размерах и положении"},  /* SW_SHOW */
-    {1187, "Устанавливает состояние отображения окна как при запуске приложения"},  /* SW_SHOWDEFAULT */
-    {1188, "Активизирует и разворачивает окно во весь экран"},  /* SW_SHOWMAXIMIZED */
-    {1189, "Активизирует окно и отображает его в свернутом состоянии"},  /* SW_SHOWMINIMIZED */
-    {1190, "Отображает окно в свернутом виде"},  /* SW_SHOWMINNOACTIVE */
-    {1191, "Отображает окно в его текущем состоянии"},  /* SW_SHOWNA */
-    {1192, "Отображает окно с размерами и положением, которое было в последний раз"},  /* SW_SHOWNOACTIVATE */
-    {1193, "Активизирует и отображает окно, восстанавливая его первоначальные размеры и положение"},  /* SW_SHOWNORMAL */
+const int ShowTools[] = {
+    1182,  /* SW_HIDE */
+    1183,  /* SW_MAXIMIZE */
+    1184,  /* SW_MINIMIZE */
+    1185,  /* SW_RESTORE */
+    1186,  /* SW_SHOW */
+    1187,  /* SW_SHOWDEFAULT */
+    1188,  /* SW_SHOWMAXIMIZED */
+    1189,  /* SW_SHOWMINIMIZED */
+    1190,  /* SW_SHOWMINNOACTIVE */
+    1191,  /* SW_SHOWNA */
+    1192,  /* SW_SHOWNOACTIVATE */
+    1193,  /* SW_SHOWNORMAL */
 };
 
 /* ---- Driving the dialogs ------------------------------------------------ */
@@ -278,19 +278,21 @@ std::vector<ToolSeen> DialogTools(HWND dialog)
     return all;
 }
 
-void ExpectTools(HWND dialog, const ExpectedTool *expected, int count)
+void ExpectTools(HWND dialog, const int *expected, int count)
 {
     HWND page = PageOf(dialog);
     std::vector<ToolSeen> tools = DialogTools(dialog);
     ASSERT_EQ((int)tools.size(), count) << "the page on screen has one tool per option";
     for (int i = 0; i < count; i++) {
-        SCOPED_TRACE(expected[i].control);
-        EXPECT_EQ(GetDlgCtrlID(tools[i].control), expected[i].control);
+        SCOPED_TRACE(expected[i]);
+        const char *text = TooltipTextOfControl(expected[i]);
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(GetDlgCtrlID(tools[i].control), expected[i]);
         EXPECT_EQ(GetParent(tools[i].control), page);
         EXPECT_EQ(tools[i].hwnd, page);
         EXPECT_EQ(tools[i].flags, (UINT)(TTF_IDISHWND | TTF_SUBCLASS));
-        EXPECT_EQ(tools[i].text, expected[i].text);
-        EXPECT_EQ(tools[i].textAgain, expected[i].text);
+        EXPECT_EQ(tools[i].text, text);
+        EXPECT_EQ(tools[i].textAgain, text);
     }
 }
 
@@ -793,7 +795,7 @@ namespace {
 struct TooltipPage {
     const DialogCase *dialog;
     int tab;
-    const ExpectedTool *tools;
+    const int *tools;
     int count;
 };
 

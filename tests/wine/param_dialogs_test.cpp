@@ -14,9 +14,12 @@
 #include <string.h>
 
 #include "codegen/applied.h"
-#include "dialogs/dialogs.h"
+#include "dialogs/faults.h"
+#include "dialogs/internal.h"
 #include "resources/resource.h"
 #include "settings/options.h"
+#include "shell/app.h"
+#include "shell/experimental.h"
 #include "shell/shell.h"
 
 namespace {
@@ -431,10 +434,12 @@ TEST_F(ParamDialogEndings, TabFontIsNewAtEachOpeningAndDeletedOnEveryEnding)
         {&ClassCase, IDOK}, {&ClassCase, IDCANCEL}, {&WindowCase, IDOK},
         {&WindowCase, IDCANCEL}, {&DisplayCase, IDOK}, {&DisplayCase, IDCANCEL},
     };
+    const int statesBefore = ParamDialogStatesAlive;
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.dialog->name) + " " + std::to_string(c.button));
         HWND dialog = Open(*c.dialog);
         ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(ParamDialogStatesAlive, statesBefore + 1);
         HFONT font = (HFONT)SendMessageA(TabOf(*c.dialog, dialog), WM_GETFONT, 0, 0);
         ASSERT_NE(font, nullptr);
         EXPECT_EQ(GetObjectType(font), (DWORD)OBJ_FONT);
@@ -444,6 +449,59 @@ TEST_F(ParamDialogEndings, TabFontIsNewAtEachOpeningAndDeletedOnEveryEnding)
         EXPECT_STREQ(lf.lfFaceName, "MS Sans Serif");
         ASSERT_TRUE(CloseWith(dialog, c.button));
         EXPECT_EQ(GetObjectType(font), 0u) << "the tab font outlived its dialog";
+        EXPECT_EQ(ParamDialogStatesAlive, statesBefore) << "the state record outlived its dialog";
+        EXPECT_EQ(OpenParamDialogWindow, nullptr);
+    }
+}
+
+namespace {
+
+/* A window that "Создать окно" made with the main menu (class
+ * MainWndClass), so that it can own a parameter dialog. */
+HWND MainMenuWindow();
+
+}  // namespace
+
+/* The endings that are neither OK nor Cancel: the modal loop ends on
+ * WM_QUIT, or the dialog's owner is destroyed under it. Either way the
+ * program ends, and the dialog takes its font and its state with it. */
+TEST_F(ParamDialogEndings, QuitOrADestroyedOwnerFreesTheFontAndTheState)
+{
+    struct Case {
+        const char *name;
+        bool fromMainMenuWindow;
+        const DialogCase *dialog;
+    };
+    const Case cases[] = {
+        {"WM_QUIT in the modal loop", false, &WindowCase},
+        {"owner destroyed under the dialog", true, &DisplayCase},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!ProgramRunning()) {
+            ASSERT_TRUE(StartProgram());
+        }
+        const int statesBefore = ParamDialogStatesAlive;
+        HWND owner = c.fromMainMenuWindow ? MainMenuWindow() : hMainWnd;
+        ASSERT_NE(owner, nullptr);
+        HWND dialog = OpenFrom(owner, *c.dialog);
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_EQ(GetWindow(dialog, GW_OWNER), owner);
+        HFONT font = (HFONT)SendMessageA(TabOf(*c.dialog, dialog), WM_GETFONT, 0, 0);
+        ASSERT_EQ(GetObjectType(font), (DWORD)OBJ_FONT);
+        EXPECT_EQ(ParamDialogStatesAlive, statesBefore + 1);
+
+        if (c.fromMainMenuWindow)
+            RunOnGuiThread([&] { DestroyWindow(owner); });
+        else
+            PostThreadMessageA(ProgramThreadId(), WM_QUIT, 0, 0);
+        ASSERT_TRUE(WaitProgramEnd(10000)) << "the program did not end";
+        EXPECT_EQ(ProgramExitCode(), 0);
+        EXPECT_FALSE(IsWindow(dialog));
+        EXPECT_EQ(GetObjectType(font), 0u) << "the tab font outlived its dialog";
+        EXPECT_EQ(ParamDialogStatesAlive, statesBefore) << "the state record outlived its dialog";
+        EXPECT_EQ(OpenParamDialogWindow, nullptr);
+        StopProgram();
     }
 }
 
@@ -478,6 +536,7 @@ TEST_F(ParamDialogReRegistration, FailureShowsItsBoxCommitsNothingAndKeepsTheOld
     ASSERT_TRUE(WaitUntil([&] { return Checked(PageOf(dialog), IDC_IDC_CROSS); }));
     ASSERT_TRUE(ShowTab(ClassCase, dialog, 2));
     HFONT font = (HFONT)SendMessageA(TabOf(ClassCase, dialog), WM_GETFONT, 0, 0);
+    const int statesBefore = ParamDialogStatesAlive - 1;
     PostButtonClick(dialog, IDOK);
 
     HWND box = WaitForDialog("Функция RegisterClass()");
@@ -489,6 +548,7 @@ TEST_F(ParamDialogReRegistration, FailureShowsItsBoxCommitsNothingAndKeepsTheOld
     ASSERT_TRUE(WaitWindowGone(box));
     ASSERT_TRUE(WaitWindowGone(dialog));
     EXPECT_EQ(GetObjectType(font), 0u);
+    EXPECT_EQ(ParamDialogStatesAlive, statesBefore);
 
     EXPECT_FALSE(IsWindow(listed)) << "the listed windows were destroyed before";
     EXPECT_EQ(WindowText(hEditWnd), textBefore) << "nothing is committed";
@@ -589,6 +649,12 @@ void ChooseMainWindowClass()
     ASSERT_TRUE(CloseWith(dialog, IDOK));
 }
 
+HWND MainMenuWindow()
+{
+    ChooseMainWindowClass();
+    return CreateExperimental();
+}
+
 void ChooseMainProcedureAndMenu()
 {
     HWND dialog = Open(ClassCase);
@@ -624,15 +690,19 @@ TEST_F(ParamDialogOwner, ClassOkDestroysItsOwnOwnerAndTheProgramEndsWithZero)
         EXPECT_EQ(ClassNameOf(owner), c.className);
         ASSERT_NE(GetMenu(owner), nullptr) << "the window carries the main menu";
 
+        const int statesBefore = ParamDialogStatesAlive;
         HWND dialog = OpenFrom(owner, ClassCase);
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(GetWindow(dialog, GW_OWNER), owner);
         ASSERT_TRUE(ShowTab(ClassCase, dialog, 2));
+        HFONT font = (HFONT)SendMessageA(TabOf(ClassCase, dialog), WM_GETFONT, 0, 0);
         PostButtonClick(dialog, IDOK);
         ASSERT_TRUE(WaitProgramEnd(10000)) << "the program did not end";
         EXPECT_EQ(ProgramExitCode(), 0);
         EXPECT_FALSE(IsWindow(owner));
         EXPECT_FALSE(IsWindow(dialog));
+        EXPECT_EQ(GetObjectType(font), 0u) << "the tab font outlived its dialog";
+        EXPECT_EQ(ParamDialogStatesAlive, statesBefore) << "the state record outlived its dialog";
         EXPECT_EQ(OpenParamDialogWindow, nullptr);
         StopProgram();
     }

@@ -1,13 +1,16 @@
-/* faults.h: failure switches for the test build.
+/* faults.h: the test build's seams, all in one place.
  *
  * Some failure paths (a menu that cannot be loaded, a list node that cannot
  * be allocated, a tooltip control that cannot be created) cannot be provoked
  * on a healthy system. The test build, compiled with LUMEVRA_FAULT_INJECTION,
- * lets a test arm a switch so that the next such call fails; in the program
- * itself FaultInjected is a constant false and the switches do not exist.
+ * lets a test arm a switch so that the next such call fails; it also counts
+ * the parameter-dialog state records that exist, so a test can see that
+ * every way a dialog ends frees its record. In the program itself
+ * FaultInjected is a constant false, CountParamDialogState does nothing, and
+ * the switches and the count do not exist.
  */
-#ifndef LUMEVRA_SHELL_FAULTS_H
-#define LUMEVRA_SHELL_FAULTS_H
+#ifndef LUMEVRA_DIALOGS_FAULTS_H
+#define LUMEVRA_DIALOGS_FAULTS_H
 
 enum FaultPoint {
     FAULT_LOADMENU,        /* LoadMenu returns NULL */
@@ -19,6 +22,8 @@ enum FaultPoint {
 #ifdef LUMEVRA_FAULT_INJECTION
 /* Number of further calls that fail, per point; a test sets it. */
 extern int FaultCountdown[FAULT_POINTS];
+/* Parameter-dialog state records allocated and not yet freed. */
+extern int ParamDialogStatesAlive;
 inline bool FaultInjected(FaultPoint point)
 {
     if (FaultCountdown[point] <= 0)
@@ -26,8 +31,10 @@ inline bool FaultInjected(FaultPoint point)
     FaultCountdown[point]--;
     return true;
 }
+inline void CountParamDialogState(int change) { ParamDialogStatesAlive += change; }
 #else
 inline bool FaultInjected(FaultPoint) { return false; }
+inline void CountParamDialogState(int) {}
 #endif
 
 #endif

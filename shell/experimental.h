@@ -1,0 +1,24 @@
+/* experimental.h: the experimental windows that "Создать окно" creates,
+ * the list that records them, their window procedure and their class.
+ */
+#ifndef LUMEVRA_SHELL_EXPERIMENTAL_H
+#define LUMEVRA_SHELL_EXPERIMENTAL_H
+
+#include <windows.h>
+
+struct WindowNode {
+    HWND window;
+    WindowNode *next;
+};
+/* Every window "Создать окно" created and that still exists, newest first. */
+extern WindowNode *ExperimentalWindowList;
+
+void CreateExperimentalWindow();
+void DestroyExperimentalWindowList();
+LRESULT CALLBACK ExperimentalWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+/* Draws the committed display text, as the chosen event does. */
+void DrawDisplayText(HDC hdc);
+/* Registers ExperimentalClass from the ExperimentalClassRecord. */
+ATOM RegisterExperimentalClass();
+
+#endif

@@ -1,0 +1,42 @@
+/* null_window_system.h: a window system that does nothing, for the programs
+ * that run settings and generation without any window: the generator of
+ * the generated-program cases and the commit benchmark.
+ *
+ * Setting a text does nothing; every load and every handle query answers
+ * with a mark of its own, so the applied values can still be told apart,
+ * and the three procedures are three further marks. The program that
+ * includes this defines the WindowSystem table itself (once) and calls
+ * InstallNullWindowSystem before InitSettings.
+ */
+#ifndef LUMEVRA_TESTS_COMMON_NULL_WINDOW_SYSTEM_H
+#define LUMEVRA_TESTS_COMMON_NULL_WINDOW_SYSTEM_H
+
+#include "codegen/platform.h"
+
+enum { NULL_SYSTEM_CALL_MARKS = 7 };
+static char NullSystemMarks[NULL_SYSTEM_CALL_MARKS + PROC_CHOICES];
+
+static void NullSetWindowText(WinHandle, const char *) {}
+static WinHandle NullLoadIcon(WinHandle, uint32_t) { return &NullSystemMarks[0]; }
+static WinHandle NullLoadCursor(WinHandle, uint32_t) { return &NullSystemMarks[1]; }
+static WinHandle NullStockObject(int32_t) { return &NullSystemMarks[2]; }
+static WinHandle NullLoadMenu(WinHandle, const char *) { return &NullSystemMarks[3]; }
+static WinHandle NullInstance() { return &NullSystemMarks[4]; }
+static WinHandle NullMainWindow() { return &NullSystemMarks[5]; }
+static WinHandle NullEditWindow() { return &NullSystemMarks[6]; }
+
+static inline void InstallNullWindowSystem()
+{
+    WindowSystem.setWindowText = NullSetWindowText;
+    WindowSystem.loadIcon = NullLoadIcon;
+    WindowSystem.loadCursor = NullLoadCursor;
+    WindowSystem.getStockObject = NullStockObject;
+    WindowSystem.loadMenu = NullLoadMenu;
+    WindowSystem.instance = NullInstance;
+    WindowSystem.mainWindow = NullMainWindow;
+    WindowSystem.editWindow = NullEditWindow;
+    for (int i = 0; i < PROC_CHOICES; i++)
+        WindowSystem.procedures[i] = &NullSystemMarks[NULL_SYSTEM_CALL_MARKS + i];
+}
+
+#endif
