@@ -34,6 +34,7 @@
 #include <string.h>
 
 #include "codegen/applied.h"
+#include "codegen/internal.h"
 #include "codegen/platform.h"
 #include "codegen/source.h"
 #include "codegen/textbuf.h"
