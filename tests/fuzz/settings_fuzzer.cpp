@@ -878,6 +878,7 @@ static void StartProgram()
     ViewerTextCount = 0;
     ViewerText = 0;
     InitSettings();
+    BuildStartupSource();
     Require(ViewerTextCount == 1, "start-up does not put the program text into the viewer once");
 }
 
