@@ -9,6 +9,10 @@ DESTDIR ?=
 JOBS   ?= $(shell nproc)
 CMAKE  := cmake
 CTEST  := ctest --output-on-failure
+# The toolchain file counts only when the Win32 tree is first configured;
+# on every later configure CMake would warn that it went unused.
+WIN32_CONFIGURE := $(CMAKE) -S . -B $(BUILD)/win32 --no-warn-unused-cli \
+	-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake
 
 .PHONY: all build run test test-start bootstrap native asan win32 fuzz-build fuzz program install uninstall dist screenshots clean
 
@@ -26,7 +30,7 @@ asan: bootstrap
 	@$(CMAKE) --build $(BUILD)/asan -j $(JOBS) -- --no-print-directory
 
 win32: bootstrap
-	@$(CMAKE) -S . -B $(BUILD)/win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake >/dev/null
+	@$(WIN32_CONFIGURE) >/dev/null
 	@$(CMAKE) --build $(BUILD)/win32 -j $(JOBS) -- --no-print-directory
 	@echo "built $(BUILD)/win32/lumevra.exe"
 
@@ -61,7 +65,7 @@ test: test-start native asan win32 fuzz-build
 
 # The executable alone, with CMake's progress lines and nothing more.
 program: bootstrap
-	@$(CMAKE) -S . -B $(BUILD)/win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake >/dev/null
+	@$(WIN32_CONFIGURE) >/dev/null
 	@MAKEFLAGS=--no-print-directory $(CMAKE) --build $(BUILD)/win32 -j $(JOBS) --target lumevra
 
 run: program
@@ -77,7 +81,7 @@ dist: program
 	@MAKEFLAGS=--no-print-directory $(CMAKE) --build $(BUILD)/win32 --target dist
 
 screenshots: bootstrap
-	@$(CMAKE) -S . -B $(BUILD)/win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake >/dev/null
+	@$(WIN32_CONFIGURE) >/dev/null
 	@MAKEFLAGS=--no-print-directory $(CMAKE) --build $(BUILD)/win32 -j $(JOBS) --target lumevra lumevra_probe
 	@sh tools/screenshots $(BUILD)
 
