@@ -296,18 +296,19 @@ void ExpectTools(HWND dialog, const int *expected, int count)
     }
 }
 
-/* Moves the mouse onto a control, as a user hovers over it. */
+/* Moves the mouse onto a control, as a user hovers over it: a few steps
+ * of one pixel towards its middle, each to an absolute screen point. */
 void HoverOver(HWND control)
 {
     RECT rc;
     GetWindowRect(control, &rc);
-    SetCursorPos((rc.left + rc.right) / 2 - 2, (rc.top + rc.bottom) / 2);
-    WaitInputHandled();
-    for (int i = 0; i < 4; i++) {
+    int x = (rc.left + rc.right) / 2 - 2, y = (rc.top + rc.bottom) / 2;
+    for (int i = 0; i < 5; i++) {
         INPUT in = {};
         in.type = INPUT_MOUSE;
-        in.mi.dx = 1;
-        in.mi.dwFlags = MOUSEEVENTF_MOVE;
+        in.mi.dx = ((x + i) * 65536 + 32768) / GetSystemMetrics(SM_CXSCREEN);
+        in.mi.dy = (y * 65536 + 32768) / GetSystemMetrics(SM_CYSCREEN);
+        in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
         SendInput(1, &in, sizeof in);
         WaitInputHandled();
     }
