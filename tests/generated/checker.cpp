@@ -339,12 +339,22 @@ static BOOL SamePixels(const ClientPixels &a, const ClientPixels &b)
 }
 
 /* The client area once what the program painted has reached the screen:
- * two captures 100 ms apart that agree (at most 5 s). */
+ * the window has no painting due and the program has answered a message
+ * since (Wine puts a thread's painting on the screen when the thread next
+ * waits for messages), and then two captures 100 ms apart agree (at most
+ * 5 s in all). */
 static BOOL CaptureDrawnClient(HWND hwnd, ClientPixels *shot)
 {
+    DWORD start = GetTickCount();
+    for (;;) {
+        DWORD_PTR answer;
+        BOOL answered = SendMessageTimeoutA(hwnd, WM_NULL, 0, 0, SMTO_BLOCK, 1000, &answer) != 0;
+        if ((answered && !GetUpdateRect(hwnd, NULL, FALSE)) || GetTickCount() - start > 5000)
+            break;
+        Sleep(10);
+    }
     if (!CaptureClient(hwnd, shot))
         return FALSE;
-    DWORD start = GetTickCount();
     while (GetTickCount() - start < 5000) {
         Sleep(100);
         ClientPixels next;
