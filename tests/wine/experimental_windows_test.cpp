@@ -40,6 +40,7 @@
 #include "shell/shell.h"
 #include "tests/common/program_cases.h"
 #include "tests/common/system_added_styles.h"
+#include "tests/common/window_facts.h"
 
 /* ---- Committing settings as a dialog's OK does ------------------------ */
 
@@ -1683,15 +1684,6 @@ TEST_F(ExperimentalFailures, LoadMenuFailureGivesNoWindowMenuAndTheNextCreationT
 
 using ExperimentalGeneratedAgreement = ProgramTest;
 
-struct WindowFacts {
-    std::string className;
-    std::string caption;   /* bytes */
-    DWORD style = 0;
-    DWORD exStyle = 0;
-    DWORD classStyle = 0;
-    LONG position[4] = {};   /* x, y, width, height */
-};
-
 /* The rectangle the window has, or would have when restored, the same way
  * the checker takes it from the generated program's window. */
 static RECT NormalRect(HWND hwnd)
@@ -1716,67 +1708,25 @@ static RECT NormalRect(HWND hwnd)
 static WindowFacts LiveFacts(HWND hwnd)
 {
     WindowFacts f;
-    f.className = ClassNameOf(hwnd);
-    f.caption = WindowText(hwnd);
+    ClearWindowFacts(&f);
+    GetClassNameA(hwnd, f.className, sizeof f.className);
+    GetWindowTextA(hwnd, f.caption, sizeof f.caption);
     f.style = (DWORD)StyleOf(hwnd);
     f.exStyle = (DWORD)ExStyleOf(hwnd);
     f.classStyle = (DWORD)GetClassLongA(hwnd, GCL_STYLE);
     RECT rc = NormalRect(hwnd);
-    f.position[0] = rc.left;
-    f.position[1] = rc.top;
-    f.position[2] = rc.right - rc.left;
-    f.position[3] = rc.bottom - rc.top;
+    const long position[4] = {rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top};
+    for (int k = 0; k < 4; k++) {
+        f.position[k] = position[k];
+        f.given[k] = 1;
+    }
     return f;
 }
 
-static int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-/* One "key value" a line, as the checker writes them. */
+/* The facts the checker found: the first nine keys. */
 static bool ReadFacts(const std::string &path, WindowFacts *f)
 {
-    std::string bytes;
-    if (!ReadFileBytes(path.c_str(), &bytes))
-        return false;
-    static const char *const positionKeys[4] = {"x", "y", "width", "height"};
-    int found = 0;
-    size_t at = 0;
-    while (at < bytes.size()) {
-        size_t end = bytes.find('\n', at);
-        if (end == std::string::npos)
-            end = bytes.size();
-        std::string line = bytes.substr(at, end - at);
-        at = end + 1;
-        size_t space = line.find(' ');
-        if (space == std::string::npos)
-            continue;
-        std::string key = line.substr(0, space), value = line.substr(space + 1);
-        found++;
-        if (key == "class") {
-            f->className = value;
-        } else if (key == "caption") {
-            f->caption.clear();
-            for (size_t i = 0; i + 1 < value.size(); i += 2)
-                f->caption += (char)(HexDigit(value[i]) * 16 + HexDigit(value[i + 1]));
-        } else if (key == "style") {
-            f->style = strtoul(value.c_str(), NULL, 16);
-        } else if (key == "exstyle") {
-            f->exStyle = strtoul(value.c_str(), NULL, 16);
-        } else if (key == "classstyle") {
-            f->classStyle = strtoul(value.c_str(), NULL, 16);
-        } else {
-            for (int k = 0; k < 4; k++)
-                if (key == positionKeys[k])
-                    f->position[k] = strtol(value.c_str(), NULL, 10);
-        }
-    }
-    return found == 9;
+    return ReadWindowFacts(path.c_str(), f) == 9;
 }
 
 /* The folder of the facts, as a path of Wine's Z: drive. */
@@ -1854,7 +1804,7 @@ TEST_F(ExperimentalGeneratedAgreement, EveryCaseGivesTheSameWindowLiveAndGenerat
         HWND hwnd = CreateByMenu();
         ASSERT_NE(hwnd, (HWND)NULL);
         const WindowFacts live = LiveFacts(hwnd);
-        EXPECT_EQ(live.caption, c.caption) << "the case's own caption";
+        EXPECT_STREQ(live.caption, c.caption) << "the case's own caption";
         ScreenArea liveDrawing;
         if (c.drawingCompared) {
             ASSERT_TRUE(CaptureDrawnClient(hwnd, &liveDrawing)) << "the live window's client area could not be captured";
@@ -1875,15 +1825,14 @@ TEST_F(ExperimentalGeneratedAgreement, EveryCaseGivesTheSameWindowLiveAndGenerat
             WindowFacts generated;
             std::string path = folder + "\\case_" + std::to_string(n) + "_" + language + ".facts";
             ASSERT_TRUE(ReadFacts(path, &generated)) << "no facts in " << path;
-            EXPECT_EQ(live.className, generated.className);
-            EXPECT_EQ(live.caption, generated.caption);
+            EXPECT_STREQ(live.className, generated.className);
+            EXPECT_STREQ(live.caption, generated.caption);
             EXPECT_EQ(live.classStyle, generated.classStyle) << std::hex << live.classStyle << " " << generated.classStyle;
             EXPECT_EQ(live.style, generated.style) << std::hex << live.style << " " << generated.style;
             EXPECT_EQ(live.exStyle, generated.exStyle) << std::hex << live.exStyle << " " << generated.exStyle;
-            static const char *const names[4] = {"x", "y", "width", "height"};
             for (int k = 0; k < 4; k++) {
                 if (c.position[k] != CW_DEFAULT) {
-                    EXPECT_EQ(live.position[k], generated.position[k]) << names[k];
+                    EXPECT_EQ(live.position[k], generated.position[k]) << WindowFactPositionKeys[k];
                 }
             }
             if (c.drawingCompared) {
