@@ -31,6 +31,8 @@
 
 #include <string>
 
+#include "tests/common/file_bytes.h"
+
 static const DWORD kWaitMs = 20000;
 
 static HWND mainWindow;
@@ -238,18 +240,6 @@ static std::string TextAs1251(HWND hwnd)
     return bytes;
 }
 
-static bool ReadFileBytes(const char *path, std::string *bytes)
-{
-    FILE *f = fopen(path, "rb");
-    if (f == NULL)
-        return false;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, f)) > 0)
-        bytes->append(buffer, n);
-    fclose(f);
-    return true;
-}
 
 static int ReportMismatch(const char *what, const std::string &expected, const std::string &shown)
 {
