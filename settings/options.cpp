@@ -220,8 +220,8 @@ const OptionTable *OptionTableOf(const OptionEntry *rows)
 
 const char ExperimentalClassName[] = "ExperimentalClass";
 const char MainClassName[] = "MainWndClass";
-const char ExperimentalMenuName[] = "EXPERIMENTAL";
-const char MainMenuName[] = "MAINWNDMENU";
+static const char ExperimentalMenuName[] = "EXPERIMENTAL";
+static const char MainMenuName[] = "MAINWNDMENU";
 
 #define COUNT_OF(a) (int)(sizeof(a) / sizeof((a)[0]))
 #define CHOICES(rows) {rows, COUNT_OF(rows)}

@@ -150,8 +150,6 @@ const ChoiceEntry *ChosenEntry(const ChoiceList &list, uint32_t index);
 
 extern const char ExperimentalClassName[];   /* "ExperimentalClass" */
 extern const char MainClassName[];           /* "MainWndClass" */
-extern const char ExperimentalMenuName[];    /* "EXPERIMENTAL" */
-extern const char MainMenuName[];            /* "MAINWNDMENU" */
 
 /* The parameter dialogs, by the control ids of their tab controls. */
 enum ParamDialogKind {

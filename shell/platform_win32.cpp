@@ -43,16 +43,12 @@ static WinHandle EditWindow() { return hEditWnd; }
 
 void InstallWindowSystem()
 {
-    WindowSystem.setWindowText = RealSetWindowText;
-    WindowSystem.loadIcon = RealLoadIcon;
-    WindowSystem.loadCursor = RealLoadCursor;
-    WindowSystem.getStockObject = RealGetStockObject;
-    WindowSystem.loadMenu = RealLoadMenu;
-    WindowSystem.instance = Instance;
-    WindowSystem.mainWindow = MainWindow;
-    WindowSystem.editWindow = EditWindow;
-    WindowSystem.procedures[PROC_EXPERIMENTAL] = (void *)ExperimentalWndProc;
-    /* The system's own procedure, as the generated program names it. */
-    WindowSystem.procedures[PROC_DEFAULT] = (void *)DefWindowProcA;
-    WindowSystem.procedures[PROC_MAIN] = (void *)MainWndProc;
+    /* The procedures in the order of WindowProcedureChoice; the system's
+     * own is DefWindowProc, as the generated program names it. */
+    const WindowSystemCalls real = {
+        RealSetWindowText, RealLoadIcon, RealLoadCursor, RealGetStockObject, RealLoadMenu,
+        Instance, MainWindow, EditWindow,
+        {(void *)ExperimentalWndProc, (void *)DefWindowProcA, (void *)MainWndProc},
+    };
+    WindowSystem = real;
 }

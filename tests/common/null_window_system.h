@@ -27,16 +27,13 @@ static WinHandle NullEditWindow() { return &NullSystemMarks[6]; }
 
 static inline void InstallNullWindowSystem()
 {
-    WindowSystem.setWindowText = NullSetWindowText;
-    WindowSystem.loadIcon = NullLoadIcon;
-    WindowSystem.loadCursor = NullLoadCursor;
-    WindowSystem.getStockObject = NullStockObject;
-    WindowSystem.loadMenu = NullLoadMenu;
-    WindowSystem.instance = NullInstance;
-    WindowSystem.mainWindow = NullMainWindow;
-    WindowSystem.editWindow = NullEditWindow;
-    for (int i = 0; i < PROC_CHOICES; i++)
-        WindowSystem.procedures[i] = &NullSystemMarks[NULL_SYSTEM_CALL_MARKS + i];
+    const WindowSystemCalls none = {
+        NullSetWindowText, NullLoadIcon, NullLoadCursor, NullStockObject, NullLoadMenu,
+        NullInstance, NullMainWindow, NullEditWindow,
+        {&NullSystemMarks[NULL_SYSTEM_CALL_MARKS + PROC_EXPERIMENTAL], &NullSystemMarks[NULL_SYSTEM_CALL_MARKS + PROC_DEFAULT],
+         &NullSystemMarks[NULL_SYSTEM_CALL_MARKS + PROC_MAIN]},
+    };
+    WindowSystem = none;
 }
 
 #endif

@@ -39,6 +39,7 @@
 #include "codegen/source.h"
 #include "codegen/textbuf.h"
 #include "settings/options.h"
+#include "tests/common/owned_tables.h"
 
 #define COUNT_OF(a) (int)(sizeof(a) / sizeof((a)[0]))
 
@@ -219,27 +220,6 @@ static int Rows(const EditTarget &t)
 {
     return t.kind == EDIT_LIST ? 1 : t.count;
 }
-
-/* The tables each dialog commits, for the rule that a commit leaves the
- * other dialogs' committed state alone. */
-struct OwnedTable {
-    ParamDialogKind dialog;
-    OptionEntry *rows;
-    int count;
-};
-
-static const OwnedTable OwnedTables[] = {
-    {ClassDialog, ClassStyleOptions, CLASS_STYLE_ROWS},
-    {ClassDialog, IconOptions, ICON_ROWS},
-    {ClassDialog, CursorOptions, CURSOR_ROWS},
-    {ClassDialog, ClassChoiceOptions, CLASS_CHOICE_ROWS},
-    {ClassDialog, BackgroundOptions, BACKGROUND_ROWS},
-    {WindowDialog, WindowStyleOptions, WINDOW_STYLE_ROWS},
-    {WindowDialog, ExStyleOptions, EX_STYLE_ROWS},
-    {WindowDialog, WindowChoiceOptions, WINDOW_CHOICE_ROWS},
-    {DisplayDialog, ShowOptions, SHOW_ROWS},
-    {DisplayDialog, TextOptions, TEXT_ROWS},
-};
 
 /* ---- Reading the input ---------------------------------------------------- */
 
@@ -885,16 +865,12 @@ static void StartProgram()
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     atexit(PrintFigure);
-    WindowSystem.setWindowText = FuzzSetWindowText;
-    WindowSystem.loadIcon = FuzzLoadIcon;
-    WindowSystem.loadCursor = FuzzLoadCursor;
-    WindowSystem.getStockObject = FuzzGetStockObject;
-    WindowSystem.loadMenu = FuzzLoadMenu;
-    WindowSystem.instance = FuzzGetInstance;
-    WindowSystem.mainWindow = FuzzGetMainWindow;
-    WindowSystem.editWindow = FuzzGetEditWindow;
-    for (int i = 0; i < PROC_CHOICES; i++)
-        WindowSystem.procedures[i] = &ProcedureMarks[i];
+    const WindowSystemCalls fuzz = {
+        FuzzSetWindowText, FuzzLoadIcon, FuzzLoadCursor, FuzzGetStockObject, FuzzLoadMenu,
+        FuzzGetInstance, FuzzGetMainWindow, FuzzGetEditWindow,
+        {&ProcedureMarks[PROC_EXPERIMENTAL], &ProcedureMarks[PROC_DEFAULT], &ProcedureMarks[PROC_MAIN]},
+    };
+    WindowSystem = fuzz;
 
     /* The start-up text must be the default program, byte for byte: this
      * also shows that the sources were compiled to code page 1251. */

@@ -27,19 +27,10 @@
 #include <string.h>
 
 #include "tests/common/system_added_styles.h"
+#include "tests/common/window_facts.h"
 
-struct Expectation {
-    char className[256];
-    char caption[1024];
-    DWORD style;
-    DWORD exStyle;
-    DWORD classStyle;
-    LONG position[4];   /* x, y, width, height */
-    BOOL given[4];      /* FALSE: CW_USEDEFAULT */
-    int show;
-    BOOL defaultProcedure;
-    BOOL drawingCompared;
-};
+/* What CASE.expect says the window must be. */
+typedef WindowFacts Expectation;
 
 static int Differences;
 
@@ -54,63 +45,10 @@ static void Difference(const char *format, ...)
     Differences++;
 }
 
-static int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
+/* Every fact of the case but the drawing, which only some cases state. */
 static BOOL ReadExpectation(const char *path, Expectation *e)
 {
-    FILE *f = fopen(path, "rb");
-    if (!f)
-        return FALSE;
-    memset(e, 0, sizeof *e);
-    static const char *const positionKeys[4] = {"x", "y", "width", "height"};
-    char line[4096];
-    int facts = 0;
-    while (fgets(line, sizeof line, f)) {
-        line[strcspn(line, "\r\n")] = '\0';
-        char *value = strchr(line, ' ');
-        if (!value)
-            continue;
-        *value++ = '\0';
-        facts++;
-        if (strcmp(line, "class") == 0) {
-            lstrcpynA(e->className, value, sizeof e->className);
-        } else if (strcmp(line, "caption") == 0) {
-            size_t n = 0;
-            for (const char *p = value; HexDigit(p[0]) >= 0 && HexDigit(p[1]) >= 0 && n + 1 < sizeof e->caption; p += 2)
-                e->caption[n++] = (char)(HexDigit(p[0]) * 16 + HexDigit(p[1]));
-            e->caption[n] = '\0';
-        } else if (strcmp(line, "style") == 0) {
-            e->style = strtoul(value, 0, 16);
-        } else if (strcmp(line, "exstyle") == 0) {
-            e->exStyle = strtoul(value, 0, 16);
-        } else if (strcmp(line, "classstyle") == 0) {
-            e->classStyle = strtoul(value, 0, 16);
-        } else if (strcmp(line, "show") == 0) {
-            e->show = atoi(value);
-        } else if (strcmp(line, "procedure") == 0) {
-            e->defaultProcedure = strcmp(value, "DefWindowProc") == 0;
-        } else if (strcmp(line, "drawing") == 0) {
-            e->drawingCompared = strcmp(value, "compared") == 0;
-        } else {
-            for (int k = 0; k < 4; k++) {
-                if (strcmp(line, positionKeys[k]) == 0) {
-                    e->given[k] = strcmp(value, "CW_USEDEFAULT") != 0;
-                    e->position[k] = e->given[k] ? atol(value) : 0;
-                }
-            }
-        }
-    }
-    fclose(f);
-    return facts >= 11;
+    return ReadWindowFacts(path, e) >= 11;
 }
 
 /* The window style the program's window must have: the requested style,
@@ -264,17 +202,9 @@ static void CheckWindow(HWND hwnd, const Expectation &e)
  * would have when restored. The rectangle comes last because under Wine
  * GetWindowPlacement on the window of another process takes a minimized or
  * maximized window out of that state. */
-struct WindowFacts {
-    char className[256];
-    char caption[1024];
-    DWORD style;
-    DWORD exStyle;
-    DWORD classStyle;
-    RECT rect;
-};
-
 static void TakeFacts(HWND hwnd, WindowFacts *facts)
 {
+    ClearWindowFacts(facts);
     facts->style = (DWORD)GetWindowLongA(hwnd, GWL_STYLE);
     facts->exStyle = (DWORD)GetWindowLongA(hwnd, GWL_EXSTYLE);
     facts->classStyle = (DWORD)GetClassLongA(hwnd, GCL_STYLE);
@@ -339,12 +269,22 @@ static BOOL SamePixels(const ClientPixels &a, const ClientPixels &b)
 }
 
 /* The client area once what the program painted has reached the screen:
- * two captures 100 ms apart that agree (at most 5 s). */
+ * the window has no painting due and the program has answered a message
+ * since (Wine puts a thread's painting on the screen when the thread next
+ * waits for messages), and then two captures 100 ms apart agree (at most
+ * 5 s in all). */
 static BOOL CaptureDrawnClient(HWND hwnd, ClientPixels *shot)
 {
+    DWORD start = GetTickCount();
+    for (;;) {
+        DWORD_PTR answer;
+        BOOL answered = SendMessageTimeoutA(hwnd, WM_NULL, 0, 0, SMTO_BLOCK, 1000, &answer) != 0;
+        if ((answered && !GetUpdateRect(hwnd, NULL, FALSE)) || GetTickCount() - start > 5000)
+            break;
+        Sleep(10);
+    }
     if (!CaptureClient(hwnd, shot))
         return FALSE;
-    DWORD start = GetTickCount();
     while (GetTickCount() - start < 5000) {
         Sleep(100);
         ClientPixels next;
@@ -370,23 +310,14 @@ static BOOL WritePixels(const char *path, const ClientPixels &shot)
     return fclose(f) == 0 && ok;
 }
 
-/* In the form of CASE.expect. */
-static BOOL WriteFacts(const char *path, const WindowFacts &facts)
+/* The rectangle, taken last (see TakeFacts), as the four positions. */
+static void TakePosition(const RECT &rect, WindowFacts *facts)
 {
-    FILE *f = fopen(path, "wb");
-    if (!f)
-        return FALSE;
-    fprintf(f, "class %s\n", facts.className);
-    fprintf(f, "caption ");
-    for (const unsigned char *p = (const unsigned char *)facts.caption; *p; p++)
-        fprintf(f, "%02X", *p);
-    fprintf(f, "\n");
-    fprintf(f, "style 0x%08lX\n", (unsigned long)facts.style);
-    fprintf(f, "exstyle 0x%08lX\n", (unsigned long)facts.exStyle);
-    fprintf(f, "classstyle 0x%08lX\n", (unsigned long)facts.classStyle);
-    fprintf(f, "x %ld\ny %ld\nwidth %ld\nheight %ld\n", facts.rect.left, facts.rect.top,
-            facts.rect.right - facts.rect.left, facts.rect.bottom - facts.rect.top);
-    return fclose(f) == 0;
+    const long position[4] = {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+    for (int k = 0; k < 4; k++) {
+        facts->position[k] = position[k];
+        facts->given[k] = 1;
+    }
 }
 
 int main(int argc, char **argv)
@@ -433,8 +364,8 @@ int main(int argc, char **argv)
             free(shot.pixels);
         }
         CheckWindow(hwnd, e);
-        facts.rect = NormalRect(hwnd);
-        if (argc >= 4 && !WriteFacts(argv[3], facts))
+        TakePosition(NormalRect(hwnd), &facts);
+        if (argc >= 4 && !WriteWindowFacts(argv[3], facts))
             Difference("cannot write %s", argv[3]);
         PostMessageA(hwnd, WM_CLOSE, 0, 0);
         if (e.defaultProcedure) {

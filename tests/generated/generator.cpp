@@ -26,16 +26,9 @@
 #include "settings/options.h"
 #include "tests/common/null_window_system.h"
 #include "tests/common/program_cases.h"
+#include "tests/common/window_facts.h"
 
 WindowSystemCalls WindowSystem;
-
-static void WritePosition(FILE *f, const char *key, int32_t value)
-{
-    if ((uint32_t)value == POSITION_DEFAULT)
-        fprintf(f, "%s CW_USEDEFAULT\n", key);
-    else
-        fprintf(f, "%s %ld\n", key, (long)value);
-}
 
 static bool WriteCase(const char *dir, int n, const ProgramCase &c)
 {
@@ -49,31 +42,26 @@ static bool WriteCase(const char *dir, int n, const ProgramCase &c)
     bool ok = fwrite(SourceText.text, 1, SourceText.length, source) == SourceText.length;
     ok = fclose(source) == 0 && ok;
 
+    WindowFacts expected;
+    ClearWindowFacts(&expected);
+    snprintf(expected.className, sizeof expected.className, "%s", CreateParams.lpClassName);
+    snprintf(expected.caption, sizeof expected.caption, "%s", CreateParams.lpWindowName);
+    expected.style = CreateParams.dwStyle;
+    expected.exStyle = CreateParams.dwExStyle;
+    expected.classStyle = ExperimentalClassRecord.style;
+    const int32_t positions[4] = {CreateParams.x, CreateParams.y, CreateParams.nWidth, CreateParams.nHeight};
+    for (int k = 0; k < 4; k++) {
+        expected.given[k] = (uint32_t)positions[k] != POSITION_DEFAULT;
+        expected.position[k] = expected.given[k] ? positions[k] : 0;
+    }
+    expected.show = CreateParams.nCmdShow;
+    expected.defaultProcedure = ExperimentalClassRecord.lpfnWndProc == WindowSystem.procedures[PROC_DEFAULT];
+    expected.drawingCompared = c.drawingCompared ? 1 : 0;
     snprintf(path, sizeof path, "%s\\case_%d.expect", dir, n);
-    FILE *f = fopen(path, "wb");
-    if (!f) {
+    if (!WriteWindowFacts(path, expected)) {
         fprintf(stderr, "cannot write %s\n", path);
         return false;
     }
-    fprintf(f, "class %s\n", CreateParams.lpClassName);
-    fprintf(f, "caption ");
-    for (const unsigned char *p = (const unsigned char *)CreateParams.lpWindowName; *p; p++)
-        fprintf(f, "%02X", *p);
-    fprintf(f, "\n");
-    fprintf(f, "style 0x%08lX\n", (unsigned long)CreateParams.dwStyle);
-    fprintf(f, "exstyle 0x%08lX\n", (unsigned long)CreateParams.dwExStyle);
-    fprintf(f, "classstyle 0x%08lX\n", (unsigned long)ExperimentalClassRecord.style);
-    WritePosition(f, "x", CreateParams.x);
-    WritePosition(f, "y", CreateParams.y);
-    WritePosition(f, "width", CreateParams.nWidth);
-    WritePosition(f, "height", CreateParams.nHeight);
-    fprintf(f, "show %ld\n", (long)CreateParams.nCmdShow);
-    fprintf(f, "procedure %s\n",
-            ExperimentalClassRecord.lpfnWndProc == WindowSystem.procedures[PROC_DEFAULT] ? "DefWindowProc"
-                                                                                      : "ExperimentalWndProc");
-    if (c.drawingCompared)
-        fprintf(f, "drawing compared\n");
-    ok = fclose(f) == 0 && ok;
     return ok;
 }
 

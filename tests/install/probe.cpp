@@ -31,6 +31,8 @@
 
 #include <string>
 
+#include "tests/common/file_bytes.h"
+
 static const DWORD kWaitMs = 20000;
 
 static HWND mainWindow;
@@ -142,6 +144,15 @@ static void Settle(HWND hwnd)
     SendMessageTimeoutA(hwnd, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result);
 }
 
+/* The window's rectangle, once it has painted itself. */
+static RECT SettledRect(HWND hwnd)
+{
+    Settle(hwnd);
+    RECT r;
+    GetWindowRect(hwnd, &r);
+    return r;
+}
+
 static std::string ClassOf(HWND hwnd)
 {
     char name[64] = "";
@@ -238,18 +249,6 @@ static std::string TextAs1251(HWND hwnd)
     return bytes;
 }
 
-static bool ReadFileBytes(const char *path, std::string *bytes)
-{
-    FILE *f = fopen(path, "rb");
-    if (f == NULL)
-        return false;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, f)) > 0)
-        bytes->append(buffer, n);
-    fclose(f);
-    return true;
-}
 
 static int ReportMismatch(const char *what, const std::string &expected, const std::string &shown)
 {
@@ -298,10 +297,7 @@ int main(int argc, char **argv)
     if (!FindMain())
         return Fail("the main window with its program text did not appear");
     if (strcmp(command, "main") == 0) {
-        Settle(mainWindow);
-        RECT r;
-        GetWindowRect(mainWindow, &r);
-        PrintRect(r);
+        PrintRect(SettledRect(mainWindow));
         return 0;
     }
     if (strcmp(command, "command") == 0) {
@@ -313,10 +309,7 @@ int main(int argc, char **argv)
         if (window == NULL)
             return Fail("no experimental window appeared");
         Settle(mainWindow);
-        Settle(window);
-        RECT r;
-        GetWindowRect(window, &r);
-        PrintRect(r);
+        PrintRect(SettledRect(window));
         return 0;
     }
     HWND dialog = strcmp(command, "gone") == 0 ? ProgramWindow("#32770") : WaitProgramWindow("#32770");
@@ -372,9 +365,7 @@ int main(int argc, char **argv)
         if (tip == NULL)
             return Fail("no tooltip showed");
         Settle(dialog);
-        Settle(tip);
-        RECT t;
-        GetWindowRect(tip, &t);
+        RECT t = SettledRect(tip);
         UnionRect(&r, &r, &t);
         PrintRect(r);
         return 0;

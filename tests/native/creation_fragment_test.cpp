@@ -80,20 +80,8 @@ TEST_F(GenerationTest, DefaultWindowCommitKeepsStartupValuesButTheCaption)
 {
     Commit(WindowDialog);
     EXPECT_EQ(ReadFixture("default_program.txt").substr(505 + 263, 219), TextOf(CreateFragment));
-    EXPECT_STREQ("ExperimentalClass", CreateParams.lpClassName);
+    ExpectDefaultCreationValues();
     EXPECT_EQ(committedCaption, CreateParams.lpWindowName);
-    EXPECT_EQ(0x00CF0000u, CreateParams.dwStyle);
-    EXPECT_EQ(0u, CreateParams.dwExStyle);
-    EXPECT_EQ((int32_t)0x80000000u, CreateParams.x);
-    EXPECT_EQ((int32_t)0x80000000u, CreateParams.y);
-    EXPECT_EQ((int32_t)0x80000000u, CreateParams.nWidth);
-    EXPECT_EQ((int32_t)0x80000000u, CreateParams.nHeight);
-    EXPECT_EQ(1, CreateParams.nCmdShow);
-    EXPECT_EQ((WinHandle)0, CreateParams.hWndParent);
-    EXPECT_EQ((WinHandle)0, CreateParams.hMenu);
-    EXPECT_EQ(0, CreateParams.menuLoaded);
-    EXPECT_EQ((void *)0, CreateParams.lpParam);
-    EXPECT_EQ(0, windowMenuExperimental);
     std::vector<FakeCall> actions = FakeActions();
     ASSERT_EQ(1u, actions.size());
     EXPECT_EQ(FAKE_SET_WINDOW_TEXT, actions[0].kind);

@@ -86,16 +86,12 @@ static WinHandle FakeGetEditWindow()
 
 void FakeReset()
 {
-    WindowSystem.setWindowText = FakeSetWindowText;
-    WindowSystem.loadIcon = FakeLoadIcon;
-    WindowSystem.loadCursor = FakeLoadCursor;
-    WindowSystem.getStockObject = FakeGetStockObject;
-    WindowSystem.loadMenu = FakeLoadMenu;
-    WindowSystem.instance = FakeGetInstance;
-    WindowSystem.mainWindow = FakeGetMainWindow;
-    WindowSystem.editWindow = FakeGetEditWindow;
-    for (int i = 0; i < PROC_CHOICES; i++)
-        WindowSystem.procedures[i] = FakeProcedures[i];
+    const WindowSystemCalls fake = {
+        FakeSetWindowText, FakeLoadIcon, FakeLoadCursor, FakeGetStockObject, FakeLoadMenu,
+        FakeGetInstance, FakeGetMainWindow, FakeGetEditWindow,
+        {FakeProcedures[PROC_EXPERIMENTAL], FakeProcedures[PROC_DEFAULT], FakeProcedures[PROC_MAIN]},
+    };
+    WindowSystem = fake;
     Calls.clear();
     /* Loaded handles start far from the fixed ones above. */
     NextHandle = 0x7000000;

@@ -117,21 +117,9 @@ TEST_F(GenerationTest, DefaultScalarsTextsAndPages)
 /* The applied values begin at their start-up values. */
 TEST_F(GenerationTest, StartupAppliedValues)
 {
-    EXPECT_STREQ("ExperimentalClass", CreateParams.lpClassName);
+    ExpectDefaultCreationValues();
     EXPECT_STREQ("Настраиваемое окно", CreateParams.lpWindowName);
-    EXPECT_EQ(0x00CF0000u, CreateParams.dwStyle);
-    EXPECT_EQ((int32_t)0x80000000u, CreateParams.x);
-    EXPECT_EQ((int32_t)0x80000000u, CreateParams.y);
-    EXPECT_EQ((int32_t)0x80000000u, CreateParams.nWidth);
-    EXPECT_EQ((int32_t)0x80000000u, CreateParams.nHeight);
-    EXPECT_EQ(1, CreateParams.nCmdShow);
-    EXPECT_EQ(0u, CreateParams.dwExStyle);
-    EXPECT_EQ((WinHandle)0, CreateParams.hWndParent);
-    EXPECT_EQ((WinHandle)0, CreateParams.hMenu);
-    EXPECT_EQ(0, CreateParams.menuLoaded);
-    EXPECT_EQ((void *)0, CreateParams.lpParam);
     EXPECT_EQ(0, classMenuExperimental);
-    EXPECT_EQ(0, windowMenuExperimental);
 }
 
 /* InitSettings puts back the defaults over whatever the settings held, and

@@ -8,6 +8,8 @@
 #include <stddef.h>
 #include <string.h>
 
+#include "tests/common/owned_tables.h"
+
 /* The WorkingCopy members of each dialog, as byte ranges of the record:
  * the members are declared dialog by dialog. */
 struct MemberRange {
@@ -37,25 +39,8 @@ static std::string WorkingBytes(ParamDialogKind dialog)
  * its tables, and its committed text. */
 static std::string CommittedBytes(ParamDialogKind dialog)
 {
-    struct Owned {
-        ParamDialogKind dialog;
-        const OptionEntry *rows;
-        int count;
-    };
-    const Owned owned[] = {
-        {ClassDialog, ClassStyleOptions, CLASS_STYLE_ROWS},
-        {ClassDialog, IconOptions, ICON_ROWS},
-        {ClassDialog, CursorOptions, CURSOR_ROWS},
-        {ClassDialog, ClassChoiceOptions, CLASS_CHOICE_ROWS},
-        {ClassDialog, BackgroundOptions, BACKGROUND_ROWS},
-        {WindowDialog, WindowStyleOptions, WINDOW_STYLE_ROWS},
-        {WindowDialog, ExStyleOptions, EX_STYLE_ROWS},
-        {WindowDialog, WindowChoiceOptions, WINDOW_CHOICE_ROWS},
-        {DisplayDialog, ShowOptions, SHOW_ROWS},
-        {DisplayDialog, TextOptions, TEXT_ROWS},
-    };
     std::string bytes;
-    for (const Owned &o : owned) {
+    for (const OwnedTable &o : OwnedTables) {
         if (o.dialog != dialog)
             continue;
         for (int r = 0; r < o.count; r++) {
@@ -76,8 +61,7 @@ static void EditEverything(ParamDialogKind dialog)
 {
     switch (dialog) {
     case ClassDialog:
-        for (int i = 0; i < CLASS_STYLE_ROWS; i++)
-            WorkingCopy.classStyles[i] = 1;
+        SelectAll(WorkingCopy.classStyles, CLASS_STYLE_ROWS);
         SelectOnly(WorkingCopy.icons, ICON_ROWS, 9);
         SelectOnly(WorkingCopy.cursors, CURSOR_ROWS, 13);
         WorkingCopy.wndProcChoice = 1;
@@ -85,10 +69,8 @@ static void EditEverything(ParamDialogKind dialog)
         SelectOnly(WorkingCopy.backgrounds, BACKGROUND_ROWS, 26);
         break;
     case WindowDialog:
-        for (int i = 0; i < WINDOW_STYLE_ROWS; i++)
-            WorkingCopy.windowStyles[i] = 1;
-        for (int i = 0; i < EX_STYLE_ROWS; i++)
-            WorkingCopy.exStyles[i] = 1;
+        SelectAll(WorkingCopy.windowStyles, WINDOW_STYLE_ROWS);
+        SelectAll(WorkingCopy.exStyles, EX_STYLE_ROWS);
         WorkingCopy.position[0] = 1;
         WorkingCopy.position[1] = -2;
         WorkingCopy.position[2] = 3;

@@ -54,6 +54,12 @@ void SelectNone(int32_t *flags, int count)
         flags[i] = 0;
 }
 
+void SelectAll(int32_t *flags, int count)
+{
+    for (int i = 0; i < count; i++)
+        flags[i] = 1;
+}
+
 std::string Lines(std::initializer_list<std::string> lines)
 {
     std::string out;
@@ -116,4 +122,21 @@ std::string Decimal(long long n)
     char digits[32];
     snprintf(digits, sizeof digits, "%lld", n);
     return digits;
+}
+
+void ExpectDefaultCreationValues()
+{
+    EXPECT_STREQ("ExperimentalClass", CreateParams.lpClassName);
+    EXPECT_EQ(0x00CF0000u, CreateParams.dwStyle);
+    EXPECT_EQ(0u, CreateParams.dwExStyle);
+    EXPECT_EQ((int32_t)0x80000000u, CreateParams.x);
+    EXPECT_EQ((int32_t)0x80000000u, CreateParams.y);
+    EXPECT_EQ((int32_t)0x80000000u, CreateParams.nWidth);
+    EXPECT_EQ((int32_t)0x80000000u, CreateParams.nHeight);
+    EXPECT_EQ(1, CreateParams.nCmdShow);
+    EXPECT_EQ((WinHandle)0, CreateParams.hWndParent);
+    EXPECT_EQ((WinHandle)0, CreateParams.hMenu);
+    EXPECT_EQ(0, CreateParams.menuLoaded);
+    EXPECT_EQ((void *)0, CreateParams.lpParam);
+    EXPECT_EQ(0, windowMenuExperimental);
 }

@@ -43,6 +43,8 @@ void OpenAndCancel(ParamDialogKind kind, const std::function<void()> &edit);
 void SelectOnly(int32_t *flags, int count, int row);
 /* Clears every flag of a check-box group. */
 void SelectNone(int32_t *flags, int count);
+/* Sets every flag of a check-box group. */
+void SelectAll(int32_t *flags, int count);
 
 /* Lines joined, each followed by CR LF. */
 std::string Lines(std::initializer_list<std::string> lines);
@@ -59,5 +61,11 @@ std::string ReadFixture(const char *name);
 
 /* A decimal number as the generated text writes it, for expectations. */
 std::string Decimal(long long n);
+
+/* The creation arguments of the default window settings, as start-up and
+ * a commit of the unchanged window dialog apply them: ExperimentalClass,
+ * WS_OVERLAPPEDWINDOW, no extended style, CW_USEDEFAULT everywhere,
+ * SW_SHOWNORMAL, no parent, no menu. The caption is the caller's to check. */
+void ExpectDefaultCreationValues();
 
 #endif

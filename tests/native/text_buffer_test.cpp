@@ -145,16 +145,13 @@ TEST(TextBuffers, LengthAndClear)
 static void CommitLongestSettings(const std::string &text)
 {
     Commit(ClassDialog, [] {
-        for (int i = 0; i < CLASS_STYLE_ROWS; i++)
-            WorkingCopy.classStyles[i] = 1;
+        SelectAll(WorkingCopy.classStyles, CLASS_STYLE_ROWS);
         SelectOnly(WorkingCopy.backgrounds, BACKGROUND_ROWS, 21);
         WorkingCopy.classMenuChoice = 1;
     });
     Commit(WindowDialog, [&] {
-        for (int i = 0; i < WINDOW_STYLE_ROWS; i++)
-            WorkingCopy.windowStyles[i] = 1;
-        for (int i = 0; i < EX_STYLE_ROWS; i++)
-            WorkingCopy.exStyles[i] = 1;
+        SelectAll(WorkingCopy.windowStyles, WINDOW_STYLE_ROWS);
+        SelectAll(WorkingCopy.exStyles, EX_STYLE_ROWS);
         strcpy(WorkingCopy.caption, text.c_str());
         WorkingCopy.position[0] = -2147483647;
         WorkingCopy.position[1] = -2147483647;
@@ -253,8 +250,7 @@ TEST_F(GenerationTest, OverlongTextsAreCutNeverOverflow)
     Commit(WindowDialog, [] {
         memset(WorkingCopy.caption, '"', sizeof WorkingCopy.caption);
         WorkingCopy.windowMenuChoice = 1;
-        for (int i = 0; i < WINDOW_STYLE_ROWS; i++)
-            WorkingCopy.windowStyles[i] = 1;
+        SelectAll(WorkingCopy.windowStyles, WINDOW_STYLE_ROWS);
     });
     Commit(DisplayDialog, [] {
         memset(WorkingCopy.text, '\\', sizeof WorkingCopy.text);

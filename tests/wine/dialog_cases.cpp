@@ -72,3 +72,11 @@ bool CloseWith(HWND dialog, int button)
     PostButtonClick(dialog, button);
     return WaitWindowGone(dialog);
 }
+
+HWND OpenAt(const DialogCase &c, int tab)
+{
+    HWND dialog = Open(c);
+    if (dialog != NULL && !ShowTab(c, dialog, tab))
+        return NULL;
+    return dialog;
+}

@@ -35,6 +35,8 @@ HWND OpenFrom(HWND window, const DialogCase &c);
 HWND Open(const DialogCase &c);
 /* Clicks a tab and waits until its page is on screen. */
 bool ShowTab(const DialogCase &c, HWND dialog, int index);
+/* Opens the dialog and brings the tab to the screen; null if either fails. */
+HWND OpenAt(const DialogCase &c, int tab);
 /* Clicks OK or Cancel and waits until the dialog is gone. */
 bool CloseWith(HWND dialog, int button);
 

@@ -11,6 +11,7 @@
 
 #include "codegen/source.h"
 #include "dialogs/faults.h"
+#include "resources/resource.h"
 #include "shell/app.h"
 #include "shell/experimental.h"
 #include "shell/shell.h"
@@ -368,11 +369,39 @@ std::vector<HWND> ChildWindows(HWND parent)
     return children;
 }
 
+/* The system's message box gives the control holding its message the id
+ * 0xFFFF (the icon has an id of its own). */
+std::string MessageText(HWND box)
+{
+    return WindowText(GetDlgItem(box, 0xFFFF));
+}
+
 /* ---- Acting as the user ------------------------------------------------ */
 
 void MenuCommand(HWND window, WPARAM id)
 {
     PostMessageA(window, WM_COMMAND, id, 0);
+}
+
+std::vector<HWND> ListedWindows()
+{
+    std::vector<HWND> windows;
+    RunOnGuiThread([&] {
+        for (WindowNode *n = ExperimentalWindowList; n != NULL; n = n->next)
+            windows.push_back(n->window);
+    });
+    return windows;
+}
+
+HWND CreateByMenu()
+{
+    std::vector<HWND> before = ListedWindows();
+    MenuCommand(hMainWnd, IDM_CREATEWINDOW);
+    SyncGui();
+    std::vector<HWND> after = ListedWindows();
+    if (after.empty() || (!before.empty() && after[0] == before[0]))
+        return NULL;
+    return after[0];
 }
 
 void Activate(HWND hwnd)
@@ -659,20 +688,6 @@ std::string SourcePath(const char *relative)
     for (const char *p = relative; *p; p++)
         path += *p == '/' ? '\\' : *p;
     return path;
-}
-
-bool ReadFileBytes(const char *path, std::string *bytes)
-{
-    FILE *f = fopen(path, "rb");
-    if (f == NULL)
-        return false;
-    bytes->clear();
-    char chunk[4096];
-    size_t n;
-    while ((n = fread(chunk, 1, sizeof chunk, f)) > 0)
-        bytes->append(chunk, n);
-    fclose(f);
-    return true;
 }
 
 /* ---- The real executable ----------------------------------------------- */

@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/common/file_bytes.h"
+
 /* ---- The program on its GUI thread ---------------------------------- */
 
 /* Starts the program on a new GUI thread with fresh program state and waits
@@ -91,6 +93,8 @@ LONG StyleOf(HWND hwnd);
 LONG ExStyleOf(HWND hwnd);
 /* Direct children of a window, in Z order (the dialog's control order). */
 std::vector<HWND> ChildWindows(HWND parent);
+/* The message a message box shows: the text of its message control. */
+std::string MessageText(HWND box);
 
 /* ---- Acting as the user ----------------------------------------------- */
 
@@ -98,6 +102,11 @@ std::vector<HWND> ChildWindows(HWND parent);
  * the whole wParam, posted, so that a modal dialog it opens does not block
  * the test. */
 void MenuCommand(HWND window, WPARAM id);
+/* The windows of the ExperimentalWindowList, head first. */
+std::vector<HWND> ListedWindows();
+/* "Создать окно" from the main menu, once the program has handled it: the
+ * new window, or null if the list did not get a new head. */
+HWND CreateByMenu();
 /* Chooses a menu item through the menu bar with the keyboard, the way a
  * user does: Alt, the popup's mnemonic, the item's mnemonic. The window is
  * brought to the front first. */
@@ -148,8 +157,6 @@ void SaveScreenshot(const char *name);
 
 /* Windows path of a file of the source tree (LUMEVRA_SOURCE_DIR). */
 std::string SourcePath(const char *relative);
-/* Reads a whole file into a string; false if it cannot be read. */
-bool ReadFileBytes(const char *path, std::string *bytes);
 
 /* ---- The real executable ---------------------------------------------- */
 

@@ -80,14 +80,6 @@ bool Enter(HWND field, Route route, const std::string &text)
     return WaitUntil([&] { return WindowText(field) == text; });
 }
 
-HWND OpenAt(const DialogCase &c, int tab)
-{
-    HWND dialog = Open(c);
-    if (dialog != NULL && !ShowTab(c, dialog, tab))
-        return NULL;
-    return dialog;
-}
-
 /* Every line break of the program text is CR LF, and no other byte below
  * 0x20 but the tab is in it. */
 void ExpectOnlyWholeLines(const std::string &source)
@@ -104,16 +96,25 @@ void ExpectOnlyWholeLines(const std::string &source)
     }
 }
 
-/* The newest window "Создать окно" made, or NULL. */
-HWND CreateByMenu()
+/* The text entered in a field of a page by every route that can carry it,
+ * each time committed with OK: the committed buffer then holds it, and the
+ * program text holds the line that spells it, in whole lines only. */
+void EnterByEveryRoute(const LiteralText &t, const DialogCase &dialogCase, int tab, int field,
+                       const char *committed, const std::string &line)
 {
-    HWND before = NULL;
-    RunOnGuiThread([&] { before = ExperimentalWindowList != NULL ? ExperimentalWindowList->window : NULL; });
-    MenuCommand(hMainWnd, IDM_CREATEWINDOW);
-    SyncGui();
-    HWND after = NULL;
-    RunOnGuiThread([&] { after = ExperimentalWindowList != NULL ? ExperimentalWindowList->window : NULL; });
-    return after != before ? after : NULL;
+    for (Route route : {TYPED, PASTED, SET_BY_MESSAGE}) {
+        if (!Reaches(route, t.text))
+            continue;
+        SCOPED_TRACE(testing::Message() << t.name << ", " << RouteNames[route]);
+        HWND dialog = OpenAt(dialogCase, tab);
+        ASSERT_NE(dialog, (HWND)NULL);
+        ASSERT_TRUE(Enter(GetDlgItem(PageOf(dialog), field), route, t.text));
+        ASSERT_TRUE(CloseWith(dialog, IDOK));
+        EXPECT_STREQ(committed, t.text);
+        const std::string source = WindowText(hEditWnd);
+        EXPECT_NE(source.find(line), std::string::npos);
+        ExpectOnlyWholeLines(source);
+    }
 }
 
 }  // namespace
@@ -125,20 +126,8 @@ TEST_F(LiteralTextEntry, CaptionsTypedPastedOrSetGiveTheirLiteral)
     ASSERT_GT(LiteralTextCount, 0);
     for (int i = 0; i < LiteralTextCount; i++) {
         const LiteralText &t = LiteralTexts[i];
-        for (Route route : {TYPED, PASTED, SET_BY_MESSAGE}) {
-            if (!Reaches(route, t.text))
-                continue;
-            SCOPED_TRACE(testing::Message() << t.name << ", " << RouteNames[route]);
-            HWND dialog = OpenAt(WindowCase, 2);
-            ASSERT_NE(dialog, (HWND)NULL);
-            ASSERT_TRUE(Enter(GetDlgItem(PageOf(dialog), IDC_CAPTION), route, t.text));
-            ASSERT_TRUE(CloseWith(dialog, IDOK));
-            EXPECT_STREQ(committedCaption, t.text);
-            const std::string source = WindowText(hEditWnd);
-            EXPECT_NE(source.find("\r\n\t\t\"" + std::string(t.literal) + "\",\r\n\t\tWS_OVERLAPPEDWINDOW,\r\n"),
-                      std::string::npos);
-            ExpectOnlyWholeLines(source);
-        }
+        const std::string line = "\r\n\t\t\"" + std::string(t.literal) + "\",\r\n\t\tWS_OVERLAPPEDWINDOW,\r\n";
+        ASSERT_NO_FATAL_FAILURE(EnterByEveryRoute(t, WindowCase, 2, IDC_CAPTION, committedCaption, line));
         HWND window = CreateByMenu();
         ASSERT_NE(window, (HWND)NULL);
         EXPECT_EQ(WindowText(window), t.text) << t.name;
@@ -158,21 +147,9 @@ TEST_F(LiteralTextEntry, DisplayTextsTypedPastedOrSetGiveTheirLiteral)
     ASSERT_GT(LiteralTextCount, 0);
     for (int i = 0; i < LiteralTextCount; i++) {
         const LiteralText &t = LiteralTexts[i];
-        for (Route route : {TYPED, PASTED, SET_BY_MESSAGE}) {
-            if (!Reaches(route, t.text))
-                continue;
-            SCOPED_TRACE(testing::Message() << t.name << ", " << RouteNames[route]);
-            dialog = OpenAt(DisplayCase, 1);
-            ASSERT_NE(dialog, (HWND)NULL);
-            ASSERT_TRUE(Enter(GetDlgItem(PageOf(dialog), IDC_TEXT), route, t.text));
-            ASSERT_TRUE(CloseWith(dialog, IDOK));
-            EXPECT_STREQ(committedText, t.text);
-            const std::string source = WindowText(hEditWnd);
-            /* N is the count of stored bytes, not of the literal's. */
-            const std::string line = "\r\n\t\tTextOut(hDC, 10, 10, \"" + std::string(t.literal) + "\", " +
-                                     std::to_string(strlen(t.text)) + ");\r\n\t\tEndPaint(hWnd, &ps);\r\n";
-            EXPECT_NE(source.find(line), std::string::npos);
-            ExpectOnlyWholeLines(source);
-        }
+        /* N is the count of stored bytes, not of the literal's. */
+        const std::string line = "\r\n\t\tTextOut(hDC, 10, 10, \"" + std::string(t.literal) + "\", " +
+                                 std::to_string(strlen(t.text)) + ");\r\n\t\tEndPaint(hWnd, &ps);\r\n";
+        ASSERT_NO_FATAL_FAILURE(EnterByEveryRoute(t, DisplayCase, 1, IDC_TEXT, committedText, line));
     }
 }

@@ -162,15 +162,6 @@ const int ShowTools[] = {
 
 /* ---- Driving the dialogs ------------------------------------------------ */
 
-/* Opens the dialog and brings the tab to the screen. */
-HWND OpenAt(const DialogCase &c, int tab)
-{
-    HWND dialog = Open(c);
-    if (dialog != NULL && !ShowTab(c, dialog, tab))
-        return NULL;
-    return dialog;
-}
-
 std::string ListItem(HWND list, int index)
 {
     char text[256] = "";
@@ -205,15 +196,6 @@ std::vector<int> CheckedButtons(HWND page)
             ids.push_back(GetDlgCtrlID(control));
     std::sort(ids.begin(), ids.end());
     return ids;
-}
-
-std::string MessageText(HWND box)
-{
-    std::string text;
-    for (HWND child : ChildWindows(box))
-        if (ClassNameOf(child) == "Static")
-            text += WindowText(child);
-    return text;
 }
 
 /* ---- Reading tooltips back ---------------------------------------------- */

@@ -61,24 +61,6 @@ int CountParamDialogs()
     return n;
 }
 
-HWND CreateExperimental()
-{
-    WindowNode *before = ExperimentalWindowList;
-    MenuCommand(hMainWnd, IDM_CREATEWINDOW);
-    WaitUntil([&] { return ExperimentalWindowList != before && ExperimentalWindowList != NULL; });
-    return ExperimentalWindowList != NULL ? ExperimentalWindowList->window : NULL;
-}
-
-/* The text of a message box: its static controls. */
-std::string MessageText(HWND box)
-{
-    std::string text;
-    for (HWND child : ChildWindows(box))
-        if (ClassNameOf(child) == "Static")
-            text += WindowText(child);
-    return text;
-}
-
 }  // namespace
 
 /* ---- The request end to end -------------------------------------------- */
@@ -103,7 +85,7 @@ TEST_F(ParamDialogRequest, VisibleStyleAndXOfOneHundredReachTheTextAndTheWindow)
     EXPECT_TRUE(Contains(text, "\r\n\t\tWS_OVERLAPPEDWINDOW | WS_VISIBLE,\r\n")) << text;
     EXPECT_TRUE(Contains(text, "\r\n\t\t100,\r\n")) << text;
 
-    HWND window = CreateExperimental();
+    HWND window = CreateByMenu();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(IsWindowVisible(window));
     RECT rc;
@@ -312,8 +294,8 @@ using ParamDialogEndings = ProgramTest;
 
 TEST_F(ParamDialogEndings, ClassOkClosesEveryExperimentalWindowAndRegistersTheNewClass)
 {
-    HWND first = CreateExperimental();
-    HWND second = CreateExperimental();
+    HWND first = CreateByMenu();
+    HWND second = CreateByMenu();
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
 
@@ -329,7 +311,7 @@ TEST_F(ParamDialogEndings, ClassOkClosesEveryExperimentalWindowAndRegistersTheNe
     EXPECT_EQ(wc.style, 0u);
 
     /* A class style and a cursor: the class is registered with them. */
-    HWND third = CreateExperimental();
+    HWND third = CreateByMenu();
     ASSERT_NE(third, nullptr);
     dialog = Open(ClassCase);
     ASSERT_NE(dialog, nullptr);
@@ -345,7 +327,7 @@ TEST_F(ParamDialogEndings, ClassOkClosesEveryExperimentalWindowAndRegistersTheNe
     EXPECT_EQ(wc.hCursor, LoadCursorA(NULL, IDC_CROSS));
     EXPECT_TRUE(Contains(WindowText(hEditWnd), "IDC_CROSS"));
 
-    HWND fourth = CreateExperimental();
+    HWND fourth = CreateByMenu();
     ASSERT_NE(fourth, nullptr);
     EXPECT_EQ((UINT)GetClassLongA(fourth, GCL_STYLE), (UINT)CS_DBLCLKS);
 }
@@ -372,7 +354,7 @@ TEST_F(ParamDialogEndings, OtherEndingsLeaveTheWindowsAndTheClassAlone)
         {&DisplayCase, IDCANCEL, EscapeKey, false},
         {&DisplayCase, IDCANCEL, CloseBox, false},
     };
-    HWND window = CreateExperimental();
+    HWND window = CreateByMenu();
     ASSERT_NE(window, nullptr);
     WNDCLASSA before;
     ASSERT_TRUE(GetClassInfoA(hInst, "ExperimentalClass", &before));
@@ -424,6 +406,29 @@ TEST_F(ParamDialogEndings, OtherEndingsLeaveTheWindowsAndTheClassAlone)
     }
 }
 
+namespace {
+
+/* What an ended dialog leaves behind: nothing. Its tab font is deleted, its
+ * state record freed, and no parameter dialog counts as open. */
+void ExpectDialogFreed(HFONT font, int statesBefore)
+{
+    EXPECT_EQ(GetObjectType(font), 0u) << "the tab font outlived its dialog";
+    EXPECT_EQ(ParamDialogStatesAlive, statesBefore) << "the state record outlived its dialog";
+    EXPECT_EQ(OpenParamDialogWindow, nullptr);
+}
+
+/* The program ends normally, and takes the dialog, its font and its state
+ * with it. */
+void ExpectProgramEndFreesTheDialog(HWND dialog, HFONT font, int statesBefore)
+{
+    ASSERT_TRUE(WaitProgramEnd(10000)) << "the program did not end";
+    EXPECT_EQ(ProgramExitCode(), 0);
+    EXPECT_FALSE(IsWindow(dialog));
+    ExpectDialogFreed(font, statesBefore);
+}
+
+}  // namespace
+
 TEST_F(ParamDialogEndings, TabFontIsNewAtEachOpeningAndDeletedOnEveryEnding)
 {
     struct Case {
@@ -448,9 +453,7 @@ TEST_F(ParamDialogEndings, TabFontIsNewAtEachOpeningAndDeletedOnEveryEnding)
         EXPECT_EQ(lf.lfHeight, 16);
         EXPECT_STREQ(lf.lfFaceName, "MS Sans Serif");
         ASSERT_TRUE(CloseWith(dialog, c.button));
-        EXPECT_EQ(GetObjectType(font), 0u) << "the tab font outlived its dialog";
-        EXPECT_EQ(ParamDialogStatesAlive, statesBefore) << "the state record outlived its dialog";
-        EXPECT_EQ(OpenParamDialogWindow, nullptr);
+        ExpectDialogFreed(font, statesBefore);
     }
 }
 
@@ -495,12 +498,7 @@ TEST_F(ParamDialogEndings, QuitOrADestroyedOwnerFreesTheFontAndTheState)
             RunOnGuiThread([&] { DestroyWindow(owner); });
         else
             PostThreadMessageA(ProgramThreadId(), WM_QUIT, 0, 0);
-        ASSERT_TRUE(WaitProgramEnd(10000)) << "the program did not end";
-        EXPECT_EQ(ProgramExitCode(), 0);
-        EXPECT_FALSE(IsWindow(dialog));
-        EXPECT_EQ(GetObjectType(font), 0u) << "the tab font outlived its dialog";
-        EXPECT_EQ(ParamDialogStatesAlive, statesBefore) << "the state record outlived its dialog";
-        EXPECT_EQ(OpenParamDialogWindow, nullptr);
+        ASSERT_NO_FATAL_FAILURE(ExpectProgramEndFreesTheDialog(dialog, font, statesBefore));
         StopProgram();
     }
 }
@@ -525,7 +523,7 @@ TEST_F(ParamDialogReRegistration, FailureShowsItsBoxCommitsNothingAndKeepsTheOld
                                 NULL, NULL, hInst, NULL);
     });
     ASSERT_NE(stray, nullptr);
-    HWND listed = CreateExperimental();
+    HWND listed = CreateByMenu();
     ASSERT_NE(listed, nullptr);
     std::string textBefore = WindowText(hEditWnd);
 
@@ -547,8 +545,7 @@ TEST_F(ParamDialogReRegistration, FailureShowsItsBoxCommitsNothingAndKeepsTheOld
     PostButtonClick(box, IDOK);
     ASSERT_TRUE(WaitWindowGone(box));
     ASSERT_TRUE(WaitWindowGone(dialog));
-    EXPECT_EQ(GetObjectType(font), 0u);
-    EXPECT_EQ(ParamDialogStatesAlive, statesBefore);
+    ExpectDialogFreed(font, statesBefore);
 
     EXPECT_FALSE(IsWindow(listed)) << "the listed windows were destroyed before";
     EXPECT_EQ(WindowText(hEditWnd), textBefore) << "nothing is committed";
@@ -652,7 +649,7 @@ void ChooseMainWindowClass()
 HWND MainMenuWindow()
 {
     ChooseMainWindowClass();
-    return CreateExperimental();
+    return CreateByMenu();
 }
 
 void ChooseMainProcedureAndMenu()
@@ -685,7 +682,7 @@ TEST_F(ParamDialogOwner, ClassOkDestroysItsOwnOwnerAndTheProgramEndsWithZero)
             ASSERT_TRUE(StartProgram());
         }
         c.arrange();
-        HWND owner = CreateExperimental();
+        HWND owner = CreateByMenu();
         ASSERT_NE(owner, nullptr);
         EXPECT_EQ(ClassNameOf(owner), c.className);
         ASSERT_NE(GetMenu(owner), nullptr) << "the window carries the main menu";
@@ -697,13 +694,8 @@ TEST_F(ParamDialogOwner, ClassOkDestroysItsOwnOwnerAndTheProgramEndsWithZero)
         ASSERT_TRUE(ShowTab(ClassCase, dialog, 2));
         HFONT font = (HFONT)SendMessageA(TabOf(ClassCase, dialog), WM_GETFONT, 0, 0);
         PostButtonClick(dialog, IDOK);
-        ASSERT_TRUE(WaitProgramEnd(10000)) << "the program did not end";
-        EXPECT_EQ(ProgramExitCode(), 0);
+        ASSERT_NO_FATAL_FAILURE(ExpectProgramEndFreesTheDialog(dialog, font, statesBefore));
         EXPECT_FALSE(IsWindow(owner));
-        EXPECT_FALSE(IsWindow(dialog));
-        EXPECT_EQ(GetObjectType(font), 0u) << "the tab font outlived its dialog";
-        EXPECT_EQ(ParamDialogStatesAlive, statesBefore) << "the state record outlived its dialog";
-        EXPECT_EQ(OpenParamDialogWindow, nullptr);
         StopProgram();
     }
 }
@@ -715,7 +707,7 @@ using ParamDialogSingle = ProgramTest;
 TEST_F(ParamDialogSingle, CommandsOfAnotherMenuWindowOpenNothingNewAndTheOpenDialogCommitsWhatItShows)
 {
     ChooseMainWindowClass();
-    HWND other = CreateExperimental();
+    HWND other = CreateByMenu();
     ASSERT_NE(other, nullptr);
     ASSERT_EQ(ClassNameOf(other), "MainWndClass");
     HWND viewer = hEditWnd;   /* the newest viewer, the other window's */
