@@ -33,7 +33,7 @@ win32: bootstrap
 # The fuzz target needs clang: a tree of its own.
 fuzz-build: bootstrap
 	@$(CMAKE) -S tests/fuzz -B $(BUILD)/fuzz -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-	@$(CMAKE) --build $(BUILD)/fuzz -j $(JOBS)
+	@$(CMAKE) --build $(BUILD)/fuzz -j $(JOBS) -- --no-print-directory
 
 fuzz: fuzz-build
 	@sh tests/fuzz/run $(BUILD)/fuzz/settings_fuzzer $(BUILD)/fuzz/run 1000000
