@@ -395,31 +395,53 @@ void InitSettings()
     TextOptions[TEXT_ROW_Y].value = 10;
 }
 
-void SnapshotSettings()
+/* The two ways a dialog's bound values move: into the working copy when the
+ * dialog opens, back into the option tables and texts when it is accepted. */
+enum BindingDirection { INTO_WORKING_COPY, BACK_TO_SETTINGS };
+
+/* Moves every bound value of the active dialog the given way. */
+static void MoveBoundValues(BindingDirection direction)
 {
-    int index = DialogIndex(activeDialog);
-    if (index < 0)
-        return;
+    bool into = direction == INTO_WORKING_COPY;
     for (int e = 0; e < WORKING_BINDING_COUNT; e++) {
         const WorkingBinding &b = WorkingBindings[e];
         if (b.dialog != activeDialog)
             continue;
         switch (FieldOf(b.kind)) {
         case FIELD_SELECTED:
-            for (int i = 0; i < b.count; i++)
-                b.values[i] = b.rows[i].selected;
+            for (int i = 0; i < b.count; i++) {
+                if (into)
+                    b.values[i] = b.rows[i].selected;
+                else
+                    b.rows[i].selected = b.values[i];
+            }
             break;
         case FIELD_VALUE:
-            for (int i = 0; i < b.count; i++)
-                b.values[i] = (int32_t)b.rows[i].value;
+            for (int i = 0; i < b.count; i++) {
+                if (into)
+                    b.values[i] = (int32_t)b.rows[i].value;
+                else
+                    b.rows[i].value = (uint32_t)b.values[i];
+            }
             break;
         case FIELD_BUFFER:
-            CopySettingText(b.text, CommittedBuffer(b));
+            if (into)
+                CopySettingText(b.text, CommittedBuffer(b));
+            else
+                CopySettingText(CommittedBuffer(b), b.text);
             break;
         case FIELD_NONE:
             break;
         }
     }
+}
+
+void SnapshotSettings()
+{
+    int index = DialogIndex(activeDialog);
+    if (index < 0)
+        return;
+    MoveBoundValues(INTO_WORKING_COPY);
     currentPage = rememberedPage[index];
 }
 
@@ -427,24 +449,5 @@ void CopyBackSettings()
 {
     if (DialogIndex(activeDialog) < 0)
         return;
-    for (int e = 0; e < WORKING_BINDING_COUNT; e++) {
-        const WorkingBinding &b = WorkingBindings[e];
-        if (b.dialog != activeDialog)
-            continue;
-        switch (FieldOf(b.kind)) {
-        case FIELD_SELECTED:
-            for (int i = 0; i < b.count; i++)
-                b.rows[i].selected = b.values[i];
-            break;
-        case FIELD_VALUE:
-            for (int i = 0; i < b.count; i++)
-                b.rows[i].value = (uint32_t)b.values[i];
-            break;
-        case FIELD_BUFFER:
-            CopySettingText(CommittedBuffer(b), b.text);
-            break;
-        case FIELD_NONE:
-            break;
-        }
-    }
+    MoveBoundValues(BACK_TO_SETTINGS);
 }
