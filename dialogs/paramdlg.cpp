@@ -20,7 +20,7 @@
 #include <commctrl.h>
 
 #include "codegen/source.h"
-#include "dialogs/faults.h"
+#include "seams/faults.h"
 #include "dialogs/internal.h"
 
 ParamDialogHostRecord ParamDialogHost;

@@ -15,7 +15,7 @@
 
 #include <commctrl.h>
 
-#include "dialogs/faults.h"
+#include "seams/faults.h"
 
 /* The tools are registered with the TOOLINFO of the record's second
  * version: up to and including lParam, 44 bytes. */

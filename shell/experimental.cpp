@@ -31,7 +31,7 @@
 
 #include "codegen/applied.h"
 #include "codegen/platform.h"
-#include "dialogs/faults.h"
+#include "seams/faults.h"
 #include "resources/resource.h"
 #include "settings/options.h"
 #include "shell/app.h"

@@ -2,7 +2,7 @@
  * table that settings and generation use (codegen/platform.h).
  */
 #include "codegen/platform.h"
-#include "dialogs/faults.h"
+#include "seams/faults.h"
 #include "shell/app.h"
 #include "shell/experimental.h"
 #include "shell/internal.h"

@@ -37,7 +37,7 @@
 #include "codegen/applied.h"
 #include "codegen/source.h"
 #include "dialogs/dialogs.h"
-#include "dialogs/faults.h"
+#include "seams/faults.h"
 #include "resources/resource.h"
 #include "settings/options.h"
 #include "shell/app.h"

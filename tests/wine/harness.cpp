@@ -10,7 +10,7 @@
 #include <string.h>
 
 #include "codegen/source.h"
-#include "dialogs/faults.h"
+#include "seams/faults.h"
 #include "resources/resource.h"
 #include "shell/app.h"
 #include "shell/experimental.h"

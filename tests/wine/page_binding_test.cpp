@@ -14,7 +14,7 @@
 #include <algorithm>
 
 #include "codegen/source.h"
-#include "dialogs/faults.h"
+#include "seams/faults.h"
 #include "dialogs/internal.h"
 #include "resources/resource.h"
 #include "settings/options.h"

@@ -14,7 +14,7 @@
 #include <string.h>
 
 #include "codegen/applied.h"
-#include "dialogs/faults.h"
+#include "seams/faults.h"
 #include "dialogs/internal.h"
 #include "resources/resource.h"
 #include "settings/options.h"

@@ -1,4 +1,5 @@
-/* faults.h: the test build's seams, all in one place.
+/* faults.h: the test build's seams, all in one place, for the dialogs and
+ * the shell alike.
  *
  * Some failure paths (a menu that cannot be loaded, a list node that cannot
  * be allocated, a tooltip control that cannot be created) cannot be provoked
@@ -9,8 +10,8 @@
  * FaultInjected is a constant false, CountParamDialogState does nothing, and
  * the switches and the count do not exist.
  */
-#ifndef LUMEVRA_DIALOGS_FAULTS_H
-#define LUMEVRA_DIALOGS_FAULTS_H
+#ifndef LUMEVRA_SEAMS_FAULTS_H
+#define LUMEVRA_SEAMS_FAULTS_H
 
 enum FaultPoint {
     FAULT_LOADMENU,        /* LoadMenu returns NULL */
