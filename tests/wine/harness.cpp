@@ -558,12 +558,32 @@ static void SelectToStart()
     WaitInputHandled();
 }
 
+/* End, then Shift+Home, until the whole text of the field is selected.
+ * When a window has just gained the X server's focus, Wine sets the
+ * modifier keys to the server's state as it handles that event; a Shift
+ * pressed just before is then released under the field, Home only moves
+ * the caret, and the keys are pressed again (at most five times). */
+static bool SelectWholeText(HWND edit)
+{
+    for (int attempt = 0; attempt < 5; attempt++) {
+        PressKey(VK_END);
+        SelectToStart();
+        DWORD start = 1, end = 0;
+        SendMessageA(edit, EM_GETSEL, (WPARAM)&start, (LPARAM)&end);
+        DWORD length = (DWORD)GetWindowTextLengthA(edit);
+        if (start == 0 && end == length)
+            return true;
+        printf("harness: Shift+Home selected %lu to %lu of %lu bytes; pressed again\n", start, end, length);
+    }
+    return false;
+}
+
 bool TypeInto(HWND field, const std::string &text)
 {
     HWND edit = ClassNameOf(field) == "ComboBox" ? GetWindow(field, GW_CHILD) : field;
     ClickControl(edit);
-    PressKey(VK_END);
-    SelectToStart();
+    if (!SelectWholeText(edit))
+        return false;
     PressKey(VK_DELETE);
     if (!text.empty())
         TypeText(text.c_str());

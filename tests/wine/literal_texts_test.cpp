@@ -13,6 +13,7 @@
 #include "tests/wine/harness.h"
 #include "tests/wine/dialog_cases.h"
 
+#include <stdio.h>
 #include <string.h>
 
 #include <string>
@@ -62,22 +63,55 @@ void PressCtrlV()
     SendInput(4, in, sizeof in[0]);
 }
 
-/* Puts a text into a field the given way; true once the field shows it. */
-bool Enter(HWND field, Route route, const std::string &text)
+/* Whether a Ctrl+V came to the field as a typed V. */
+bool LostCtrl(HWND field)
+{
+    std::string shown = WindowText(field);
+    return shown == "v" || shown == "V" || shown == "м" || shown == "М";
+}
+
+/* How a field's text differs from the text meant for it. */
+testing::AssertionResult FieldHolds(HWND field, const std::string &text, const char *route)
+{
+    std::string shown = WindowText(field);
+    if (shown == text)
+        return testing::AssertionSuccess();
+    size_t same = 0;
+    while (same < shown.size() && same < text.size() && shown[same] == text[same])
+        same++;
+    return testing::AssertionFailure() << route << ", the field shows " << shown.size() << " bytes for "
+                                       << text.size() << ", the same up to byte " << same;
+}
+
+/* Puts a text into a field the given way; succeeds once the field shows it. */
+testing::AssertionResult Enter(HWND field, Route route, const std::string &text)
 {
     switch (route) {
     case TYPED:
-        return TypeInto(field, text);
+        TypeInto(field, text);
+        break;
     case PASTED:
-        if (!SetClipboardText(text.c_str()) || !TypeInto(field, ""))
-            return false;
-        PressCtrlV();
+        if (!SetClipboardText(text.c_str()))
+            return testing::AssertionFailure() << "the clipboard could not be opened";
+        /* Ctrl+V once the field is empty. Should Wine release the Ctrl
+         * key under the field (as it can when the dialog has just gained the
+         * X server's focus), the V is typed instead: the paste is tried again,
+         * at most three times. */
+        for (int attempt = 0; attempt < 3; attempt++) {
+            if (!TypeInto(field, ""))
+                return testing::AssertionFailure() << "the field could not be emptied before the paste";
+            PressCtrlV();
+            if (WaitUntil([&] { return WindowText(field) == text; }) || !LostCtrl(field))
+                break;
+            printf("literal texts: Ctrl+V came as a typed V; pasted again\n");
+        }
         break;
     case SET_BY_MESSAGE:
         SendMessageA(field, WM_SETTEXT, 0, (LPARAM)text.c_str());
         break;
     }
-    return WaitUntil([&] { return WindowText(field) == text; });
+    WaitUntil([&] { return WindowText(field) == text; });
+    return FieldHolds(field, text, RouteNames[route]);
 }
 
 /* Every line break of the program text is CR LF, and no other byte below
