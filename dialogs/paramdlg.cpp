@@ -20,8 +20,8 @@
 #include <commctrl.h>
 
 #include "codegen/source.h"
-#include "seams/faults.h"
 #include "dialogs/internal.h"
+#include "seams/faults.h"
 
 ParamDialogHostRecord ParamDialogHost;
 ParamDialogSetupRecord ParamDialogSetup;

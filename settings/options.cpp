@@ -1,8 +1,9 @@
 /* options.cpp: the rows of the ten option tables, the committed texts, the
  * WorkingCopy, the choice lists, the binding table, and the three operations
  * on them: InitSettings (defaults), SnapshotSettings (committed -> working)
- * and CopyBackSettings (working -> committed). Each table row holds a control id, a value and a name; the
- * rows' selected fields and the scalar rows' values are the settings.
+ * and CopyBackSettings (working -> committed). Each table row holds a
+ * control id, a value and a name; the rows' selected fields and the scalar
+ * rows' values are the settings.
  */
 #include "settings/options.h"
 
@@ -345,7 +346,6 @@ static char *CommittedBuffer(const WorkingBinding &b)
 {
     return (char *)b.rows[0].name;
 }
-
 
 int DialogIndex(ParamDialogKind kind)
 {

@@ -31,8 +31,8 @@
 
 #include "codegen/applied.h"
 #include "codegen/platform.h"
-#include "seams/faults.h"
 #include "resources/resource.h"
+#include "seams/faults.h"
 #include "settings/options.h"
 #include "shell/app.h"
 

@@ -10,8 +10,8 @@
 #include <string.h>
 
 #include "codegen/source.h"
-#include "seams/faults.h"
 #include "resources/resource.h"
+#include "seams/faults.h"
 #include "shell/app.h"
 #include "shell/experimental.h"
 #include "shell/shell.h"
@@ -542,17 +542,18 @@ void PostButtonClick(HWND dialog, int id)
     PostMessageA(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
 }
 
-/* Shift+Home, as a user selects a field's text from its end. */
-static void SelectToStart()
+/* A key pressed while a modifier is held, the four events in one
+ * SendInput so that nothing else comes between them in the queue. */
+static void PressWithModifier(WORD modifier, WORD vk)
 {
     INPUT in[4] = {};
     for (INPUT &i : in)
         i.type = INPUT_KEYBOARD;
-    in[0].ki.wVk = VK_SHIFT;
-    in[1].ki.wVk = VK_HOME;
-    in[2].ki.wVk = VK_HOME;
+    in[0].ki.wVk = modifier;
+    in[1].ki.wVk = vk;
+    in[2].ki.wVk = vk;
     in[2].ki.dwFlags = KEYEVENTF_KEYUP;
-    in[3].ki.wVk = VK_SHIFT;
+    in[3].ki.wVk = modifier;
     in[3].ki.dwFlags = KEYEVENTF_KEYUP;
     SendInput(4, in, sizeof in[0]);
     WaitInputHandled();
@@ -567,7 +568,7 @@ static bool SelectWholeText(HWND edit)
 {
     for (int attempt = 0; attempt < 5; attempt++) {
         PressKey(VK_END);
-        SelectToStart();
+        PressWithModifier(VK_SHIFT, VK_HOME);
         DWORD start = 1, end = 0;
         SendMessageA(edit, EM_GETSEL, (WPARAM)&start, (LPARAM)&end);
         DWORD length = (DWORD)GetWindowTextLengthA(edit);
@@ -588,6 +589,30 @@ bool TypeInto(HWND field, const std::string &text)
     if (!text.empty())
         TypeText(text.c_str());
     return WaitUntil([&] { return WindowText(edit) == text; });
+}
+
+/* Whether a Ctrl+V came to the field as a typed V (the modifier reset of
+ * SelectWholeText, met by the Ctrl). */
+static bool CameAsTypedV(HWND edit)
+{
+    std::string shown = WindowText(edit);
+    return shown == "v" || shown == "V" || shown == "м" || shown == "М";
+}
+
+bool PasteInto(HWND field, const std::string &text)
+{
+    HWND edit = ClassNameOf(field) == "ComboBox" ? GetWindow(field, GW_CHILD) : field;
+    for (int attempt = 0; attempt < 3; attempt++) {
+        if (!TypeInto(field, ""))
+            return false;
+        PressWithModifier(VK_CONTROL, 'V');
+        if (WaitUntil([&] { return WindowText(edit) == text; }))
+            return true;
+        if (!CameAsTypedV(edit))
+            return false;
+        printf("harness: Ctrl+V came as a typed V; pasted again\n");
+    }
+    return false;
 }
 
 bool ChooseItem(HWND list, int index)

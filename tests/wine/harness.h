@@ -138,6 +138,10 @@ void PostButtonClick(HWND dialog, int id);
  * does: a click into it, End, Shift+Home, Delete, then typing; true once the
  * field shows the text. */
 bool TypeInto(HWND field, const std::string &text);
+/* Empties an edit field as TypeInto does and pastes the clipboard into it
+ * with Ctrl+V, pressed again (at most three times) when Wine let the Ctrl
+ * go under it and a V was typed; true once the field shows the text. */
+bool PasteInto(HWND field, const std::string &text);
 /* Opens a drop-down list with a click and picks an item with the arrow keys
  * and Enter; true once the list shows that item chosen. */
 bool ChooseItem(HWND list, int index);

@@ -13,7 +13,6 @@
 #include "tests/wine/harness.h"
 #include "tests/wine/dialog_cases.h"
 
-#include <stdio.h>
 #include <string.h>
 
 #include <string>
@@ -48,28 +47,6 @@ bool Reaches(Route route, const char *text)
     return true;
 }
 
-/* Ctrl+V, as real input. */
-void PressCtrlV()
-{
-    INPUT in[4] = {};
-    for (INPUT &i : in)
-        i.type = INPUT_KEYBOARD;
-    in[0].ki.wVk = VK_CONTROL;
-    in[1].ki.wVk = 'V';
-    in[2].ki.wVk = 'V';
-    in[2].ki.dwFlags = KEYEVENTF_KEYUP;
-    in[3].ki.wVk = VK_CONTROL;
-    in[3].ki.dwFlags = KEYEVENTF_KEYUP;
-    SendInput(4, in, sizeof in[0]);
-}
-
-/* Whether a Ctrl+V came to the field as a typed V. */
-bool LostCtrl(HWND field)
-{
-    std::string shown = WindowText(field);
-    return shown == "v" || shown == "V" || shown == "м" || shown == "М";
-}
-
 /* How a field's text differs from the text meant for it. */
 testing::AssertionResult FieldHolds(HWND field, const std::string &text, const char *route)
 {
@@ -93,18 +70,7 @@ testing::AssertionResult Enter(HWND field, Route route, const std::string &text)
     case PASTED:
         if (!SetClipboardText(text.c_str()))
             return testing::AssertionFailure() << "the clipboard could not be opened";
-        /* Ctrl+V once the field is empty. Should Wine release the Ctrl
-         * key under the field (as it can when the dialog has just gained the
-         * X server's focus), the V is typed instead: the paste is tried again,
-         * at most three times. */
-        for (int attempt = 0; attempt < 3; attempt++) {
-            if (!TypeInto(field, ""))
-                return testing::AssertionFailure() << "the field could not be emptied before the paste";
-            PressCtrlV();
-            if (WaitUntil([&] { return WindowText(field) == text; }) || !LostCtrl(field))
-                break;
-            printf("literal texts: Ctrl+V came as a typed V; pasted again\n");
-        }
+        PasteInto(field, text);
         break;
     case SET_BY_MESSAGE:
         SendMessageA(field, WM_SETTEXT, 0, (LPARAM)text.c_str());

@@ -14,9 +14,9 @@
 #include <string.h>
 
 #include "codegen/applied.h"
-#include "seams/faults.h"
 #include "dialogs/internal.h"
 #include "resources/resource.h"
+#include "seams/faults.h"
 #include "settings/options.h"
 #include "shell/app.h"
 #include "shell/experimental.h"
