@@ -869,8 +869,12 @@ bool WaitSoon(const std::function<bool()> &predicate)
     return false;
 }
 
-/* One opening: every tab shown in turn, then OK or Cancel. */
-bool OpenSwitchAndClose(const DialogCase &c, int button)
+/* One opening: every tab shown in turn, then OK or Cancel. A fast opening
+ * can end before a page was ever painted; with `paint` each page is painted
+ * before the next is shown, so that what the system makes the first time
+ * something is drawn (pens, brushes, bitmaps of the controls' parts) is made
+ * then and not in some later round. */
+bool OpenSwitchAndClose(const DialogCase &c, int button, bool paint)
 {
     MenuCommand(hMainWnd, c.command);
     HWND dialog = NULL;
@@ -888,6 +892,8 @@ bool OpenSwitchAndClose(const DialogCase &c, int button)
         PostMessageA(tab, TCM_SETCURFOCUS, index, 0);
         if (!WaitSoon([&] { return ShownPage(c, dialog) == index; }))
             return false;
+        if (paint)
+            RunOnGuiThread([dialog] { RedrawWindow(dialog, NULL, NULL, RDW_UPDATENOW | RDW_ALLCHILDREN); });
     }
     PostButtonClick(dialog, button);
     return WaitSoon([&] { return !IsWindow(dialog); });
@@ -897,11 +903,11 @@ bool OpenSwitchAndClose(const DialogCase &c, int button)
  * Cancel. */
 const int OpeningsPerRound = 6;
 
-bool Round()
+bool Round(bool paint)
 {
     for (int button : {IDOK, IDCANCEL})
         for (const DialogCase *c : AllDialogs)
-            if (!OpenSwitchAndClose(*c, button)) {
+            if (!OpenSwitchAndClose(*c, button, paint)) {
                 ADD_FAILURE() << "the " << c->name << " dialog did not open, show each tab and close with "
                               << (button == IDOK ? "OK" : "Cancel");
                 return false;
@@ -914,13 +920,15 @@ bool Round()
 TEST_F(ParamDialogResources, ManyOpeningsOfEachDialogLeaveNothingBehind)
 {
     /* Warm up until a round changes nothing: the first openings load fonts,
-     * classes and caches, some of them only some rounds in. A leak never
+     * classes and caches, some of them only some rounds in, and the first
+     * paint of each control makes its pens, brushes and bitmaps, so the
+     * warm-up paints every page it shows. A leak never
      * settles, so the warm-up ends after ten rounds in any case, and the
      * rounds below tell a leak from a late allocation. */
     Usage before = CurrentUsage();
     int steadyRounds = 0, rounds = 0;
     while (steadyRounds < 2 && rounds < 10) {
-        ASSERT_TRUE(Round());
+        ASSERT_TRUE(Round(true));
         rounds++;
         Usage now = CurrentUsage();
         steadyRounds = SameUsage(now, before) ? steadyRounds + 1 : 0;
@@ -939,7 +947,7 @@ TEST_F(ParamDialogResources, ManyOpeningsOfEachDialogLeaveNothingBehind)
     Usage previous = before;
     for (int i = 0; i < measuredRounds; i++) {
         ClearRecordedMessages();
-        ASSERT_TRUE(Round()) << "round " << i;
+        ASSERT_TRUE(Round(false)) << "round " << i;
         Usage now = CurrentUsage();
         if (now.heapBlocks > previous.heapBlocks || now.heapBytes > previous.heapBytes ||
             now.gdiObjects > previous.gdiObjects || now.windows > previous.windows) {
