@@ -30,7 +30,8 @@ static inline void InstallNullWindowSystem()
     const WindowSystemCalls none = {
         NullSetWindowText, NullLoadIcon, NullLoadCursor, NullStockObject, NullLoadMenu,
         NullInstance, NullMainWindow, NullEditWindow,
-        {&NullSystemMarks[NULL_SYSTEM_CALL_MARKS + PROC_EXPERIMENTAL], &NullSystemMarks[NULL_SYSTEM_CALL_MARKS + PROC_DEFAULT],
+        {&NullSystemMarks[NULL_SYSTEM_CALL_MARKS + PROC_EXPERIMENTAL],
+         &NullSystemMarks[NULL_SYSTEM_CALL_MARKS + PROC_DEFAULT],
          &NullSystemMarks[NULL_SYSTEM_CALL_MARKS + PROC_MAIN]},
     };
     WindowSystem = none;

@@ -55,6 +55,16 @@ static inline int WindowFactHexDigit(char c)
     return -1;
 }
 
+/* A window rectangle as the four positions, every one of them given. */
+static inline void SetWindowFactsRect(WindowFacts *f, long left, long top, long right, long bottom)
+{
+    const long position[4] = {left, top, right - left, bottom - top};
+    for (int k = 0; k < 4; k++) {
+        f->position[k] = position[k];
+        f->given[k] = 1;
+    }
+}
+
 /* Writes the facts; show, procedure and drawing only where stated. False
  * when the file cannot be written. */
 static inline bool WriteWindowFacts(const char *path, const WindowFacts &w)

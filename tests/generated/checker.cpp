@@ -12,8 +12,9 @@
  * program ends with exit code 0. Prints one line per difference; the exit
  * code is 0 when there is none.
  *
- * With FACTS, the facts of the window as found are also written there, in the form of CASE.expect, for the Wine test that
- * compares the program's live window of the same case with them. With
+ * With FACTS, the facts of the window as found are also written there, in
+ * the form of CASE.expect (tests/common/window_facts.h), for the Wine test
+ * that compares the program's live window of the same case with them. With
  * PIXELS, and when CASE.expect says "drawing compared", the client area as
  * the screen shows it once the program has drawn its text is written there
  * too (a line "WIDTH HEIGHT", then 32-bit pixels, rows top down), for the
@@ -310,16 +311,6 @@ static BOOL WritePixels(const char *path, const ClientPixels &shot)
     return fclose(f) == 0 && ok;
 }
 
-/* The rectangle, taken last (see TakeFacts), as the four positions. */
-static void TakePosition(const RECT &rect, WindowFacts *facts)
-{
-    const long position[4] = {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
-    for (int k = 0; k < 4; k++) {
-        facts->position[k] = position[k];
-        facts->given[k] = 1;
-    }
-}
-
 int main(int argc, char **argv)
 {
     if (argc < 3 || argc > 5) {
@@ -364,7 +355,9 @@ int main(int argc, char **argv)
             free(shot.pixels);
         }
         CheckWindow(hwnd, e);
-        TakePosition(NormalRect(hwnd), &facts);
+        /* The rectangle last (see TakeFacts). */
+        RECT rect = NormalRect(hwnd);
+        SetWindowFactsRect(&facts, rect.left, rect.top, rect.right, rect.bottom);
         if (argc >= 4 && !WriteWindowFacts(argv[3], facts))
             Difference("cannot write %s", argv[3]);
         PostMessageA(hwnd, WM_CLOSE, 0, 0);

@@ -4,18 +4,11 @@
  *   lumevra_case_generator OUTDIR
  *
  * For case N it writes OUTDIR/case_N.c, the SourceText bytes exactly as the
- * viewer gets them, and OUTDIR/case_N.expect, one fact a line, from the
- * values the same commit applied to the program's own windows:
- *   class ExperimentalClass
- *   caption <the caption bytes in hex, nothing for an empty caption>
- *   style 0x........   exstyle 0x........   classstyle 0x........
- *   x|y|width|height <number or CW_USEDEFAULT>
- *   show <ShowWindow command>
- *   procedure ExperimentalWndProc|DefWindowProc
- *   drawing compared   (only for a case whose drawing is compared)
- * It prints the number of cases, one case name a line. A Win32 console
- * program; the window system is a stand-in of its own, since no window is
- * created here.
+ * viewer gets them, and OUTDIR/case_N.expect, the facts its window must
+ * show (every key of tests/common/window_facts.h), from the values the same
+ * commit applied to the program's own windows. It prints the number of
+ * cases, one case name a line. A Win32 console program; the window system
+ * is a stand-in of its own, since no window is created here.
  */
 #include <stdio.h>
 #include <string.h>

@@ -249,7 +249,6 @@ static std::string TextAs1251(HWND hwnd)
     return bytes;
 }
 
-
 static int ReportMismatch(const char *what, const std::string &expected, const std::string &shown)
 {
     size_t at = 0;

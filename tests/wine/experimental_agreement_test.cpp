@@ -51,11 +51,7 @@ static WindowFacts LiveFacts(HWND hwnd)
     f.exStyle = (DWORD)ExStyleOf(hwnd);
     f.classStyle = (DWORD)GetClassLongA(hwnd, GCL_STYLE);
     RECT rc = NormalRect(hwnd);
-    const long position[4] = {rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top};
-    for (int k = 0; k < 4; k++) {
-        f.position[k] = position[k];
-        f.given[k] = 1;
-    }
+    SetWindowFactsRect(&f, rc.left, rc.top, rc.right, rc.bottom);
     return f;
 }
 

@@ -60,7 +60,9 @@ testing::AssertionResult FieldHolds(HWND field, const std::string &text, const c
                                        << text.size() << ", the same up to byte " << same;
 }
 
-/* Puts a text into a field the given way; succeeds once the field shows it. */
+/* Puts a text into a field the given way; succeeds once the field shows it.
+ * Typing and pasting wait for the field themselves, and WM_SETTEXT has set
+ * it when SendMessage returns. */
 testing::AssertionResult Enter(HWND field, Route route, const std::string &text)
 {
     switch (route) {
@@ -76,7 +78,6 @@ testing::AssertionResult Enter(HWND field, Route route, const std::string &text)
         SendMessageA(field, WM_SETTEXT, 0, (LPARAM)text.c_str());
         break;
     }
-    WaitUntil([&] { return WindowText(field) == text; });
     return FieldHolds(field, text, RouteNames[route]);
 }
 

@@ -922,9 +922,9 @@ TEST_F(ParamDialogResources, ManyOpeningsOfEachDialogLeaveNothingBehind)
     /* Warm up until a round changes nothing: the first openings load fonts,
      * classes and caches, some of them only some rounds in, and the first
      * paint of each control makes its pens, brushes and bitmaps, so the
-     * warm-up paints every page it shows. A leak never
-     * settles, so the warm-up ends after ten rounds in any case, and the
-     * rounds below tell a leak from a late allocation. */
+     * warm-up paints every page it shows. A leak never settles, so the
+     * warm-up ends after ten rounds in any case, and the rounds below tell a
+     * leak from a late allocation. */
     Usage before = CurrentUsage();
     int steadyRounds = 0, rounds = 0;
     while (steadyRounds < 2 && rounds < 10) {
