@@ -1,5 +1,6 @@
 /* startup.cpp: the program's start: the instance, the common controls, the
- * two window classes, the main window, and the message loop.
+ * two window classes, the main window, the settings file named on the
+ * command line if any, and the message loop.
  */
 #include "shell/shell.h"
 
@@ -15,6 +16,7 @@
 #include "shell/app.h"
 #include "shell/experimental.h"
 #include "shell/internal.h"
+#include "shell/settings_files.h"
 
 HINSTANCE hInst;
 HWND hMainWnd;
@@ -96,7 +98,7 @@ static void InstallDialogHost()
     ParamDialogHost.registerExperimentalClass = RegisterExperimentalClass;
 }
 
-int RunProgram(HINSTANCE instance)
+int RunProgram(HINSTANCE instance, const char *settingsFile)
 {
     hInst = instance;
     InstallWindowSystem();
@@ -105,6 +107,8 @@ int RunProgram(HINSTANCE instance)
     RegisterClasses(hInst);
     if (!CreateMainWindow(hInst))
         return 0;
+    if (settingsFile != 0)
+        OpenSettingsFile(hMainWnd, settingsFile);
 
     MSG msg;
     while (GetMessageA(&msg, NULL, 0, 0) > 0) {
