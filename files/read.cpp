@@ -1,4 +1,5 @@
-/* read.cpp: a file read whole, at most a given size (see files.h). */
+/* read.cpp: a file read whole, at most a given size, and the message box
+ * when it cannot be (see files.h). */
 #include "files/files.h"
 
 DWORD ReadFileBytes(const char *path, void *bytes, DWORD capacity, DWORD *size)
@@ -44,15 +45,14 @@ BOOL ReadFileWhole(HWND owner, const char *path, void *bytes, DWORD capacity, DW
     DWORD error = ReadFileBytes(path, bytes, capacity, size);
     if (error == 0)
         return TRUE;
-    char reason[512];
-    if (error == ERROR_FILE_TOO_LARGE) {
-        wsprintfA(reason, "Файл больше %lu байт.", (unsigned long)capacity);
-    } else if (FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, 0, error, 0, reason,
-                              sizeof reason, 0) == 0) {
-        wsprintfA(reason, "Ошибка %lu.", (unsigned long)error);
+    if (error != ERROR_FILE_TOO_LARGE) {
+        ShowFileError(owner, ReadFailure, path, error);
+        return FALSE;
     }
-    char text[MAX_PATH + sizeof reason + 64];
-    wsprintfA(text, "%s\n%s\n\n%s", ReadFailure, path, reason);
+    /* The system's text for this code speaks of saving: the box says it in
+     * its own words. */
+    char text[MAX_PATH + 128];
+    wsprintfA(text, "%s\n%s\n\nФайл больше %lu байт.", ReadFailure, path, (unsigned long)capacity);
     MessageBoxA(owner, text, "Lumevra", MB_OK | MB_ICONERROR);
     return FALSE;
 }

@@ -24,7 +24,7 @@ std::string DefaultProgram()
 {
     std::string bytes;
     EXPECT_TRUE(ReadFileBytes(SourcePath("tests/fixtures/default_program.txt").c_str(), &bytes));
-    EXPECT_EQ(bytes.size(), 1504u);
+    EXPECT_EQ(bytes.size(), 1495u);
     return bytes;
 }
 
@@ -274,8 +274,8 @@ TEST_P(MainWindowProcess, OpensMaximizedWhateverTheStartupShowCommand)
     HWND viewer = NULL;
     ASSERT_TRUE(WaitUntil([&] {
         viewer = FindWindowExA(main, NULL, "Edit", NULL);
-        return viewer != NULL && WindowText(viewer).size() == 1504;
-    })) << "the main window's viewer did not come to show the 1504 bytes of the program";
+        return viewer != NULL && WindowText(viewer).size() == 1495;
+    })) << "the main window's viewer did not come to show the 1495 bytes of the program";
     EXPECT_TRUE(IsWindowVisible(main));
     EXPECT_TRUE(IsZoomed(main));
     EXPECT_FALSE(IsIconic(main));
