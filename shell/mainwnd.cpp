@@ -14,6 +14,7 @@
 #include "settings/options.h"
 #include "shell/app.h"
 #include "shell/experimental.h"
+#include "shell/settings_files.h"
 
 HWND hEditWnd;
 HFONT hEditFont;
@@ -80,6 +81,12 @@ static LRESULT OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam)
         return 0;
     case IDM_CREATEWINDOW:
         CreateExperimentalWindow();
+        return 0;
+    case IDM_OPENSETTINGS:
+        AskAndOpenSettings(hwnd);
+        return 0;
+    case IDM_SAVESETTINGS:
+        AskAndSaveSettings(hwnd);
         return 0;
     case IDM_CLASSDLG:
         OpenParamDialog(hwnd, ClassDialog);

@@ -11,10 +11,22 @@
 #include "shell/settings_files.h"
 
 #include "dialogs/dialogs.h"
+#include "codegen/textbuf.h"
 #include "files/files.h"
 #include "settingsfile/settingsfile.h"
 
 static char FileBytes[SETTINGS_FILE_LIMIT];
+
+/* The file dialogs' filter and the name they propose: the file last opened
+ * or saved, at first "параметры.lumevra". */
+static const char SettingsFilter[] = "Параметры Lumevra (*.lumevra)\0*.lumevra\0Все файлы (*.*)\0*.*\0";
+static const char ProposedName[] = "параметры.lumevra";
+static char SettingsPath[MAX_PATH];
+
+void ResetSettingsFiles()
+{
+    lstrcpyA(SettingsPath, ProposedName);
+}
 
 static const char OpenFailure[] = "Не удалось открыть параметры из файла";
 
@@ -45,5 +57,36 @@ BOOL OpenSettingsFile(HWND owner, const char *path)
         ShowRefusal(owner, path, error);
         return FALSE;
     }
-    return CommitAllParamDialogs(owner, image);
+    if (!CommitAllParamDialogs(owner, image))
+        return FALSE;
+    lstrcpynA(SettingsPath, path, MAX_PATH);
+    return TRUE;
+}
+
+void AskAndOpenSettings(HWND owner)
+{
+    if (BringOpenParamDialogToFront())
+        return;
+    char path[MAX_PATH];
+    lstrcpynA(path, SettingsPath, MAX_PATH);
+    if (AskOpenFileName(owner, SettingsFilter, SettingsFileExtension, path))
+        OpenSettingsFile(owner, path);
+}
+
+void AskAndSaveSettings(HWND owner)
+{
+    char path[MAX_PATH];
+    lstrcpynA(path, SettingsPath, MAX_PATH);
+    if (!AskSaveFileName(owner, SettingsFilter, SettingsFileExtension, path))
+        return;
+    static SettingsImage image;
+    static char bytes[SETTINGS_FILE_CAPACITY];
+    TextBuffer file = {bytes, sizeof bytes, 0};
+    CommittedSettingsImage(&image);
+    if (!WriteSettingsFile(image, &file)) {
+        MessageBoxA(owner, "Параметры не поместились в файл: ничего не записано.", "Lumevra", MB_OK | MB_ICONERROR);
+        return;
+    }
+    if (WriteFileWhole(owner, path, file.text, file.length))
+        lstrcpynA(SettingsPath, path, MAX_PATH);
 }

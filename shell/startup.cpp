@@ -103,6 +103,7 @@ int RunProgram(HINSTANCE instance, const char *settingsFile)
     hInst = instance;
     InstallWindowSystem();
     InstallDialogHost();
+    ResetSettingsFiles();
     InitCommonControls();
     RegisterClasses(hInst);
     if (!CreateMainWindow(hInst))
