@@ -55,11 +55,12 @@
 
 /* ---- Counters and findings ------------------------------------------------ */
 
-static unsigned long long InputCount, CommitCount;
+static unsigned long long InputCount, CommitCount, FileCount, AcceptedFileCount;
 
 static void PrintFigure()
 {
-    fprintf(stderr, "settings fuzzer: %llu inputs, %llu commits\n", InputCount, CommitCount);
+    fprintf(stderr, "settings fuzzer: %llu inputs, %llu commits, %llu settings files (%llu accepted)\n",
+            InputCount, CommitCount, FileCount, AcceptedFileCount);
 }
 
 /* Shows a text with its bytes below 0x20, its backslashes and its bytes above
@@ -964,6 +965,7 @@ static bool IsSettingsFile(const uint8_t *data, size_t size)
 
 static void OpenSettingsFile(const uint8_t *data, size_t size)
 {
+    FileCount++;
     StartProgram();
     SaveCommittedState();
     static SettingsImage image;
@@ -990,6 +992,7 @@ static void OpenSettingsFile(const uint8_t *data, size_t size)
     }
     CommitSettingsImage(image);
     CommitCount++;
+    AcceptedFileCount++;
     Require(ViewerTextCount == 3, "an opened file does not commit the three dialogs");
     CheckProgram();
     CheckSavedFileReadsBack();
