@@ -385,12 +385,17 @@ static int RowOfWord(const LineContext &c, const BoundKey &bound, Span word)
     return -1;
 }
 
+static const int MAX_GROUP_ROWS = 32;
+static_assert((int)CLASS_STYLE_ROWS <= MAX_GROUP_ROWS && (int)WINDOW_STYLE_ROWS <= MAX_GROUP_ROWS &&
+                  (int)EX_STYLE_ROWS <= MAX_GROUP_ROWS,
+              "the flags of a check-box group are gathered in MAX_GROUP_ROWS");
+
 /* "0", or names of the group's rows joined by '|'. */
 static bool ReadFlags(const LineContext &c, const BoundKey &bound)
 {
     Span value = CutComment(c.value);
     int count = bound.binding->count;
-    int32_t flags[32] = {0};
+    int32_t flags[MAX_GROUP_ROWS] = {0};
     if (!SpanIs(value, "0")) {
         const char *p = value.p, *end = value.p + value.n;
         for (;;) {
