@@ -8,9 +8,12 @@
  * control answers WM_GETFONT with, against the control's client rectangle
  * less what the system draws there besides the text: the box of a check box
  * or radio button and the gap after it, the frame of a push button, the
- * frame and indent of a group box. The program itself is not started.
+ * frame and indent of a group box; the program itself is not started for
+ * this. The choices of the lists are measured in the live program's pages,
+ * which fill them, against the field where the list shows its choice.
  */
 #include "tests/wine/harness.h"
+#include "tests/wine/dialog_cases.h"
 
 #include <string>
 
@@ -201,4 +204,57 @@ TEST(TextFit, DialogsGetTheirOwnFont)
     int points8 = MulDiv(8, dpi, 72);
     EXPECT_GE(tm.tmHeight, points8) << dpi << " dpi";
     EXPECT_LE(tm.tmHeight, points8 + points8 / 2) << dpi << " dpi";
+}
+
+/* Every choice of every list and position box, as the pages fill them,
+ * fits the field that shows the chosen one (for a box the user types into,
+ * the field is its edit control). */
+using TextFitOfChoices = ProgramTest;
+
+TEST_F(TextFitOfChoices, EveryChoiceFitsTheFieldThatShowsIt)
+{
+    std::string failures;
+    for (const DialogCase *c : AllDialogs) {
+        for (int tab = 0; tab < c->tabs; tab++) {
+            HWND dialog = OpenAt(*c, tab);
+            ASSERT_NE(dialog, nullptr) << c->name << " dialog, tab " << tab;
+            for (HWND box : ChildWindows(PageOf(dialog))) {
+                if (ClassNameOf(box) != "ComboBox")
+                    continue;
+                COMBOBOXINFO info = {};
+                info.cbSize = sizeof info;
+                ASSERT_TRUE(GetComboBoxInfo(box, &info));
+                RECT field = info.rcItem;
+                if (info.hwndItem != NULL && info.hwndItem != box) {
+                    /* The edit's text area, less its margins. */
+                    SendMessageA(info.hwndItem, EM_GETRECT, 0, (LPARAM)&field);
+                }
+                SIZE room = {field.right - field.left, field.bottom - field.top};
+                HDC dc = GetDC(box);
+                int dpi = GetDeviceCaps(dc, LOGPIXELSY);
+                HGDIOBJ old = SelectObject(dc, (HFONT)SendMessageA(box, WM_GETFONT, 0, 0));
+                int items = (int)SendMessageA(box, CB_GETCOUNT, 0, 0);
+                for (int i = 0; i < items; i++) {
+                    char text[256] = "";
+                    if (SendMessageA(box, CB_GETLBTEXTLEN, i, 0) >= (LRESULT)sizeof text)
+                        continue;
+                    SendMessageA(box, CB_GETLBTEXT, i, (LPARAM)text);
+                    RECT extent = {0, 0, 0, 0};
+                    DrawTextA(dc, text, -1, &extent, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+                    SIZE need = {extent.right - extent.left, extent.bottom - extent.top};
+                    if (need.cx > room.cx || need.cy > room.cy)
+                        failures += std::string(c->name) + " dialog, tab \"" + c->labels[tab] + "\", list " +
+                                    std::to_string(GetDlgCtrlID(box)) + ", choice \"" + text + "\": the text takes " +
+                                    std::to_string(need.cx) + " x " + std::to_string(need.cy) +
+                                    " px, the field leaves it " + std::to_string(room.cx) + " x " +
+                                    std::to_string(room.cy) + " px (" + std::to_string(dpi) + " dpi)\n";
+                }
+                SelectObject(dc, old);
+                ReleaseDC(box, dc);
+                EXPECT_GT(items, 0) << c->name << " dialog, list " << GetDlgCtrlID(box) << " holds no choices";
+            }
+            ASSERT_TRUE(CloseWith(dialog, IDCANCEL));
+        }
+    }
+    EXPECT_TRUE(failures.empty()) << failures;
 }
