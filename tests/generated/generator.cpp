@@ -17,6 +17,7 @@
 #include "codegen/platform.h"
 #include "codegen/source.h"
 #include "settings/options.h"
+#include "tests/common/expected_facts.h"
 #include "tests/common/null_window_system.h"
 #include "tests/common/program_cases.h"
 #include "tests/common/window_facts.h"
@@ -36,19 +37,7 @@ static bool WriteCase(const char *dir, int n, const ProgramCase &c)
     ok = fclose(source) == 0 && ok;
 
     WindowFacts expected;
-    ClearWindowFacts(&expected);
-    snprintf(expected.className, sizeof expected.className, "%s", CreateParams.lpClassName);
-    snprintf(expected.caption, sizeof expected.caption, "%s", CreateParams.lpWindowName);
-    expected.style = CreateParams.dwStyle;
-    expected.exStyle = CreateParams.dwExStyle;
-    expected.classStyle = ExperimentalClassRecord.style;
-    const int32_t positions[4] = {CreateParams.x, CreateParams.y, CreateParams.nWidth, CreateParams.nHeight};
-    for (int k = 0; k < 4; k++) {
-        expected.given[k] = (uint32_t)positions[k] != POSITION_DEFAULT;
-        expected.position[k] = expected.given[k] ? positions[k] : 0;
-    }
-    expected.show = CreateParams.nCmdShow;
-    expected.defaultProcedure = ExperimentalClassRecord.lpfnWndProc == WindowSystem.procedures[PROC_DEFAULT];
+    ExpectedWindowFacts(&expected);
     expected.drawingCompared = c.drawingCompared ? 1 : 0;
     snprintf(path, sizeof path, "%s\\case_%d.expect", dir, n);
     if (!WriteWindowFacts(path, expected)) {

@@ -64,13 +64,7 @@ static bool ReadFacts(const std::string &path, WindowFacts *f)
 /* The folder of the facts, as a path of Wine's Z: drive. */
 static std::string CasesFolder()
 {
-    const char *unix = getenv("LUMEVRA_GENERATED_CASES");
-    if (unix == NULL || unix[0] == '\0')
-        return std::string();
-    std::string path = unix[0] == '/' ? "Z:" : "";
-    for (const char *p = unix; *p; p++)
-        path += *p == '/' ? '\\' : *p;
-    return path;
+    return WindowsPathFromEnvironment("LUMEVRA_GENERATED_CASES");
 }
 
 /* The client area a generated program drew, as the checker leaves it: a

@@ -7,10 +7,21 @@
  * (the class menu or the window menu, EXPERIMENTAL or the main menu), and
  * it is the fixtures' script of those menus; saving over a file asks first
  * and then replaces it whole; Cancel writes nothing.
+ *
+ * The programs saved with a menu are also left, with their scripts, in the
+ * folder that LUMEVRA_SAVED_CASES names (as case_NAME.c and case_NAME.rc),
+ * each with case_NAME.expect: the facts its window must show, the menu of
+ * the live window of the same settings among them. tests/generated builds
+ * each program with its script and runs it, and the compiled window's menu
+ * must be the live window's.
  */
 #include "tests/wine/experimental_support.h"
 
 #include <set>
+
+#include "shell/menu_walk.h"
+#include "tests/common/expected_facts.h"
+#include "tests/common/menu_facts.h"
 
 namespace {
 
@@ -202,7 +213,46 @@ struct MenuSaveCase {
     std::vector<const char *> menus;
 };
 
-class SaveProgramMenus : public SaveProgram, public ::testing::WithParamInterface<MenuSaveCase> {};
+class SaveProgramMenus : public SaveProgram, public ::testing::WithParamInterface<MenuSaveCase> {
+protected:
+    /* The saved cases of an earlier run go before this one's are left. */
+    static void SetUpTestSuite()
+    {
+        std::string saved = WindowsPathFromEnvironment("LUMEVRA_SAVED_CASES");
+        if (saved.empty())
+            return;
+        CreateDirectoryA(saved.c_str(), NULL);
+        for (const std::string &name : FilesIn(saved))
+            DeleteFileA((saved + "\\" + name).c_str());
+    }
+
+    /* The program and its script as saved, and the facts of the live
+     * window that "Создать окно" makes with the same settings. */
+    void LeaveForBuilding(const MenuSaveCase &c)
+    {
+        std::string saved = WindowsPathFromEnvironment("LUMEVRA_SAVED_CASES");
+        if (saved.empty())
+            return;
+        std::string base = saved + "\\case_" + c.name;
+        EXPECT_TRUE(CopyFileA(In("window.c").c_str(), (base + ".c").c_str(), FALSE));
+        EXPECT_TRUE(CopyFileA(In("window.rc").c_str(), (base + ".rc").c_str(), FALSE));
+
+        HWND hwnd = CreateByMenu();
+        ASSERT_NE((HWND)NULL, hwnd);
+        static const char *const names[3] = {NULL, "EXPERIMENTAL", "MAINWNDMENU"};
+        const char *carried = names[c.windowMenu] ? names[c.windowMenu] : names[c.classMenu];
+        static MenuScriptMenu live;
+        BOOL read = FALSE;
+        WindowFacts expected;
+        RunOnGuiThread([&] {
+            read = ReadLoadedMenu(GetMenu(hwnd), carried, &live);
+            ExpectedWindowFacts(&expected);
+        });
+        ASSERT_TRUE(read) << "the live window's menu could not be read";
+        snprintf(expected.menu, sizeof expected.menu, "%s", MenuFactsText(live).c_str());
+        EXPECT_TRUE(WriteWindowFacts((base + ".expect").c_str(), expected));
+    }
+};
 
 TEST_P(SaveProgramMenus, ScriptBesideTheProgramHoldsExactlyTheMenusLoaded)
 {
@@ -216,6 +266,7 @@ TEST_P(SaveProgramMenus, ScriptBesideTheProgramHoldsExactlyTheMenusLoaded)
         script += Fixture(menu);
     EXPECT_TRUE(SameBytes(script, Bytes(In("window.rc"))));
     EXPECT_EQ((std::set<std::string>{"window.c", "window.rc"}), FilesIn(folder));
+    LeaveForBuilding(c);
 }
 
 INSTANTIATE_TEST_SUITE_P(
