@@ -6,7 +6,11 @@
  * resource script is written exactly when the program loads a menu by name
  * (the class menu or the window menu, EXPERIMENTAL or the main menu), and
  * it is the fixtures' script of those menus; saving over a file asks first
- * and then replaces it whole; Cancel writes nothing.
+ * and then replaces it whole; Cancel writes nothing; into a folder without
+ * write access (LUMEVRA_UNWRITABLE_FOLDER, made so by
+ * prepare-unwritable-folder) the save fails with a message box that names
+ * the file and gives the system's reason, and leaves the old files there
+ * as they were.
  *
  * The programs saved with a menu are also left, with their scripts, in the
  * folder that LUMEVRA_SAVED_CASES names (as case_NAME.c and case_NAME.rc),
@@ -322,5 +326,53 @@ TEST_F(SaveProgram, CancelWritesNothing)
     ASSERT_TRUE(WaitWindowGone(dialog)) << "Esc did not close the Save As dialog";
     SyncGui();
     EXPECT_TRUE(FilesIn(folder).empty());
+    EXPECT_TRUE(ProgramRunning());
+}
+
+TEST_F(SaveProgram, IntoAFolderWithoutWriteAccessTellsAndLeavesTheOldFiles)
+{
+    const std::string locked = WindowsPathFromEnvironment("LUMEVRA_UNWRITABLE_FOLDER");
+    ASSERT_FALSE(locked.empty()) << "LUMEVRA_UNWRITABLE_FOLDER names the folder without write access";
+    const std::string program = locked + "\\window.c";
+    const std::string script = locked + "\\window.rc";
+    const std::string oldProgram = Bytes(program);
+    const std::string oldScript = Bytes(script);
+    ASSERT_FALSE(oldProgram.empty());
+    {
+        /* The folder really refuses a new file. */
+        HANDLE probe = CreateFileA((locked + "\\probe").c_str(), GENERIC_WRITE, 0, NULL, CREATE_NEW, 0, NULL);
+        if (probe != INVALID_HANDLE_VALUE) {
+            CloseHandle(probe);
+            DeleteFileA((locked + "\\probe").c_str());
+            FAIL() << locked << " accepts new files: the failure cannot be shown there";
+        }
+    }
+
+    CommitDialog(ClassDialog, [](WorkingCopyRecord &w) { w.classMenuChoice = 1; });
+    HWND dialog = OpenAndType(program);
+    ASSERT_NE((HWND)NULL, dialog);
+    PressKey(VK_RETURN);
+    HWND question = WaitForBoxOwnedBy(dialog);
+    ASSERT_NE((HWND)NULL, question) << "saving over a file did not ask";
+    PostButtonClick(question, IDYES);
+    ASSERT_TRUE(WaitWindowGone(dialog, 10000));
+
+    HWND box = WaitForBoxOwnedBy(hMainWnd);
+    ASSERT_NE((HWND)NULL, box) << "the failed save showed no message box";
+    EXPECT_EQ("Lumevra", WindowText(box));
+    const std::string text = MessageText(box);
+    EXPECT_NE(std::string::npos, text.find(program)) << "the box names the file: " << text;
+    char reason[512] = "";
+    FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, NULL, ERROR_ACCESS_DENIED, 0, reason,
+                   sizeof reason, NULL);
+    ASSERT_NE('\0', reason[0]);
+    EXPECT_NE(std::string::npos, text.find(reason)) << "the box gives the system's reason: " << text;
+    PostButtonClick(box, IDOK);
+    ASSERT_TRUE(WaitWindowGone(box));
+    SyncGui();
+
+    EXPECT_TRUE(SameBytes(oldProgram, Bytes(program)));
+    EXPECT_TRUE(SameBytes(oldScript, Bytes(script)));
+    EXPECT_EQ((std::set<std::string>{"window.c", "window.rc"}), FilesIn(locked)) << "no temporary file left";
     EXPECT_TRUE(ProgramRunning());
 }
