@@ -14,6 +14,16 @@
 #include "settings/options.h"
 #include "tests/common/window_facts.h"
 
+/* The resource name of the menu the window carries: the window menu's if
+ * one is loaded, else the class menu's; null when it has none. */
+inline const char *CarriedMenuName()
+{
+    const ChoiceEntry *windowMenu = ChosenEntry(WindowMenuChoices, WindowChoiceOptions[WINDOW_CHOICE_MENU].value);
+    if (windowMenu != 0 && windowMenu->name != 0)
+        return windowMenu->name;
+    return ExperimentalClassRecord.lpszMenuName;
+}
+
 /* Every fact but the drawing and the menu, which the caller states. */
 inline void ExpectedWindowFacts(WindowFacts *expected)
 {

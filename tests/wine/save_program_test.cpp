@@ -243,13 +243,11 @@ protected:
 
         HWND hwnd = CreateByMenu();
         ASSERT_NE((HWND)NULL, hwnd);
-        static const char *const names[3] = {NULL, "EXPERIMENTAL", "MAINWNDMENU"};
-        const char *carried = names[c.windowMenu] ? names[c.windowMenu] : names[c.classMenu];
         static MenuScriptMenu live;
         BOOL read = FALSE;
         WindowFacts expected;
         RunOnGuiThread([&] {
-            read = ReadLoadedMenu(GetMenu(hwnd), carried, &live);
+            read = ReadLoadedMenu(GetMenu(hwnd), CarriedMenuName(), &live);
             ExpectedWindowFacts(&expected);
         });
         ASSERT_TRUE(read) << "the live window's menu could not be read";
