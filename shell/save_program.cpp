@@ -6,6 +6,7 @@
 #include "shell/save_program.h"
 
 #include "codegen/menu_script.h"
+#include "codegen/platform.h"
 #include "codegen/source.h"
 #include "files/files.h"
 #include "shell/app.h"
@@ -44,8 +45,17 @@ static BOOL SaveMenuScript(HWND owner, const char *path)
     char script[MAX_PATH];
     ScriptPathOf(path, script);
     for (int32_t i = 0; i < count; i++) {
-        if (!ReadResourceMenu(hInst, names[i], &LoadedMenus[i])) {
-            ShowFileError(owner, "Не удалось прочитать меню для файла", script, GetLastError());
+        /* Loaded as "Создать окно" loads a window menu, from the program's
+         * own resources. */
+        SetLastError(0);
+        HMENU loaded = (HMENU)WindowSystem.loadMenu(hInst, names[i]);
+        BOOL read = loaded && ReadLoadedMenu(loaded, names[i], &LoadedMenus[i]);
+        DWORD error = GetLastError();
+        if (loaded)
+            DestroyMenu(loaded);
+        if (!read) {
+            ShowFileError(owner, "Не удалось прочитать меню для файла", script,
+                          error ? error : (DWORD)ERROR_RESOURCE_NAME_NOT_FOUND);
             return FALSE;
         }
     }

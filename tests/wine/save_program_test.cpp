@@ -374,3 +374,27 @@ TEST_F(SaveProgram, IntoAFolderWithoutWriteAccessTellsAndLeavesTheOldFiles)
     EXPECT_EQ((std::set<std::string>{"window.c", "window.rc"}), FilesIn(locked)) << "no temporary file left";
     EXPECT_TRUE(ProgramRunning());
 }
+
+/* The menus cannot be read (the test build's switch makes LoadMenu fail):
+ * the program is saved, the script is not, and a message box says so,
+ * naming the script. */
+TEST_F(SaveProgram, AScriptWhoseMenusCannotBeReadIsToldAndNotWritten)
+{
+    CommitDialog(ClassDialog, [](WorkingCopyRecord &w) { w.classMenuChoice = 1; });
+    RunOnGuiThread([] { FaultCountdown[FAULT_LOADMENU] = 1; });
+    HWND dialog = OpenAndType(In("window.c"));
+    ASSERT_NE((HWND)NULL, dialog);
+    PressKey(VK_RETURN);
+    ASSERT_TRUE(WaitWindowGone(dialog, 10000));
+    HWND box = WaitForBoxOwnedBy(hMainWnd);
+    ASSERT_NE((HWND)NULL, box) << "no message box for the script";
+    EXPECT_EQ("Lumevra", WindowText(box));
+    const std::string text = MessageText(box);
+    EXPECT_NE(std::string::npos, text.find("Не удалось прочитать меню")) << text;
+    EXPECT_NE(std::string::npos, text.find(In("window.rc"))) << "the box names the script: " << text;
+    PostButtonClick(box, IDOK);
+    ASSERT_TRUE(WaitWindowGone(box));
+    SyncGui();
+    EXPECT_TRUE(SameBytes(ViewerText(), Bytes(In("window.c"))));
+    EXPECT_EQ((std::set<std::string>{"window.c"}), FilesIn(folder)) << "no script, no temporary file";
+}
