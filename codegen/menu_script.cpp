@@ -21,7 +21,10 @@ int32_t MenusLoadedByName(const char *names[2])
     return count;
 }
 
-void AppendScriptString(TextBuffer *script, const char *text)
+/* A text for the inside of a resource script's string: a double quote
+ * becomes "", a backslash \\ and a tab \t; every other byte is copied as
+ * it is. */
+static void AppendScriptString(TextBuffer *script, const char *text)
 {
     for (const char *p = text; *p; p++) {
         switch (*p) {

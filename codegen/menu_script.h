@@ -45,14 +45,10 @@ int32_t MenusLoadedByName(const char *names[2]);
 
 /* The resource script of the menus, in code page 1251 with CR LF line ends:
  * a comment, #pragma code_page(1251), the language of the program's own
- * resources, and each menu with its popups and items in order. The buffer
+ * resources, and each menu with its popups and items in order; in the
+ * texts a double quote is written "", a backslash \\ and a tab \t. The buffer
  * is cleared first; a script that does not fit is cut (it never happens
  * with MENU_SCRIPT_CAPACITY and this program's menus). */
 void BuildMenuScript(TextBuffer *script, const MenuScriptMenu *menus, int32_t count);
-
-/* Appends a text for the inside of a resource script's string: a double
- * quote becomes "", a backslash \\ and a tab \t; every other byte is
- * copied as it is. */
-void AppendScriptString(TextBuffer *script, const char *text);
 
 #endif
