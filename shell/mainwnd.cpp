@@ -18,6 +18,7 @@
 #include "shell/app.h"
 #include "shell/experimental.h"
 #include "shell/internal.h"
+#include "shell/save_program.h"
 
 HWND hEditWnd;
 HFONT hEditFont;
@@ -100,6 +101,9 @@ static LRESULT OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam)
         return 0;
     case IDM_CREATEWINDOW:
         CreateExperimentalWindow();
+        return 0;
+    case IDM_SAVEPROGRAM:
+        SaveProgram(hwnd);
         return 0;
     case IDM_CLASSDLG:
         OpenParamDialog(hwnd, ClassDialog);
