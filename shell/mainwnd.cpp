@@ -18,6 +18,7 @@
 #include "shell/app.h"
 #include "shell/experimental.h"
 #include "shell/internal.h"
+#include "shell/save_program.h"
 #include "shell/settings_files.h"
 
 HWND hEditWnd;
@@ -107,6 +108,9 @@ static LRESULT OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam)
         return 0;
     case IDM_SAVESETTINGS:
         AskAndSaveSettings(hwnd);
+        return 0;
+    case IDM_SAVEPROGRAM:
+        SaveProgram(hwnd);
         return 0;
     case IDM_CLASSDLG:
         OpenParamDialog(hwnd, ClassDialog);

@@ -14,90 +14,9 @@
 #include "tests/wine/experimental_support.h"
 
 #include "settingsfile/settingsfile.h"
+#include "tests/wine/file_dialogs.h"
 
 namespace {
-
-/* The name field of a file dialog: the combo box of the Explorer-style
- * dialog (cmb13) or its edit (edt1). */
-HWND FileNameField(HWND dialog)
-{
-    HWND field = GetDlgItem(dialog, 0x47c);
-    return field ? field : GetDlgItem(dialog, 0x480);
-}
-
-/* The Open or Save As dialog a command opened: a dialog of the GUI thread
- * with a name field. */
-HWND WaitForFileDialog()
-{
-    HWND found = NULL;
-    WaitUntil([&] {
-        for (HWND w : GuiThreadWindows())
-            if (ClassNameOf(w) == "#32770" && IsWindowVisible(w) && FileNameField(w)) {
-                found = w;
-                return true;
-            }
-        return false;
-    }, 10000);
-    return found;
-}
-
-/* A message box of the GUI thread owned by a window. */
-HWND WaitForMessageBoxOf(HWND owner)
-{
-    HWND found = NULL;
-    WaitUntil([&] {
-        for (HWND w : GuiThreadWindows())
-            if (ClassNameOf(w) == "#32770" && GetWindow(w, GW_OWNER) == owner && GetDlgItem(w, 0xFFFF)) {
-                found = w;
-                return true;
-            }
-        return false;
-    }, 10000);
-    return found;
-}
-
-std::string BytesOf(const std::string &path)
-{
-    std::string bytes;
-    EXPECT_TRUE(ReadFileBytes(path.c_str(), &bytes)) << "cannot read " << path;
-    return bytes;
-}
-
-bool WriteBytesTo(const std::string &path, const std::string &bytes)
-{
-    FILE *f = fopen(path.c_str(), "wb");
-    if (!f)
-        return false;
-    bool ok = fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    return fclose(f) == 0 && ok;
-}
-
-/* Two byte strings, with their sizes and the first byte where they differ
- * when they do. */
-::testing::AssertionResult EqualBytes(const std::string &expected, const std::string &actual)
-{
-    if (expected == actual)
-        return ::testing::AssertionSuccess();
-    size_t at = 0;
-    while (at < expected.size() && at < actual.size() && expected[at] == actual[at])
-        at++;
-    return ::testing::AssertionFailure() << "expected " << expected.size() << " bytes, got " << actual.size()
-                                         << "; they differ from byte " << at << ": \""
-                                         << expected.substr(at, 40) << "\" against \"" << actual.substr(at, 40)
-                                         << "\"";
-}
-
-std::string FixtureBytes(const char *name)
-{
-    return BytesOf(SourcePath("tests/fixtures/") + name);
-}
-
-std::string ViewerText()
-{
-    std::string text;
-    RunOnGuiThread([&] { text = WindowText(hEditWnd); });
-    return text;
-}
 
 /* The settings file of the committed settings, as the writer makes it. */
 std::string CommittedFile()
@@ -148,74 +67,7 @@ std::string Utf8(const char *cp1251)
 
 }  // namespace
 
-class SettingsFiles : public ProgramTest {
-protected:
-    std::string folder;
-
-    void SetUp() override
-    {
-        ProgramTest::SetUp();
-        char temp[MAX_PATH];
-        GetTempPathA(sizeof temp, temp);
-        char name[MAX_PATH];
-        wsprintfA(name, "%slumevra-settings-%lu-%lu", temp, GetCurrentProcessId(), GetTickCount());
-        folder = name;
-        ASSERT_TRUE(CreateDirectoryA(folder.c_str(), NULL)) << "cannot make " << folder;
-    }
-
-    void TearDown() override
-    {
-        ProgramTest::TearDown();
-        WIN32_FIND_DATAA found;
-        HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
-        if (search != INVALID_HANDLE_VALUE) {
-            do {
-                if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-                    DeleteFileA((folder + "\\" + found.cFileName).c_str());
-            } while (FindNextFileA(search, &found));
-            FindClose(search);
-        }
-        RemoveDirectoryA(folder.c_str());
-    }
-
-    std::string In(const char *name) const { return folder + "\\" + name; }
-
-    /* A menu command that opens a file dialog, the proposed name checked
-     * and replaced by the path as a user types it; the dialog stays open. */
-    HWND CommandAndType(WPARAM command, const char *proposed, const std::string &path)
-    {
-        MenuCommand(hMainWnd, command);
-        HWND dialog = WaitForFileDialog();
-        if (!dialog) {
-            ADD_FAILURE() << "the command opened no file dialog";
-            return NULL;
-        }
-        HWND field = FileNameField(dialog);
-        HWND edit = ClassNameOf(field) == "ComboBox" ? GetWindow(field, GW_CHILD) : field;
-        if (proposed != nullptr) {
-            EXPECT_EQ(proposed, WindowText(edit)) << "the proposed name";
-        }
-        ClickControl(edit);
-        PressKey(VK_END);
-        for (size_t n = WindowText(edit).size(); n > 0; n--)
-            PressKey(VK_BACK);
-        TypeText(path.c_str());
-        EXPECT_TRUE(WaitUntil([&] { return WindowText(edit) == path; }))
-            << "the name field shows " << WindowText(edit) << " instead of " << path;
-        return dialog;
-    }
-
-    /* The whole of a command whose dialog is answered with a typed path and
-     * Enter. */
-    void ChooseFile(WPARAM command, const char *proposed, const std::string &path)
-    {
-        HWND dialog = CommandAndType(command, proposed, path);
-        ASSERT_NE((HWND)NULL, dialog);
-        PressKey(VK_RETURN);
-        ASSERT_TRUE(WaitWindowGone(dialog, 10000)) << "the file dialog stayed open";
-        SyncGui();
-    }
-};
+class SettingsFiles : public FileFolderTest {};
 
 TEST_F(SettingsFiles, SaveWritesTheCommittedSettings)
 {
@@ -227,8 +79,8 @@ TEST_F(SettingsFiles, SaveWritesTheCommittedSettings)
     /* A name without the extension gets it. */
     ChooseFile(IDM_SAVESETTINGS, "параметры.lumevra", In("lesson"));
 
-    std::string saved = BytesOf(In("lesson.lumevra"));
-    EXPECT_TRUE(EqualBytes(CommittedFile(), saved));
+    std::string saved = Bytes(In("lesson.lumevra"));
+    EXPECT_TRUE(SameBytes(CommittedFile(), saved));
     EXPECT_EQ(0u, saved.find("lumevra-settings 1\n"));
     EXPECT_NE(std::string::npos, saved.find("\nwindow.caption = \"" + Utf8("Урок \\\"первый\\\"\\r\\n") + "\"\n"));
     EXPECT_NE(std::string::npos, saved.find("\nwindow.x = -40\n"));
@@ -248,12 +100,12 @@ TEST_F(SettingsFiles, SaveWritesTheCommittedSettings)
 TEST_F(SettingsFiles, SaveOverAFileAsksFirstAndThenReplacesItWhole)
 {
     const std::string old = "lumevra-settings 1\n" + std::string(5000, '#') + "\n";
-    ASSERT_TRUE(WriteBytesTo(In("old.lumevra"), old));
+    ASSERT_TRUE(WriteBytes(In("old.lumevra"), old));
 
     HWND dialog = CommandAndType(IDM_SAVESETTINGS, nullptr, In("old.lumevra"));
     ASSERT_NE((HWND)NULL, dialog);
     PressKey(VK_RETURN);
-    HWND question = WaitForMessageBoxOf(dialog);
+    HWND question = WaitForBoxOwnedBy(dialog);
     ASSERT_NE((HWND)NULL, question) << "saving over a file did not ask";
     PostButtonClick(question, IDNO);
     ASSERT_TRUE(WaitWindowGone(question));
@@ -261,31 +113,31 @@ TEST_F(SettingsFiles, SaveOverAFileAsksFirstAndThenReplacesItWhole)
     PostButtonClick(dialog, IDCANCEL);
     ASSERT_TRUE(WaitWindowGone(dialog));
     SyncGui();
-    EXPECT_TRUE(EqualBytes(old, BytesOf(In("old.lumevra"))));
+    EXPECT_TRUE(SameBytes(old, Bytes(In("old.lumevra"))));
 
     dialog = CommandAndType(IDM_SAVESETTINGS, nullptr, In("old.lumevra"));
     ASSERT_NE((HWND)NULL, dialog);
     PressKey(VK_RETURN);
-    question = WaitForMessageBoxOf(dialog);
+    question = WaitForBoxOwnedBy(dialog);
     ASSERT_NE((HWND)NULL, question);
     PostButtonClick(question, IDYES);
     ASSERT_TRUE(WaitWindowGone(dialog, 10000));
     SyncGui();
-    EXPECT_TRUE(EqualBytes(FixtureBytes("settings/startup.lumevra"), BytesOf(In("old.lumevra"))));
+    EXPECT_TRUE(SameBytes(Fixture("settings/startup.lumevra"), Bytes(In("old.lumevra"))));
 }
 
 TEST_F(SettingsFiles, OpenReplacesTheSettingsOfAllThreeDialogs)
 {
     HWND before = CreateByMenu();
     ASSERT_NE((HWND)NULL, before);
-    ASSERT_TRUE(WriteBytesTo(In("exercise.lumevra"), FixtureBytes("settings/exercise.lumevra")));
+    ASSERT_TRUE(WriteBytes(In("exercise.lumevra"), Fixture("settings/exercise.lumevra")));
 
     ChooseFile(IDM_OPENSETTINGS, "параметры.lumevra", In("exercise.lumevra"));
     EXPECT_TRUE(WaitWindowGone(before)) << "the experimental windows were not closed";
     EXPECT_TRUE(ListedWindows().empty());
 
     /* The program text is the one print mode gives for the file. */
-    EXPECT_TRUE(EqualBytes(Printed(In("exercise.lumevra")), ViewerText()));
+    EXPECT_TRUE(SameBytes(Printed(In("exercise.lumevra")), ViewerText()));
     EXPECT_NE(std::string::npos, ViewerText().find("\r\n\tcls.style = CS_HREDRAW | CS_VREDRAW;\r\n"));
 
     /* The class is registered anew from the file's class settings. */
@@ -323,10 +175,10 @@ TEST_P(SettingsFilesRefused, OpenShowsWhyAndChangesNothing)
     ASSERT_NE((HWND)NULL, window);
     std::string text = ViewerText();
     std::string path = In("bad.lumevra");
-    ASSERT_TRUE(WriteBytesTo(path, bad.bytes));
+    ASSERT_TRUE(WriteBytes(path, bad.bytes));
 
     ChooseFile(IDM_OPENSETTINGS, nullptr, path);
-    HWND box = WaitForMessageBoxOf(hMainWnd);
+    HWND box = WaitForBoxOwnedBy(hMainWnd);
     ASSERT_NE((HWND)NULL, box) << "a bad file was refused without a message";
     EXPECT_EQ("Lumevra", WindowText(box));
     std::string message = MessageText(box);
@@ -355,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SettingsFiles, ProgramStartedWithAFileOpensIt)
 {
     std::string path = In("exercise.lumevra");
-    ASSERT_TRUE(WriteBytesTo(path, FixtureBytes("settings/exercise.lumevra")));
+    ASSERT_TRUE(WriteBytes(path, Fixture("settings/exercise.lumevra")));
     std::string printed = Printed(path);
     ASSERT_NE(std::string::npos, printed.find("\"Упражнение «Щелчок»\""));
 
@@ -365,7 +217,7 @@ TEST_F(SettingsFiles, ProgramStartedWithAFileOpensIt)
     ASSERT_NE((HWND)NULL, main) << "lumevra.exe with a file showed no main window";
     EXPECT_TRUE(WaitUntil([&] { return ProcessViewerText(main) == printed; }, 10000))
         << "the viewer does not show the file's program";
-    EXPECT_TRUE(EqualBytes(printed, ProcessViewerText(main)));
+    EXPECT_TRUE(SameBytes(printed, ProcessViewerText(main)));
     PostMessageA(main, WM_COMMAND, IDM_EXIT, 0);
     EXPECT_EQ(0, WaitProcessExit(child));
 }
@@ -374,13 +226,13 @@ TEST(PrintMode, StartupProgramOnStandardOutput)
 {
     std::string out, err;
     EXPECT_EQ(0, RunLumevraExeCapturing("/print", &out, &err));
-    EXPECT_TRUE(EqualBytes(FixtureBytes("default_program.txt"), out));
+    EXPECT_TRUE(SameBytes(Fixture("default_program.txt"), out));
     EXPECT_EQ("", err);
 }
 
 TEST(PrintMode, StartupFileGivesTheStartupProgram)
 {
-    EXPECT_TRUE(EqualBytes(FixtureBytes("default_program.txt"), Printed(SourcePath("tests/fixtures/settings/startup.lumevra"))));
+    EXPECT_TRUE(SameBytes(Fixture("default_program.txt"), Printed(SourcePath("tests/fixtures/settings/startup.lumevra"))));
 }
 
 TEST(PrintMode, RefusedFileGoesToStandardErrorWithExitCodeOne)
@@ -388,7 +240,7 @@ TEST(PrintMode, RefusedFileGoesToStandardErrorWithExitCodeOne)
     char folder[MAX_PATH], path[MAX_PATH];
     GetTempPathA(sizeof folder, folder);
     ASSERT_NE(0u, GetTempFileNameA(folder, "lmb", 0, path));
-    ASSERT_TRUE(WriteBytesTo(path, "lumevra-settings 1\ndisplay.x = ten\n"));
+    ASSERT_TRUE(WriteBytes(path, "lumevra-settings 1\ndisplay.x = ten\n"));
     std::string out, err;
     int code = RunLumevraExeCapturing(std::string("/print \"") + path + "\"", &out, &err);
     DeleteFileA(path);
