@@ -306,6 +306,28 @@ TEST(MainWindowProcessEnd, CloseBoxEndsTheProcessWithCodeZero)
     EXPECT_FALSE(IsWindow(main));
 }
 
+/* The program's start on a thread of its own, with the main window's
+ * creation made to fail: it ends at once, with a code that says so. */
+static DWORD WINAPI StartWithoutMainWindow(void *)
+{
+    FaultCountdown[FAULT_MAIN_WINDOW] = 1;
+    return (DWORD)RunProgram(GetModuleHandleA(NULL));
+}
+
+TEST(MainWindowProcessEnd, AMainWindowThatCannotBeCreatedEndsTheProgramWithCodeOne)
+{
+    hMainWnd = NULL;
+    HANDLE thread = CreateThread(NULL, 0, StartWithoutMainWindow, NULL, 0, NULL);
+    ASSERT_NE(thread, (HANDLE)NULL);
+    ASSERT_EQ(WaitForSingleObject(thread, 10000), WAIT_OBJECT_0) << "the program did not end";
+    DWORD code = 0;
+    GetExitCodeThread(thread, &code);
+    CloseHandle(thread);
+    EXPECT_EQ(code, 1u);
+    EXPECT_EQ(FaultCountdown[FAULT_MAIN_WINDOW], 0) << "the main window's creation was not attempted";
+    EXPECT_EQ(hMainWnd, (HWND)NULL);
+}
+
 /* ---- The harness owns what a test starts -------------------------------- */
 
 /* Run only by the check below, which sets the switch: starts lumevra.exe and
