@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "resources/resource.h"
+#include "seams/faults.h"
 #include "shell/app.h"
 #include "shell/experimental.h"
 #include "shell/shell.h"
