@@ -53,14 +53,16 @@ test: bootstrap
 	@sh tools/test-run "$(BUILD)" $(MAKE) --no-print-directory test-steps
 
 # Before the builds: an earlier run of this build folder that was killed
-# may have left CTest running, with its Wine session; that is ended. Then
-# the Wine prefix is made in the background while the trees are built and
-# the native tests run (the session's start waits for it); that stops as
-# soon as this make is gone.
+# may have left CTest running, with its Wine sessions; that is ended. Then
+# the Wine prefixes (the tests' and the one of 144 dots per inch) are made
+# in the background while the trees are built and the native tests run (a
+# session's start waits for its prefix); that stops as soon as this make is
+# gone.
 test-start: bootstrap
 	@tools/wine-session end-run "$(BUILD)"
 	@mkdir -p "$(BUILD)/win32"
-	@tools/wine-session prepare "$(BUILD)/win32/wine-session" $$PPID >"$(BUILD)/win32/wine-prepare.log" 2>&1 </dev/null &
+	@tools/wine-session prepare "$(BUILD)/win32/wine-session" 96 $$PPID >"$(BUILD)/win32/wine-prepare.log" 2>&1 </dev/null &
+	@tools/wine-session prepare "$(BUILD)/win32/wine-run-144/session" 144 $$PPID >"$(BUILD)/win32/wine-prepare-144.log" 2>&1 </dev/null &
 
 test-steps: test-start native asan win32 fuzz-build
 	@echo "== native unit tests"
@@ -99,5 +101,9 @@ screenshots: bootstrap
 check-scripts: bootstrap
 	@sh tests/scripts/check-scripts
 
+# A test run that was interrupted may leave its folder without write
+# access behind (tests/wine/prepare-unwritable-folder); it is made
+# writable first, so that the tree can be removed.
 clean:
+	@[ ! -d "$(BUILD)/win32/unwritable-folder" ] || chmod u+w "$(BUILD)/win32/unwritable-folder"
 	rm -rf "$(BUILD)"

@@ -127,6 +127,10 @@ void ClickControl(HWND control);
 bool WaitInputHandled();
 /* Presses and releases a key (virtual-key code), with Alt held if asked. */
 void PressKey(WORD vk, bool withAlt = false);
+/* Presses a key while the modifiers (VK_CONTROL, VK_SHIFT, ...) are held. */
+void PressWithModifiers(const std::vector<WORD> &modifiers, WORD vk);
+/* The window of the program's GUI thread that has the keyboard focus. */
+HWND ProgramFocus();
 /* Types a text (CP1251 bytes) into the window that has the focus. */
 void TypeText(const char *text);
 /* Clicks the tab of the given index on a tab control. */
@@ -159,6 +163,9 @@ COLORREF ClientPixel(HWND hwnd, int x, int y);
  * (LUMEVRA_ARTIFACTS), named after the test; for looking at failures. */
 void SaveScreenshot(const char *name);
 
+/* A Unix path from the environment as a Windows path on Wine's Z: drive
+ * ("" when the variable is not set). */
+std::string WindowsPathFromEnvironment(const char *variable);
 /* Windows path of a file of the source tree (LUMEVRA_SOURCE_DIR). */
 std::string SourcePath(const char *relative);
 

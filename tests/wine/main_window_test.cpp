@@ -25,7 +25,7 @@ std::string DefaultProgram()
 {
     std::string bytes;
     EXPECT_TRUE(ReadFileBytes(SourcePath("tests/fixtures/default_program.txt").c_str(), &bytes));
-    EXPECT_EQ(bytes.size(), 1504u);
+    EXPECT_EQ(bytes.size(), 1495u);
     return bytes;
 }
 
@@ -60,14 +60,14 @@ TEST_F(MainWindow, CarriesTheMainMenu)
     static const MenuLine bar[] = {
         {"&Файл", (UINT)-1}, {"&Правка", (UINT)-1}, {"П&араметры", (UINT)-1},
     };
-    static const MenuLine items[3][5] = {
-        {{"&Создать окно", IDM_CREATEWINDOW}, {"", 0}, {"О п&рограмме...", IDM_ABOUT}, {"", 0},
-         {"&Выход", IDM_EXIT}},
+    static const MenuLine items[3][7] = {
+        {{"&Создать окно", IDM_CREATEWINDOW}, {"", 0}, {"Сохранить про&грамму...", IDM_SAVEPROGRAM}, {"", 0},
+         {"О п&рограмме...", IDM_ABOUT}, {"", 0}, {"&Выход", IDM_EXIT}},
         {{"&Копировать", IDM_COPY}, {"", 0}, {"&Выделить все", IDM_SELECTALL}},
         {{"К&ласс окна...", IDM_CLASSDLG}, {"&Окно...", IDM_WINDOWDLG},
          {"&Дополнительно...", IDM_DISPLAYDLG}},
     };
-    static const int itemCounts[3] = {5, 3, 3};
+    static const int itemCounts[3] = {7, 3, 3};
 
     HMENU menu = GetMenu(hMainWnd);
     ASSERT_NE(menu, (HMENU)NULL);
@@ -139,6 +139,22 @@ TEST_F(MainWindow, ViewerUsesCourierOfHeight14InRussianCharset)
     EXPECT_EQ(lf.lfCharSet, RUSSIAN_CHARSET);
     EXPECT_EQ(lf.lfPitchAndFamily, FF_MODERN | FIXED_PITCH);
     EXPECT_STREQ(lf.lfFaceName, "Courier");
+}
+
+/* Ctrl+A in the viewer, as a user presses it after clicking into the text
+ * (which leaves no selection). */
+TEST_F(MainWindow, CtrlASelectsTheWholeText)
+{
+    Activate(hMainWnd);
+    ClickControl(hEditWnd);
+    DWORD start = 0, end = 0;
+    SendMessageA(hEditWnd, EM_GETSEL, (WPARAM)&start, (LPARAM)&end);
+    ASSERT_EQ(start, end) << "a click leaves the caret, no selection";
+    PressWithModifiers({VK_CONTROL}, 'A');
+    SendMessageA(hEditWnd, EM_GETSEL, (WPARAM)&start, (LPARAM)&end);
+    EXPECT_EQ(start, 0u);
+    EXPECT_EQ(end, (DWORD)GetWindowTextLengthA(hEditWnd));
+    EXPECT_GT(end, 0u);
 }
 
 TEST_F(MainWindow, ViewerAcceptsNoTyping)
@@ -275,8 +291,8 @@ TEST_P(MainWindowProcess, OpensMaximizedWhateverTheStartupShowCommand)
     HWND viewer = NULL;
     ASSERT_TRUE(WaitUntil([&] {
         viewer = FindWindowExA(main, NULL, "Edit", NULL);
-        return viewer != NULL && WindowText(viewer).size() == 1504;
-    })) << "the main window's viewer did not come to show the 1504 bytes of the program";
+        return viewer != NULL && WindowText(viewer).size() == 1495;
+    })) << "the main window's viewer did not come to show the 1495 bytes of the program";
     EXPECT_TRUE(IsWindowVisible(main));
     EXPECT_TRUE(IsZoomed(main));
     EXPECT_FALSE(IsIconic(main));
