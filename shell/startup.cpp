@@ -12,6 +12,7 @@
 #include "codegen/platform.h"
 #include "codegen/source.h"
 #include "dialogs/dialogs.h"
+#include "seams/faults.h"
 #include "settings/options.h"
 #include "shell/app.h"
 #include "shell/experimental.h"
@@ -80,9 +81,11 @@ int ScaledToScreen(int pixels)
  * to the screen) and the default settings and text. */
 static int CreateMainWindow(HINSTANCE instance)
 {
-    HWND hwnd = CreateWindowExA(0, MainClassName, MainWindowTitle, WS_OVERLAPPEDWINDOW,
-                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                                NULL, NULL, instance, NULL);
+    HWND hwnd = FaultInjected(FAULT_MAIN_WINDOW)
+                    ? NULL
+                    : CreateWindowExA(0, MainClassName, MainWindowTitle, WS_OVERLAPPEDWINDOW,
+                                      CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                                      NULL, NULL, instance, NULL);
     if (hwnd == NULL)
         return 0;
     hMainWnd = hwnd;
@@ -107,6 +110,9 @@ static void InstallDialogHost()
     ParamDialogHost.registerExperimentalClass = RegisterExperimentalClass;
 }
 
+/* The exit code is the quit message's, 0; a program that could not create
+ * its main window, and so could show nothing, ends with 1 instead, so that
+ * whoever started it learns that it failed. */
 int RunProgram(HINSTANCE instance, const char *settingsFile)
 {
     hInst = instance;
@@ -116,7 +122,7 @@ int RunProgram(HINSTANCE instance, const char *settingsFile)
     InitCommonControls();
     RegisterClasses(hInst);
     if (!CreateMainWindow(hInst))
-        return 0;
+        return 1;
     if (settingsFile != 0)
         OpenSettingsFile(hMainWnd, settingsFile);
 
