@@ -14,6 +14,7 @@
 #include "settings/options.h"
 #include "shell/app.h"
 #include "shell/experimental.h"
+#include "windowprops/windowprops.h"
 
 HWND hEditWnd;
 HFONT hEditFont;
@@ -80,6 +81,9 @@ static LRESULT OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam)
         return 0;
     case IDM_CREATEWINDOW:
         CreateExperimentalWindow();
+        return 0;
+    case IDM_WINDOWPROPS:
+        OpenWindowProps(hInst, hMainWnd);
         return 0;
     case IDM_CLASSDLG:
         OpenParamDialog(hwnd, ClassDialog);
