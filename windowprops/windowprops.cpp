@@ -466,3 +466,18 @@ HWND WindowPropsDialog()
 {
     return hPropsDlg;
 }
+
+void ResetWindowProps()
+{
+    watchedCount = 0;
+    chosen = -1;
+    hPropsDlg = NULL;
+    callWndHook = NULL;
+    getMessageHook = NULL;
+    updatePosted = false;
+    listStale = false;
+    readoutStale = false;
+    logWritten = 0;
+    logShown = 0;
+    showFrequent = false;
+}

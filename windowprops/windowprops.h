@@ -25,6 +25,10 @@ void OpenWindowProps(HINSTANCE instance, HWND owner);
 /* The open window's keyboard handling (IsDialogMessage), for the message
  * loop: true when the message was its and has been handled. */
 bool WindowPropsMessage(MSG *msg);
+/* Forgets every attempt, the log and the open window, as a new process
+ * starts: for the tests, which start the program anew on a new thread of
+ * one process (the windows of the old thread are gone with it). */
+void ResetWindowProps();
 /* The open window, or null. */
 HWND WindowPropsDialog();
 
