@@ -40,6 +40,25 @@ void ReadoutFormat(ReadoutText *out, const char *format, ...)
         out->length += (uint32_t)n < room ? (uint32_t)n : room - 1;
 }
 
+void AppendQuotedText(ReadoutText *out, const char *text, uint32_t limit)
+{
+    for (uint32_t i = 0; i < limit && text[i] != '\0'; i++) {
+        unsigned char c = (unsigned char)text[i];
+        char escaped[8] = {(char)c, '\0'};
+        switch (c) {
+        case '"':  strcpy(escaped, "\\\""); break;
+        case '\\': strcpy(escaped, "\\\\"); break;
+        case '\r': strcpy(escaped, "\\r"); break;
+        case '\n': strcpy(escaped, "\\n"); break;
+        case '\t': strcpy(escaped, "\\t"); break;
+        default:
+            if (c < 0x20)
+                snprintf(escaped, sizeof escaped, "\\%03o", c);
+        }
+        ReadoutAppend(out, escaped);
+    }
+}
+
 /* ---- Style words ---------------------------------------------------- */
 
 static const char *const StyleBitMarkTexts[] = {
@@ -214,7 +233,9 @@ static void AppendRequestedPosition(ReadoutText *out, const RequestedWindow &req
 
 static void AppendHeader(ReadoutText *out, const RequestedWindow &request)
 {
-    ReadoutFormat(out, "Класс %s, заголовок \"%s\"\r\n", request.className, request.caption);
+    ReadoutFormat(out, "Класс %s, заголовок \"", request.className);
+    AppendQuotedText(out, request.caption, TEXT_BUFFER_SIZE);
+    ReadoutAppend(out, "\"\r\n");
 }
 
 static void AppendWindowHeader(ReadoutText *out, const RequestedWindow &request, const ActualWindow &actual)

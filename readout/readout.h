@@ -71,6 +71,12 @@ void ReadoutAppend(ReadoutText *out, const char *text);
 /* printf-style. */
 void ReadoutFormat(ReadoutText *out, const char *format, ...) __attribute__((format(printf, 2, 3)));
 
+/* A text as a C literal spells it, without the quotes, so that a caption
+ * with line breaks or control bytes stays on its line: \" and \\, \r, \n
+ * and \t, three octal digits for every other byte below 0x20. At most
+ * `limit` bytes of the text are taken. */
+void AppendQuotedText(ReadoutText *out, const char *text, uint32_t limit);
+
 /* How one bit of a style word came to be. */
 enum StyleBitMark {
     BIT_REQUESTED,           /* asked for, and the window has it */

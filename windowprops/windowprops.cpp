@@ -215,7 +215,7 @@ static void FormatListEntry(ReadoutText *out, const WatchedWindow &w)
         if (!RecordAlive(w))
             ReadoutAppend(out, "(закрыто)  ");
     }
-    ReadoutFormat(out, "%.80s", w.request.caption);
+    AppendQuotedText(out, w.request.caption, 80);
 }
 
 static void FillWindowList()
@@ -421,6 +421,51 @@ static INT_PTR OnCommand(HWND hwnd, WPARAM wParam)
     return FALSE;
 }
 
+/* The selected lines of the log onto the clipboard, as text, each ending
+ * with CR LF. */
+static void CopyLogSelection(HWND list)
+{
+    static int selected[LOG_CAPACITY];
+    LRESULT count = SendMessageA(list, LB_GETSELITEMS, LOG_CAPACITY, (LPARAM)selected);
+    if (count <= 0)
+        return;
+    SIZE_T size = 1;
+    for (LRESULT i = 0; i < count; i++)
+        size += (SIZE_T)SendMessageA(list, LB_GETTEXTLEN, (WPARAM)selected[i], 0) + 2;
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size);
+    char *text = memory != NULL ? (char *)GlobalLock(memory) : NULL;
+    if (text == NULL) {
+        GlobalFree(memory);
+        return;
+    }
+    char *end = text;
+    for (LRESULT i = 0; i < count; i++) {
+        end += SendMessageA(list, LB_GETTEXT, (WPARAM)selected[i], (LPARAM)end);
+        *end++ = '\r';
+        *end++ = '\n';
+    }
+    *end = '\0';
+    GlobalUnlock(memory);
+    if (OpenClipboard(hPropsDlg)) {
+        EmptyClipboard();
+        if (SetClipboardData(CF_TEXT, memory) != NULL)
+            memory = NULL;
+        CloseClipboard();
+    }
+    GlobalFree(memory);
+}
+
+/* Ctrl+C in the log copies its selected lines; every other key is the
+ * list box's own. */
+static INT_PTR OnVKeyToItem(HWND hwnd, WPARAM wParam, LPARAM lParam)
+{
+    HWND list = GetDlgItem(hwnd, IDC_PROPS_LOG);
+    if ((HWND)lParam != list || LOWORD(wParam) != 'C' || GetKeyState(VK_CONTROL) >= 0)
+        return -1;
+    CopyLogSelection(list);
+    return -2;
+}
+
 static INT_PTR OnDestroy()
 {
     UnhookWindowsHookEx(callWndHook);
@@ -432,11 +477,12 @@ static INT_PTR OnDestroy()
     return TRUE;
 }
 
-static INT_PTR CALLBACK WindowPropsDlgProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM)
+static INT_PTR CALLBACK WindowPropsDlgProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_INITDIALOG:   return OnInitDialog(hwnd);
     case WM_COMMAND:      return OnCommand(hwnd, wParam);
+    case WM_VKEYTOITEM:   return OnVKeyToItem(hwnd, wParam, lParam);
     case WM_PROPS_UPDATE: return OnUpdate();
     case WM_DESTROY:      return OnDestroy();
     default:              return FALSE;

@@ -296,3 +296,26 @@ TEST(ReadoutMessages, MouseMovesAndOtherFrequentOnesAreMarked)
     for (uint32_t rare : {0x0201u, 0x0202u, 0x0203u, 0x000Fu, 0x0047u, 0x0401u})
         EXPECT_FALSE(IsFrequentMessage(rare)) << std::hex << rare;
 }
+
+TEST(ReadoutQuoting, ACaptionStaysOnItsLine)
+{
+    const struct {
+        const char *text;
+        uint32_t limit;
+        const char *quoted;
+    } cases[] = {
+        {"Окно \"в кавычках\"", 1024, "Окно \\\"в кавычках\\\""},
+        {"C:\\Путь\\к\\окну\\", 1024, "C:\\\\Путь\\\\к\\\\окну\\\\"},
+        {"строка\r\nвторая\tтаб", 1024, "строка\\r\\nвторая\\tтаб"},
+        {"\001\037 ??= ?", 1024, "\\001\\037 ??= ?"},
+        {"", 1024, ""},
+        {"abcdef", 3, "abc"},
+    };
+    for (const auto &c : cases) {
+        char buffer[256];
+        ReadoutText out = {buffer, sizeof buffer, 0};
+        ReadoutClear(&out);
+        AppendQuotedText(&out, c.text, c.limit);
+        EXPECT_STREQ(c.quoted, buffer);
+    }
+}

@@ -544,9 +544,7 @@ void PostButtonClick(HWND dialog, int id)
     PostMessageA(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
 }
 
-/* A key pressed while a modifier is held, the four events in one
- * SendInput so that nothing else comes between them in the queue. */
-static void PressWithModifier(WORD modifier, WORD vk)
+void PressWithModifier(WORD modifier, WORD vk)
 {
     INPUT in[4] = {};
     for (INPUT &i : in)

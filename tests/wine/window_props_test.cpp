@@ -488,9 +488,12 @@ TEST_F(WindowPropsLog, ADoubleClickArrivesOnlyWithTheClassStyle)
     }
 }
 
-/* The mouse moved across the window's client area in absolute steps. */
+/* The mouse moved across the window's client area in absolute steps, the
+ * window in front (activating the readout may raise its owner, the main
+ * window, over it). */
 static void MoveAcross(HWND hwnd)
 {
+    Activate(hwnd);
     for (int i = 0; i < 8; i++) {
         POINT p = {40 + 10 * i, 60};
         ClientToScreen(hwnd, &p);
@@ -553,6 +556,36 @@ TEST_F(WindowPropsLog, TenThousandMessagesKeepTheLast500)
     DWORD_PTR result = 0;
     EXPECT_NE(0, SendMessageTimeoutA(hMainWnd, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 2000, &result));
     EXPECT_NE(0, SendMessageTimeoutA(props, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 2000, &result));
+}
+
+TEST_F(WindowPropsLog, SelectedLinesAreCopiedWithCtrlC)
+{
+    HWND props = NULL;
+    HWND hwnd = LoggedWindow(&props);
+    ASSERT_NE(hwnd, (HWND)NULL);
+    ClickAt(hwnd, 60, 50);
+    std::vector<std::string> lines;
+    ASSERT_TRUE(WaitUntil([&] {
+        lines = LogLines(props);
+        return CountStartingWith(lines, Logged("WM_LBUTTONUP")) == 1;
+    }));
+    HWND log = GetDlgItem(props, IDC_PROPS_LOG);
+    Activate(props);
+    RECT item;
+    SendMessageA(log, LB_GETITEMRECT, (WPARAM)(lines.size() - 1), (LPARAM)&item);
+    ClickAt(log, (item.left + item.right) / 2, (item.top + item.bottom) / 2);
+    ASSERT_TRUE(WaitUntil([&] { return SendMessageA(log, LB_GETSEL, lines.size() - 1, 0) > 0; }))
+        << "the newest line is selected";
+    const std::string expected = lines.back() + "\r\n";
+    ASSERT_TRUE(SetClipboardText("nothing yet"));
+    /* Wine may let the Ctrl go under a window that has just gained the
+     * focus; the keys are pressed again then, at most three times. */
+    bool copied = false;
+    for (int attempt = 0; attempt < 3 && !copied; attempt++) {
+        PressWithModifier(VK_CONTROL, 'C');
+        copied = WaitUntil([&] { return ClipboardText() == expected; }, 1000);
+    }
+    EXPECT_TRUE(copied) << "the clipboard holds \"" << ClipboardText() << "\"";
 }
 
 /* ---- The live window is the same with the readout open ---------------------- */
