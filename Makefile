@@ -45,16 +45,16 @@ fuzz: fuzz-build
 build: native win32
 
 # Before the builds: an earlier run of this build folder that was
-# interrupted may have left CTest running, with its Wine sessions; that is
-# ended. Then the Wine prefixes are made in the background while the trees
-# are built and the native tests run (a session's start waits for it). The
-# Win32 tests run in two sessions at once: the window readout's suites in
-# one of their own, everything else in the other (tests/wine/CMakeLists.txt).
+# interrupted may have left CTest running, with its Wine session; that is
+# ended. Then the Wine prefixes (the tests', the one of 144 dots per inch
+# and the window readout's) are made in the background while the trees are
+# built and the native tests run (a session's start waits for its prefix).
 test-start: bootstrap
 	@tools/wine-session end-run $(abspath $(BUILD))
 	@mkdir -p $(BUILD)/win32
 	@tools/wine-session prepare $(BUILD)/win32/wine-session >$(BUILD)/win32/wine-prepare.log 2>&1 </dev/null &
-	@tools/wine-session prepare $(BUILD)/win32/wine-session-readout >$(BUILD)/win32/wine-prepare-readout.log 2>&1 </dev/null &
+	@tools/wine-session prepare $(BUILD)/win32/wine-run-144/session 144 >$(BUILD)/win32/wine-prepare-144.log 2>&1 </dev/null &
+	@tools/wine-session prepare $(BUILD)/win32/wine-run-readout/session >$(BUILD)/win32/wine-prepare-readout.log 2>&1 </dev/null &
 
 test: test-start native asan win32 fuzz-build
 	@echo "== native unit tests"
@@ -62,7 +62,7 @@ test: test-start native asan win32 fuzz-build
 	@echo "== native unit tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 	@cd $(BUILD)/asan && ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 $(CTEST) -j $(JOBS)
 	@echo "== Win32 tests under Wine"
-	@cd $(BUILD)/win32 && JOBS=$(JOBS) $(CTEST) -j 2
+	@cd $(BUILD)/win32 && JOBS=$(JOBS) $(CTEST)
 	@echo "== fuzz target of settings and generation, short fixed-seed run"
 	@cd $(BUILD)/fuzz && $(CTEST)
 

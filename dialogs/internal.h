@@ -32,6 +32,7 @@ struct ParamDialogState {
     const void *templates[MAX_PAGES];   /* locked page templates */
     HFONT tabFont;                      /* made from the host's tab font */
     HWND pageTooltip;                   /* the shown page's tooltip control */
+    HHOOK keysHook;                     /* dialog_keys.cpp, while it is open */
 };
 
 /* The state of an open parameter dialog, or null. */
@@ -40,6 +41,15 @@ ParamDialogState *StateOf(HWND dialog);
 /* The parameter dialog that is open, or null: set by its WM_INITDIALOG and
  * cleared by its WM_NCDESTROY; while it is set no second one opens. */
 extern HWND OpenParamDialogWindow;
+
+/* Selects a tab and shows its page, as a click on the tab does; the focus
+ * stays on the tabs if it was there. */
+void ShowPage(HWND dialog, int index);
+
+/* dialog_keys.cpp: Ctrl+Tab and its kin switch the tabs, and the arrow keys
+ * pass over labels and group boxes, while the hook is installed. */
+HHOOK InstallDialogKeys();
+void RemoveDialogKeys(HHOOK hook);
 
 /* Rows first..last of a table show their tooltips on a page. */
 struct TooltipRange {

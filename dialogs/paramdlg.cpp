@@ -8,7 +8,8 @@
  * WM_NCDESTROY frees all of it, whichever way the dialog ends: OK, Cancel,
  * the failed re-registration, the modal loop ending on WM_QUIT, or the
  * owner destroyed under the dialog. PageDlgProc places each new page in the
- * tab control's display area and fills it.
+ * tab control's display area and fills it. Ctrl+Tab and its kin switch the
+ * tabs from the keyboard (dialog_keys.cpp).
  *
  * Only one parameter dialog is open at a time: its dialog commands can also
  * come from an experimental window that carries the main menu and is not the
@@ -111,13 +112,18 @@ static void OnInitDialog(HWND dialog)
     /* SnapshotSettings has made currentPage the remembered page. */
     SendMessageA(state->tabControl, TCM_SETCURSEL, currentPage, 0);
     state->pageWindow = CreatePage(dialog, state, currentPage);
+    state->keysHook = InstallDialogKeys();
 }
 
-/* TCN_SELCHANGE: the old page is read and destroyed, the new one made. */
+/* TCN_SELCHANGE: the old page is read and destroyed, the new one made.
+ * A new page takes the focus as it is made; when the tabs had it (the
+ * arrow keys walk the tabs), they get it back, so that the keyboard can go
+ * on walking them. */
 static void SwitchPage(HWND dialog)
 {
     ParamDialogState *state = StateOf(dialog);
     int index = (int)SendMessageA(state->tabControl, TCM_GETCURSEL, 0, 0);
+    BOOL onTabs = GetFocus() == state->tabControl;
     if (state->pageWindow != NULL) {
         ReadPage(state->pageWindow);   /* currentPage still names the old page */
         RemovePageTools(state->pageTooltip);
@@ -126,6 +132,14 @@ static void SwitchPage(HWND dialog)
     }
     currentPage = index;
     state->pageWindow = CreatePage(dialog, state, index);
+    if (onTabs)
+        SetFocus(state->tabControl);
+}
+
+void ShowPage(HWND dialog, int index)
+{
+    SendMessageA(StateOf(dialog)->tabControl, TCM_SETCURSEL, index, 0);
+    SwitchPage(dialog);
 }
 
 /* IDOK: the page on screen is read and the dialog committed. When the
@@ -157,6 +171,7 @@ static void OnNcDestroy(HWND dialog)
     ParamDialogState *state = StateOf(dialog);
     SetWindowLongPtrA(dialog, GWLP_USERDATA, 0);
     if (state != NULL) {
+        RemoveDialogKeys(state->keysHook);
         DeleteObject(state->tabFont);
         LocalFree(state);
         CountParamDialogState(-1);

@@ -6,14 +6,18 @@
  * on the shared hEditWnd and hEditFont, which each WM_CREATE it handles
  * replaces with a new viewer and font, so the newest viewer receives the
  * program text, the Copy and Select-all commands, the resizing and the focus.
+ * Ctrl+A in a viewer selects all, as the menu command does.
  */
 #include "shell/shell.h"
+
+#include <commctrl.h>
 
 #include "dialogs/dialogs.h"
 #include "resources/resource.h"
 #include "settings/options.h"
 #include "shell/app.h"
 #include "shell/experimental.h"
+#include "shell/internal.h"
 #include "windowprops/windowprops.h"
 
 HWND hEditWnd;
@@ -25,7 +29,22 @@ static const DWORD SourceViewerStyle = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_H
 
 static INT_PTR CALLBACK AboutDlgProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
-/* A viewer filling the window's client area, and its font. */
+/* Ctrl+A in a viewer selects its whole text, as Правка > Выделить все
+ * does; the key comes to the edit control as the character 1. */
+static LRESULT CALLBACK ViewerKeysProc(HWND viewer, UINT message, WPARAM wParam, LPARAM lParam,
+                                       UINT_PTR id, DWORD_PTR)
+{
+    if (message == WM_CHAR && wParam == 'A' - '@') {
+        SendMessageA(viewer, EM_SETSEL, 0, -1);
+        return 0;
+    }
+    if (message == WM_NCDESTROY)
+        RemoveWindowSubclass(viewer, ViewerKeysProc, id);
+    return DefSubclassProc(viewer, message, wParam, lParam);
+}
+
+/* A viewer filling the window's client area, and its font: 14 pixels at
+ * 96 dots per inch, as many more as the screen has more. */
 static LRESULT OnCreate(HWND hwnd)
 {
     RECT rc;
@@ -33,10 +52,11 @@ static LRESULT OnCreate(HWND hwnd)
     hEditWnd = CreateWindowExA(0, "Edit", NULL, SourceViewerStyle, 0, 0,
                                rc.right - rc.left, rc.bottom - rc.top,
                                hwnd, NULL, hInst, NULL);
-    hEditFont = CreateFontA(14, 0, 0, 0, FW_NORMAL, 0, 0, 0, RUSSIAN_CHARSET,
+    hEditFont = CreateFontA(ScaledToScreen(14), 0, 0, 0, FW_NORMAL, 0, 0, 0, RUSSIAN_CHARSET,
                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                             FF_MODERN | FIXED_PITCH, "Courier");
     SendMessageA(hEditWnd, WM_SETFONT, (WPARAM)hEditFont, 1);
+    SetWindowSubclass(hEditWnd, ViewerKeysProc, 0, 0);
     return 0;
 }
 

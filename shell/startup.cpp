@@ -68,8 +68,17 @@ static void RegisterClasses(HINSTANCE instance)
     RegisterClassA(&main);
 }
 
+int ScaledToScreen(int pixels)
+{
+    HDC screen = GetDC(NULL);
+    int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(NULL, screen);
+    return dpi > 0 ? MulDiv(pixels, dpi, 96) : pixels;
+}
+
 /* The main window, always maximized; the viewer is made by its WM_CREATE.
- * Then the tab font's description and the default settings and text. */
+ * Then the tab font's description (16 pixels at 96 dots per inch, scaled
+ * to the screen) and the default settings and text. */
 static int CreateMainWindow(HINSTANCE instance)
 {
     HWND hwnd = CreateWindowExA(0, MainClassName, MainWindowTitle, WS_OVERLAPPEDWINDOW,
@@ -82,7 +91,7 @@ static int CreateMainWindow(HINSTANCE instance)
     UpdateWindow(hMainWnd);
 
     memset(&TabLogFont, 0, sizeof TabLogFont);
-    TabLogFont.lfHeight = 16;
+    TabLogFont.lfHeight = ScaledToScreen(16);
     strcpy(TabLogFont.lfFaceName, "MS Sans Serif");
 
     InitSettings();

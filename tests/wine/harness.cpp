@@ -544,19 +544,41 @@ void PostButtonClick(HWND dialog, int id)
     PostMessageA(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
 }
 
-void PressWithModifier(WORD modifier, WORD vk)
+/* The modifiers pressed in order, the key pressed and released, the
+ * modifiers released in the opposite order: all in one SendInput, so that
+ * nothing else comes between them in the queue. */
+void PressWithModifiers(const std::vector<WORD> &modifiers, WORD vk)
 {
-    INPUT in[4] = {};
-    for (INPUT &i : in)
-        i.type = INPUT_KEYBOARD;
-    in[0].ki.wVk = modifier;
-    in[1].ki.wVk = vk;
-    in[2].ki.wVk = vk;
-    in[2].ki.dwFlags = KEYEVENTF_KEYUP;
-    in[3].ki.wVk = modifier;
-    in[3].ki.dwFlags = KEYEVENTF_KEYUP;
-    SendInput(4, in, sizeof in[0]);
+    std::vector<INPUT> in;
+    INPUT key = {};
+    key.type = INPUT_KEYBOARD;
+    for (WORD m : modifiers) {
+        key.ki.wVk = m;
+        in.push_back(key);
+    }
+    key.ki.wVk = vk;
+    in.push_back(key);
+    key.ki.dwFlags = KEYEVENTF_KEYUP;
+    in.push_back(key);
+    for (size_t i = modifiers.size(); i-- > 0;) {
+        key.ki.wVk = modifiers[i];
+        in.push_back(key);
+    }
+    SendInput((UINT)in.size(), in.data(), sizeof in[0]);
     WaitInputHandled();
+}
+
+static void PressWithModifier(WORD modifier, WORD vk)
+{
+    PressWithModifiers({modifier}, vk);
+}
+
+HWND ProgramFocus()
+{
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    GetGUIThreadInfo(ProgramThreadId(), &info);
+    return info.hwndFocus;
 }
 
 /* End, then Shift+Home, until the whole text of the field is selected.

@@ -127,10 +127,10 @@ void ClickControl(HWND control);
 bool WaitInputHandled();
 /* Presses and releases a key (virtual-key code), with Alt held if asked. */
 void PressKey(WORD vk, bool withAlt = false);
-/* A key pressed while a modifier is held (VK_CONTROL, VK_SHIFT), the four
- * events in one SendInput so that nothing else comes between them in the
- * queue. */
-void PressWithModifier(WORD modifier, WORD vk);
+/* Presses a key while the modifiers (VK_CONTROL, VK_SHIFT, ...) are held. */
+void PressWithModifiers(const std::vector<WORD> &modifiers, WORD vk);
+/* The window of the program's GUI thread that has the keyboard focus. */
+HWND ProgramFocus();
 /* Types a text (CP1251 bytes) into the window that has the focus. */
 void TypeText(const char *text);
 /* Clicks the tab of the given index on a tab control. */

@@ -140,6 +140,22 @@ TEST_F(MainWindow, ViewerUsesCourierOfHeight14InRussianCharset)
     EXPECT_STREQ(lf.lfFaceName, "Courier");
 }
 
+/* Ctrl+A in the viewer, as a user presses it after clicking into the text
+ * (which leaves no selection). */
+TEST_F(MainWindow, CtrlASelectsTheWholeText)
+{
+    Activate(hMainWnd);
+    ClickControl(hEditWnd);
+    DWORD start = 0, end = 0;
+    SendMessageA(hEditWnd, EM_GETSEL, (WPARAM)&start, (LPARAM)&end);
+    ASSERT_EQ(start, end) << "a click leaves the caret, no selection";
+    PressWithModifiers({VK_CONTROL}, 'A');
+    SendMessageA(hEditWnd, EM_GETSEL, (WPARAM)&start, (LPARAM)&end);
+    EXPECT_EQ(start, 0u);
+    EXPECT_EQ(end, (DWORD)GetWindowTextLengthA(hEditWnd));
+    EXPECT_GT(end, 0u);
+}
+
 TEST_F(MainWindow, ViewerAcceptsNoTyping)
 {
     const std::string before = WindowText(hEditWnd);

@@ -29,14 +29,6 @@ void Click(HWND page, int id)
     ClickControl(GetDlgItem(page, id));
 }
 
-HWND FocusOfProgram()
-{
-    GUITHREADINFO info = {};
-    info.cbSize = sizeof info;
-    GetGUIThreadInfo(ProgramThreadId(), &info);
-    return info.hwndFocus;
-}
-
 bool Contains(const std::string &text, const char *part)
 {
     return text.find(part) != std::string::npos;
@@ -619,7 +611,7 @@ TEST_F(ParamDialogKeyboard, TabVisitsThePageControlsInTemplateOrder)
         else
             ClickControl(first);
         for (int i = 0; i < c.count; i++) {
-            HWND focus = FocusOfProgram();
+            HWND focus = ProgramFocus();
             /* A combo box with an edit has the focus in that edit. */
             HWND control = GetParent(focus) == page ? focus : GetParent(focus);
             EXPECT_EQ(GetDlgCtrlID(control), c.order[i]) << "stop " << i;

@@ -325,20 +325,20 @@ const ExpectedControl Template107Controls[] = {
     {"Static",     -1, "Заголовок окна",    138,   9,  54,   8, 0x50020000},
     {"Edit",     1047, "",                  138,  19, 102,  14, 0x50810080},
     {"Static",     -1, "Меню окна",         138,  43,  37,   8, 0x50020000},
-    {"ComboBox", 1194, "",                  138,  53, 102,  41, 0x50210403},
+    {"ComboBox", 1194, "",                  138,  53, 105,  41, 0x50210403},
     {"Static",     -1, "Родительское окно", 138,  75,  67,   8, 0x50020000},
     {"ComboBox", 1195, "",                  138,  85, 102,  42, 0x50210403},
-    {"Static",     -1, "Класс окна",        138, 107,  37,   8, 0x50020000},
+    {"Static",     -1, "Класс окна",        138, 107,  40,   8, 0x50020000},
     {"ComboBox", 1055, "",                  138, 117, 102,  45, 0x50210403},
-    {"ComboBox", 1152, "",                   38,  28,  76,  30, 0x50210002},
-    {"ComboBox", 1153, "",                   38,  45,  76,  30, 0x50210002},
-    {"ComboBox", 1154, "",                   38,  86,  76,  30, 0x50210002},
-    {"ComboBox", 1155, "",                   38, 106,  76,  30, 0x50210002},
+    {"ComboBox", 1152, "",                   38,  28,  82,  30, 0x50210002},
+    {"ComboBox", 1153, "",                   38,  45,  82,  30, 0x50210002},
+    {"ComboBox", 1154, "",                   38,  86,  82,  30, 0x50210002},
+    {"ComboBox", 1155, "",                   38, 106,  82,  30, 0x50210002},
 };
 
 const ExpectedControl Template108Controls[] = {
     {"Button", 1096, "NULL",                    6,   2,  33, 10, 0x50030009},
-    {"Static",   -1, "GetStockObject():",       6,  15,  59,  8, 0x50010000},
+    {"Static",   -1, "GetStockObject():",       6,  15,  61,  8, 0x50000000},
     {"Button", 1097, "BLACK_BRUSH",             6,  26,  65, 10, 0x50010009},
     {"Button", 1098, "DKGRAY_BRUSH",            6,  36,  72, 10, 0x50010009},
     {"Button", 1099, "GRAY_BRUSH",              6,  46,  63, 10, 0x50010009},
@@ -346,7 +346,7 @@ const ExpectedControl Template108Controls[] = {
     {"Button", 1101, "LTGRAY_BRUSH",            6,  66,  71, 10, 0x50010009},
     {"Button", 1102, "NULL_BRUSH",              6,  76,  61, 10, 0x50010009},
     {"Button", 1103, "WHITE_BRUSH",             6,  86,  66, 10, 0x50010009},
-    {"Static",   -1, "Системные цвета:",        6, 101,  64,  8, 0x50010000},
+    {"Static",   -1, "Системные цвета:",        6, 101,  64,  8, 0x50000000},
     {"Button", 1104, "COLOR_ACTIVEBORDER",      6, 112,  96, 10, 0x50010009},
     {"Button", 1105, "COLOR_ACTIVECAPTION",     6, 122,  99, 10, 0x50010009},
     {"Button", 1106, "COLOR_APPWORKSPACE",      6, 132, 103, 10, 0x50010009},
@@ -370,7 +370,7 @@ const ExpectedControl Template108Controls[] = {
 
 const ExpectedControl Template109Controls[] = {
     {"Button",   1135, "NULL",             24,  23,  33, 10, 0x50030009},
-    {"Static",     -1, "LoadCursor():",    24,  33,  42,  8, 0x50010000},
+    {"Static",     -1, "LoadCursor():",    24,  33,  47,  8, 0x50000000},
     {"Button",   1136, "IDC_APPSTARTING",  24,  45,  79, 10, 0x50000009},
     {"Button",   1137, "IDC_ARROW",        24,  55,  57, 10, 0x50000009},
     {"Button",   1138, "IDC_CROSS",        24,  65,  54, 10, 0x50000009},
@@ -385,9 +385,9 @@ const ExpectedControl Template109Controls[] = {
     {"Button",   1147, "IDC_UPARROW",     131,  78,  66, 10, 0x50000009},
     {"Button",   1148, "IDC_WAIT",        131,  88,  48, 10, 0x50000009},
     {"Button",     -1, "Курсор",           16,   9, 225, 95, 0x50000007},
-    {"Static",     -1, "Функция окна:",    16, 115,  50,  8, 0x50020000},
+    {"Static",     -1, "Функция окна:",    16, 115,  52,  8, 0x50020000},
     {"ComboBox", 1053, "",                 16, 130, 100, 50, 0x50210403},
-    {"Static",     -1, "Меню:",           131, 115,  21,  8, 0x50020000},
+    {"Static",     -1, "Меню:",           131, 115,  22,  8, 0x50020000},
     {"ComboBox", 1054, "",                131, 130, 107, 49, 0x50210403},
 };
 
@@ -406,8 +406,8 @@ const ExpectedControl Template110Controls[] = {
     {"Button", 1066, "CS_VREDRAW",          20, 129,  64,  10, 0x50000003},
     {"Button",   -1, "Значок",             136,   6, 109, 144, 0x50000007},
     {"Button", 1125, "NULL",               140,  19,  33,  10, 0x50030009},
-    {"Static",   -1, "LoadIcon():",        140,  30,  35,   8, 0x50010000},
-    {"Button", 1126, "IDI_APPLICATION",    140,  40,  71,  10, 0x50000009},
+    {"Static",   -1, "LoadIcon():",        140,  30,  40,   8, 0x50000000},
+    {"Button", 1126, "IDI_APPLICATION",    140,  40,  74,  10, 0x50000009},
     {"Button", 1127, "IDI_ASTERISK",       140,  51,  61,  10, 0x50000009},
     {"Button", 1128, "IDI_ERROR",          140,  62,  52,  10, 0x50000009},
     {"Button", 1129, "IDI_EXCLAMATION",    140,  73,  75,  10, 0x50000009},
@@ -415,7 +415,7 @@ const ExpectedControl Template110Controls[] = {
     {"Button", 1131, "IDI_INFORMATION",    140,  95,  79,  10, 0x50000009},
     {"Button", 1132, "IDI_QUESTION",       140, 106,  63,  10, 0x50000009},
     {"Button", 1133, "IDI_WARNING",        140, 117,  60,  10, 0x50000009},
-    {"Button", 1134, "IDI_WINLOGO",        140, 128,  59,  10, 0x50000009},
+    {"Button", 1134, "IDI_WINLOGO",        140, 128,  61,  10, 0x50000009},
 };
 
 const ExpectedControl Template111Controls[] = {
@@ -435,7 +435,7 @@ const ExpectedControl Template111Controls[] = {
 };
 
 const ExpectedControl Template112Controls[] = {
-    {"Static",   -1, "Текст для отображения в окне:",   7,   7, 107,   8, 0x50020000},
+    {"Static",   -1, "Текст для отображения в окне:",   7,   7, 110,   8, 0x50020000},
     {"Edit",   1181, "",                                7,  20, 241,  14, 0x50810080},
     {"Button",   -1, "Размещение",                      7,  43, 109,  40, 0x50000007},
     {"Static",   -1, "x:",                             13,  59,   8,   8, 0x50020000},

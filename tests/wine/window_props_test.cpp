@@ -582,7 +582,7 @@ TEST_F(WindowPropsLog, SelectedLinesAreCopiedWithCtrlC)
      * focus; the keys are pressed again then, at most three times. */
     bool copied = false;
     for (int attempt = 0; attempt < 3 && !copied; attempt++) {
-        PressWithModifier(VK_CONTROL, 'C');
+        PressWithModifiers({VK_CONTROL}, 'C');
         copied = WaitUntil([&] { return ClipboardText() == expected; }, 1000);
     }
     EXPECT_TRUE(copied) << "the clipboard holds \"" << ClipboardText() << "\"";
