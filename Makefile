@@ -88,5 +88,9 @@ screenshots: bootstrap
 	@MAKEFLAGS=--no-print-directory $(CMAKE) --build $(BUILD)/win32 -j $(JOBS) --target lumevra lumevra_probe
 	@sh tools/screenshots $(BUILD)
 
+# A test run that was interrupted may leave its folder without write
+# access behind (tests/wine/prepare-unwritable-folder); it is made
+# writable first, so that the tree can be removed.
 clean:
+	@[ ! -d $(BUILD)/win32/unwritable-folder ] || chmod u+w $(BUILD)/win32/unwritable-folder
 	rm -rf $(BUILD)

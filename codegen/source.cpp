@@ -53,7 +53,7 @@ const char SourceHeader[] =
 const char SourceMiddle[] =
     "\tUpdateWindow(hWin);\r\n"
     "\r\n"
-    "\twhile(GetMessage(&msg, NULL, NULL, NULL))\r\n"
+    "\twhile(GetMessage(&msg, NULL, 0, 0))\r\n"
     "\t{\r\n"
     "\t\tTranslateMessage(&msg);\r\n"
     "\t\tDispatchMessage(&msg);\r\n"
@@ -77,7 +77,7 @@ const char SourceTail[] =
     "\tdefault:\r\n"
     "\t\treturn(DefWindowProc(hWnd,message,wParam,lParam));\r\n"
     "\t}\r\n"
-    "\treturn(NULL);\r\n"
+    "\treturn(0);\r\n"
     "}\r\n";
 
 /* Lines 20 to 28 of the default program. */

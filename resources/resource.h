@@ -18,6 +18,7 @@
 #define IDM_DISPLAYDLG                   40005
 #define IDM_COPY                         40008
 #define IDM_SELECTALL                    40009
+#define IDM_SAVEPROGRAM                  40010
 #define IDM_WINDOWPROPS                  40013
 
 /* Menu commands of EXPERIMENTAL (the generated program defines the same) */

@@ -18,6 +18,7 @@
 #include "shell/app.h"
 #include "shell/experimental.h"
 #include "shell/internal.h"
+#include "shell/save_program.h"
 #include "windowprops/windowprops.h"
 
 HWND hEditWnd;
@@ -101,6 +102,9 @@ static LRESULT OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam)
         return 0;
     case IDM_CREATEWINDOW:
         CreateExperimentalWindow();
+        return 0;
+    case IDM_SAVEPROGRAM:
+        SaveProgram(hwnd);
         return 0;
     case IDM_WINDOWPROPS:
         OpenWindowProps(hInst, hMainWnd);

@@ -17,8 +17,8 @@ static LRESULT CALLBACK BareWndProc(HWND hwnd, UINT message, WPARAM wParam, LPAR
 
 int APIENTRY WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
-    static char text[1505];
-    for (int i = 0; i < 1504; i++)
+    static char text[1496];
+    for (int i = 0; i < 1495; i++)
         text[i] = (i % 22 == 21) ? '\n' : (char)('a' + i % 26);
 
     WNDCLASSA wc = {};

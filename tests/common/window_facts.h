@@ -8,6 +8,9 @@
  *   show N                 the ShowWindow command
  *   procedure NAME         ExperimentalWndProc or DefWindowProc
  *   drawing compared       the drawn client areas are compared too
+ *   menu NAME ITEMS        the window's menu, by the resource name it was
+ *                          loaded with, and its items in order
+ *                          (tests/common/menu_facts.h); only where stated
  *
  * The generated-case generator writes what a case's window must be (every
  * key); the checker reads that and writes the facts of the compiled
@@ -32,6 +35,7 @@ struct WindowFacts {
     int show;                    /* -1: not stated */
     int defaultProcedure;        /* -1: not stated */
     int drawingCompared;
+    char menu[4096];             /* "" when not stated */
 };
 
 static const char *const WindowFactPositionKeys[4] = {"x", "y", "width", "height"};
@@ -92,6 +96,8 @@ static inline bool WriteWindowFacts(const char *path, const WindowFacts &w)
         fprintf(f, "procedure %s\n", w.defaultProcedure ? "DefWindowProc" : "ExperimentalWndProc");
     if (w.drawingCompared)
         fprintf(f, "drawing compared\n");
+    if (w.menu[0])
+        fprintf(f, "menu %s\n", w.menu);
     return fclose(f) == 0;
 }
 
@@ -130,6 +136,8 @@ static inline int ReadWindowFacts(const char *path, WindowFacts *w)
             w->show = atoi(value);
         } else if (strcmp(line, "procedure") == 0) {
             w->defaultProcedure = strcmp(value, "DefWindowProc") == 0;
+        } else if (strcmp(line, "menu") == 0) {
+            snprintf(w->menu, sizeof w->menu, "%s", value);
         } else if (strcmp(line, "drawing") == 0) {
             w->drawingCompared = strcmp(value, "compared") == 0;
         } else {

@@ -35,6 +35,7 @@
 
 #include "codegen/applied.h"
 #include "codegen/internal.h"
+#include "codegen/menu_script.h"
 #include "codegen/platform.h"
 #include "codegen/source.h"
 #include "codegen/textbuf.h"
@@ -732,6 +733,51 @@ static void CheckAppliedValues()
     Require(p.lpParam == 0, "lpParam has changed");
 }
 
+/* The menus the program loads by name are exactly those its text loads,
+ * each once, and their resource script defines each of them, in
+ * that order, in whole lines. */
+static MenuScriptMenu ScriptMenus[2];
+static char ScriptText[MENU_SCRIPT_CAPACITY];
+static TextBuffer Script = {ScriptText, MENU_SCRIPT_CAPACITY, 0};
+
+static void CheckMenusLoaded()
+{
+    const char *names[2] = {0, 0};
+    int32_t count = MenusLoadedByName(names);
+    Require(count >= 0 && count <= 2, "at most two menus are loaded by name, not %d", (int)count);
+    static const char *const known[2] = {"EXPERIMENTAL", "MAINWNDMENU"};
+    for (const char *name : known) {
+        /* As the class menu or as the window menu; a caption or text in a
+         * literal cannot hold these, since its quotes are escaped. */
+        char asClassMenu[48], asWindowMenu[48];
+        snprintf(asClassMenu, sizeof asClassMenu, "lpszMenuName = \"%s\";", name);
+        snprintf(asWindowMenu, sizeof asWindowMenu, "LoadMenu(hInst,\"%s\")", name);
+        bool spelled = strstr(SourceText.text, asClassMenu) != 0 || strstr(SourceText.text, asWindowMenu) != 0;
+        int listed = 0;
+        for (int32_t i = 0; i < count; i++)
+            listed += strcmp(names[i], name) == 0;
+        Require(listed == (spelled ? 1 : 0), "the menu %s is listed %d times but %s in the program text", name,
+                listed, spelled ? "named" : "not named");
+    }
+    for (int32_t i = 0; i < count; i++) {
+        ScriptMenus[i].name = names[i];
+        ScriptMenus[i].count = 0;
+    }
+    BuildMenuScript(&Script, ScriptMenus, count);
+    Require(Script.length + 1 < Script.capacity, "the resource script fills its buffer");
+    Require(Script.length >= 2 && strcmp(Script.text + Script.length - 2, "\r\n") == 0,
+            "the resource script ends with CR LF");
+    const char *at = Script.text;
+    for (int32_t i = 0; i < count; i++) {
+        char head[48];
+        snprintf(head, sizeof head, "\r\n%s MENU\r\nBEGIN\r\nEND\r\n", names[i]);
+        const char *found = strstr(at, head);
+        Require(found != 0, "the resource script defines %s after the menus before it", names[i]);
+        if (found)
+            at = found + strlen(head);
+    }
+}
+
 /* ---- The window readout --------------------------------------------------- */
 
 static int BitCount(uint32_t word)
@@ -845,6 +891,7 @@ static void CheckProgram()
     CheckCreateFragment();
     CheckHandlerFragment();
     CheckAppliedValues();
+    CheckMenusLoaded();
     CheckReadout();
 }
 

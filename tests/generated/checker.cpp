@@ -9,8 +9,10 @@
  * window style, extended style, class style and, where the case does not
  * leave them to CW_USEDEFAULT, position and size with CASE.expect (written
  * by the case generator). Then it posts WM_CLOSE and checks that the
- * program ends with exit code 0. Prints one line per difference; the exit
- * code is 0 when there is none.
+ * program ends with exit code 0. Where CASE.expect states a menu, the
+ * window must have one, and the program's menu resource of that name must
+ * hold the same popups, items, texts and ids. Prints one line per
+ * difference; the exit code is 0 when there is none.
  *
  * With FACTS, the facts of the window as found are also written there, in
  * the form of CASE.expect (tests/common/window_facts.h), for the Wine test
@@ -27,6 +29,8 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "shell/menu_walk.h"
+#include "tests/common/menu_facts.h"
 #include "tests/common/system_added_styles.h"
 #include "tests/common/window_facts.h"
 
@@ -198,6 +202,33 @@ static void CheckWindow(HWND hwnd, const Expectation &e)
             Difference("%s %ld, expected %ld", names[k], actual[k], e.position[k]);
 }
 
+/* The window's menu, where the case states one: the window must have a
+ * menu, and it is read as the items of the menu resource that the program
+ * loads by that name from its own executable (under Wine the items of
+ * another process's menu cannot be read: GetMenuItemCount gives -1). */
+static void CheckMenu(HWND hwnd, const char *exe, const Expectation &e, WindowFacts *facts)
+{
+    char name[64];
+    snprintf(name, sizeof name, "%.*s", (int)strcspn(e.menu, " "), e.menu);
+    HMENU menu = GetMenu(hwnd);
+    if (!menu) {
+        Difference("no menu, expected %s", name);
+        return;
+    }
+    HMODULE module = LoadLibraryExA(exe, 0, LOAD_LIBRARY_AS_DATAFILE);
+    static MenuScriptMenu found;
+    if (!module || !ReadResourceMenu(module, name, &found)) {
+        Difference("no menu resource %s in %s (error %lu)", name, exe, GetLastError());
+    } else {
+        std::string text = MenuFactsText(found);
+        snprintf(facts->menu, sizeof facts->menu, "%s", text.c_str());
+        if (text != e.menu)
+            Difference("menu %s, expected %s", text.c_str(), e.menu);
+    }
+    if (module)
+        FreeLibrary(module);
+}
+
 /* The window as found: class, caption bytes, window, extended and class
  * style, taken before the checks; then the rectangle the window has or
  * would have when restored. The rectangle comes last because under Wine
@@ -355,6 +386,8 @@ int main(int argc, char **argv)
             free(shot.pixels);
         }
         CheckWindow(hwnd, e);
+        if (e.menu[0])
+            CheckMenu(hwnd, argv[2], e, &facts);
         /* The rectangle last (see TakeFacts). */
         RECT rect = NormalRect(hwnd);
         SetWindowFactsRect(&facts, rect.left, rect.top, rect.right, rect.bottom);

@@ -6,7 +6,11 @@
  * For case N it writes OUTDIR/case_N.c, the SourceText bytes exactly as the
  * viewer gets them, and OUTDIR/case_N.expect, the facts its window must
  * show (every key of tests/common/window_facts.h), from the values the same
- * commit applied to the program's own windows. It prints the number of
+ * commit applied to the program's own windows. A case whose program loads a
+ * menu by name also gets OUTDIR/case_N.rc, the resource script that the
+ * save command writes beside the program, read from the menus of the
+ * program's resources, which are linked in here; the expected facts then
+ * hold the menu the window carries, read from the same resources. It prints the number of
  * cases, one case name a line. A Win32 console program; the window system
  * is a stand-in of its own, since no window is created here.
  */
@@ -14,14 +18,52 @@
 #include <string.h>
 
 #include "codegen/applied.h"
+#include "codegen/menu_script.h"
 #include "codegen/platform.h"
 #include "codegen/source.h"
 #include "settings/options.h"
+#include "shell/menu_walk.h"
+#include "tests/common/expected_facts.h"
+#include "tests/common/menu_facts.h"
 #include "tests/common/null_window_system.h"
 #include "tests/common/program_cases.h"
 #include "tests/common/window_facts.h"
 
 WindowSystemCalls WindowSystem;
+
+static MenuScriptMenu Menus[2];
+static char ScriptText[MENU_SCRIPT_CAPACITY];
+static TextBuffer Script = {ScriptText, MENU_SCRIPT_CAPACITY, 0};
+
+/* The script of the menus the program loads by name, if it loads any, and
+ * the menu its window carries into the expected facts. */
+static bool WriteMenuScript(const char *dir, int n, WindowFacts *expected)
+{
+    const char *names[2] = {0, 0};
+    int32_t count = MenusLoadedByName(names);
+    if (count == 0)
+        return true;
+    HINSTANCE module = GetModuleHandleA(NULL);
+    for (int32_t i = 0; i < count; i++) {
+        if (!ReadResourceMenu(module, names[i], &Menus[i])) {
+            fprintf(stderr, "cannot read the menu %s\n", names[i]);
+            return false;
+        }
+        const char *carried = CarriedMenuName();
+        if (carried != 0 && strcmp(names[i], carried) == 0)
+            snprintf(expected->menu, sizeof expected->menu, "%s", MenuFactsText(Menus[i]).c_str());
+    }
+    BuildMenuScript(&Script, Menus, count);
+    char path[1024];
+    snprintf(path, sizeof path, "%s\\case_%d.rc", dir, n);
+    FILE *f = fopen(path, "wb");
+    if (!f) {
+        fprintf(stderr, "cannot write %s\n", path);
+        return false;
+    }
+    bool ok = fwrite(Script.text, 1, Script.length, f) == Script.length;
+    return fclose(f) == 0 && ok;
+}
 
 static bool WriteCase(const char *dir, int n, const ProgramCase &c)
 {
@@ -36,20 +78,10 @@ static bool WriteCase(const char *dir, int n, const ProgramCase &c)
     ok = fclose(source) == 0 && ok;
 
     WindowFacts expected;
-    ClearWindowFacts(&expected);
-    snprintf(expected.className, sizeof expected.className, "%s", CreateParams.lpClassName);
-    snprintf(expected.caption, sizeof expected.caption, "%s", CreateParams.lpWindowName);
-    expected.style = CreateParams.dwStyle;
-    expected.exStyle = CreateParams.dwExStyle;
-    expected.classStyle = ExperimentalClassRecord.style;
-    const int32_t positions[4] = {CreateParams.x, CreateParams.y, CreateParams.nWidth, CreateParams.nHeight};
-    for (int k = 0; k < 4; k++) {
-        expected.given[k] = (uint32_t)positions[k] != POSITION_DEFAULT;
-        expected.position[k] = expected.given[k] ? positions[k] : 0;
-    }
-    expected.show = CreateParams.nCmdShow;
-    expected.defaultProcedure = ExperimentalClassRecord.lpfnWndProc == WindowSystem.procedures[PROC_DEFAULT];
+    ExpectedWindowFacts(&expected);
     expected.drawingCompared = c.drawingCompared ? 1 : 0;
+    if (!WriteMenuScript(dir, n, &expected))
+        return false;
     snprintf(path, sizeof path, "%s\\case_%d.expect", dir, n);
     if (!WriteWindowFacts(path, expected)) {
         fprintf(stderr, "cannot write %s\n", path);

@@ -2,7 +2,7 @@
  * change nothing.
  *
  * The expected text is the fixture default_program.txt: the 68 lines of the
- * default program in code page 1251, each ended by CR LF, 1504 bytes.
+ * default program in code page 1251, each ended by CR LF, 1495 bytes.
  */
 #include "tests/native/support.h"
 
@@ -12,7 +12,7 @@ TEST(StartupText, FixtureIsTheSixtyEightLineProgram)
 {
     std::string expected = ReadFixture("default_program.txt");
     bool complete = false;
-    EXPECT_EQ(1504u, expected.size());
+    EXPECT_EQ(1495u, expected.size());
     EXPECT_EQ(68u, SplitLines(expected, &complete).size());
     EXPECT_TRUE(complete);
 }
@@ -61,8 +61,8 @@ TEST_P(StartupPieces, HoldTheirLinesOfTheDefaultProgram)
 
 static const PieceCase FixedPieces[] = {
     {"SourceHeader", SourceHeader, 505, 1, 19},
-    {"SourceMiddle", SourceMiddle, 340, 44, 60},
-    {"SourceTail", SourceTail, 140, 61, 68},
+    {"SourceMiddle", SourceMiddle, 334, 44, 60},
+    {"SourceTail", SourceTail, 137, 61, 68},
     {"StartupClassFragment", StartupClassFragment, 263, 20, 28},
     {"StartupCreateFragment", StartupCreateFragment, 219, 29, 41},
     {"StartupShowFragment", StartupShowFragment, 37, 42, 43},

@@ -3,6 +3,10 @@
  * a thousand windows, run by hand. */
 #include "tests/wine/experimental_support.h"
 
+#include "shell/menu_walk.h"
+#include "tests/common/expected_facts.h"
+#include "tests/common/menu_facts.h"
+
 /* =========================================================================
  * The live window and the generated program agree
  *
@@ -13,7 +17,9 @@
  * LUMEVRA_GENERATED_CASES names. Here the same case is committed, "Создать
  * окно" makes the live window, and both must show the same class style,
  * style, extended style and caption, and the same position and size where
- * the case does not leave them to CW_USEDEFAULT; where the case says so,
+ * the case does not leave them to CW_USEDEFAULT, and the same menu (the
+ * program is built with the resource script of the menus it loads, as the
+ * save command writes it); where the case says so,
  * the text both draw on WM_PAINT is compared pixel for pixel (the checker
  * leaves the program's client area in case_N_c.pixels and case_N_cpp.pixels).
  * ========================================================================= */
@@ -52,25 +58,30 @@ static WindowFacts LiveFacts(HWND hwnd)
     f.classStyle = (DWORD)GetClassLongA(hwnd, GCL_STYLE);
     RECT rc = NormalRect(hwnd);
     SetWindowFactsRect(&f, rc.left, rc.top, rc.right, rc.bottom);
+    /* The menu, read on the thread that owns it. */
+    RunOnGuiThread([&] {
+        static MenuScriptMenu menu;
+        HMENU carried = GetMenu(hwnd);
+        if (carried && ReadLoadedMenu(carried, CarriedMenuName(), &menu))
+            snprintf(f.menu, sizeof f.menu, "%s", MenuFactsText(menu).c_str());
+        else if (carried)
+            snprintf(f.menu, sizeof f.menu, "%s", "<a menu that could not be read>");
+    });
     return f;
 }
 
-/* The facts the checker found: the first nine keys. */
+/* The facts the checker found: the first nine keys, and the menu where the
+ * window has one. */
 static bool ReadFacts(const std::string &path, WindowFacts *f)
 {
-    return ReadWindowFacts(path.c_str(), f) == 9;
+    int facts = ReadWindowFacts(path.c_str(), f);
+    return facts == (f->menu[0] ? 10 : 9);
 }
 
 /* The folder of the facts, as a path of Wine's Z: drive. */
 static std::string CasesFolder()
 {
-    const char *unix = getenv("LUMEVRA_GENERATED_CASES");
-    if (unix == NULL || unix[0] == '\0')
-        return std::string();
-    std::string path = unix[0] == '/' ? "Z:" : "";
-    for (const char *p = unix; *p; p++)
-        path += *p == '/' ? '\\' : *p;
-    return path;
+    return WindowsPathFromEnvironment("LUMEVRA_GENERATED_CASES");
 }
 
 /* The client area a generated program drew, as the checker leaves it: a
@@ -103,8 +114,7 @@ static bool CaptureDrawnClient(HWND hwnd, ScreenArea *shot)
 }
 
 /* Pixels that differ where both client areas reach, from their top left
- * corner (a window menu the generated program cannot load makes only its
- * client area taller). */
+ * corner. */
 static int DifferingPixels(const ScreenArea &a, const ScreenArea &b, int *width, int *height)
 {
     *width = std::min(a.width, b.width);
@@ -163,6 +173,7 @@ static void CompareEveryCase()
             EXPECT_EQ(live.classStyle, generated.classStyle) << std::hex << live.classStyle << " " << generated.classStyle;
             EXPECT_EQ(live.style, generated.style) << std::hex << live.style << " " << generated.style;
             EXPECT_EQ(live.exStyle, generated.exStyle) << std::hex << live.exStyle << " " << generated.exStyle;
+            EXPECT_STREQ(live.menu, generated.menu) << "the menus (empty: none)";
             for (int k = 0; k < 4; k++) {
                 if (c.position[k] != CW_DEFAULT) {
                     EXPECT_EQ(live.position[k], generated.position[k]) << WindowFactPositionKeys[k];
@@ -177,6 +188,7 @@ static void CompareEveryCase()
                     << "of " << width << " x " << height << " pixels of the client areas";
                 EXPECT_GE(height, 40) << "the text's lines lie inside both client areas";
                 EXPECT_EQ(liveDrawing.width, drawing.width);
+                EXPECT_EQ(liveDrawing.height, drawing.height) << "the same menu bar above both";
             }
         }
     }

@@ -696,8 +696,7 @@ COLORREF ClientPixel(HWND hwnd, int x, int y)
     return c;
 }
 
-/* A Unix path from the environment as a Windows path on Wine's Z: drive. */
-static std::string WindowsPathFromEnvironment(const char *variable)
+std::string WindowsPathFromEnvironment(const char *variable)
 {
     const char *unix = getenv(variable);
     if (unix == NULL || unix[0] == '\0')

@@ -163,6 +163,9 @@ COLORREF ClientPixel(HWND hwnd, int x, int y);
  * (LUMEVRA_ARTIFACTS), named after the test; for looking at failures. */
 void SaveScreenshot(const char *name);
 
+/* A Unix path from the environment as a Windows path on Wine's Z: drive
+ * ("" when the variable is not set). */
+std::string WindowsPathFromEnvironment(const char *variable);
 /* Windows path of a file of the source tree (LUMEVRA_SOURCE_DIR). */
 std::string SourcePath(const char *relative);
 

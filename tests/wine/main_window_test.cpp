@@ -24,7 +24,7 @@ std::string DefaultProgram()
 {
     std::string bytes;
     EXPECT_TRUE(ReadFileBytes(SourcePath("tests/fixtures/default_program.txt").c_str(), &bytes));
-    EXPECT_EQ(bytes.size(), 1504u);
+    EXPECT_EQ(bytes.size(), 1495u);
     return bytes;
 }
 
@@ -59,14 +59,15 @@ TEST_F(MainWindow, CarriesTheMainMenu)
     static const MenuLine bar[] = {
         {"&Файл", (UINT)-1}, {"&Правка", (UINT)-1}, {"П&араметры", (UINT)-1},
     };
-    static const MenuLine items[3][6] = {
+    static const MenuLine items[3][8] = {
         {{"&Создать окно", IDM_CREATEWINDOW}, {"Сво&йства окна...", IDM_WINDOWPROPS}, {"", 0},
+         {"Сохранить про&грамму...", IDM_SAVEPROGRAM}, {"", 0},
          {"О п&рограмме...", IDM_ABOUT}, {"", 0}, {"&Выход", IDM_EXIT}},
         {{"&Копировать", IDM_COPY}, {"", 0}, {"&Выделить все", IDM_SELECTALL}},
         {{"К&ласс окна...", IDM_CLASSDLG}, {"&Окно...", IDM_WINDOWDLG},
          {"&Дополнительно...", IDM_DISPLAYDLG}},
     };
-    static const int itemCounts[3] = {6, 3, 3};
+    static const int itemCounts[3] = {8, 3, 3};
 
     HMENU menu = GetMenu(hMainWnd);
     ASSERT_NE(menu, (HMENU)NULL);
@@ -290,8 +291,8 @@ TEST_P(MainWindowProcess, OpensMaximizedWhateverTheStartupShowCommand)
     HWND viewer = NULL;
     ASSERT_TRUE(WaitUntil([&] {
         viewer = FindWindowExA(main, NULL, "Edit", NULL);
-        return viewer != NULL && WindowText(viewer).size() == 1504;
-    })) << "the main window's viewer did not come to show the 1504 bytes of the program";
+        return viewer != NULL && WindowText(viewer).size() == 1495;
+    })) << "the main window's viewer did not come to show the 1495 bytes of the program";
     EXPECT_TRUE(IsWindowVisible(main));
     EXPECT_TRUE(IsZoomed(main));
     EXPECT_FALSE(IsIconic(main));

@@ -1,0 +1,400 @@
+/* save_program_test.cpp: Файл > "Сохранить программу..." through the real
+ * Save As dialog, driven as a user drives it: the name typed into the
+ * dialog's name field, Enter, the overwrite question answered, Cancel.
+ *
+ * The saved program is the viewer's text byte for byte; beside it a
+ * resource script is written exactly when the program loads a menu by name
+ * (the class menu or the window menu, EXPERIMENTAL or the main menu), and
+ * it is the fixtures' script of those menus; saving over a file asks first
+ * and then replaces it whole; Cancel writes nothing; into a folder without
+ * write access (LUMEVRA_UNWRITABLE_FOLDER, made so by
+ * prepare-unwritable-folder) the save fails with a message box that names
+ * the file and gives the system's reason, and leaves the old files there
+ * as they were.
+ *
+ * The programs saved with a menu are also left, with their scripts, in the
+ * folder that LUMEVRA_SAVED_CASES names (as case_NAME.c and case_NAME.rc),
+ * each with case_NAME.expect: the facts its window must show, the menu of
+ * the live window of the same settings among them. tests/generated builds
+ * each program with its script and runs it, and the compiled window's menu
+ * must be the live window's.
+ */
+#include "tests/wine/experimental_support.h"
+
+#include <set>
+
+#include "shell/menu_walk.h"
+#include "tests/common/expected_facts.h"
+#include "tests/common/menu_facts.h"
+
+namespace {
+
+/* The name field of the Save As dialog: the combo box of the Explorer-style
+ * dialog (cmb13) or its edit (edt1). */
+HWND NameField(HWND dialog)
+{
+    HWND field = GetDlgItem(dialog, 0x47c);
+    return field ? field : GetDlgItem(dialog, 0x480);
+}
+
+/* The Save As dialog that the save command opens: a dialog of the GUI
+ * thread with a name field. */
+HWND WaitForSaveDialog()
+{
+    HWND found = NULL;
+    WaitUntil([&] {
+        for (HWND w : GuiThreadWindows())
+            if (ClassNameOf(w) == "#32770" && IsWindowVisible(w) && NameField(w)) {
+                found = w;
+                return true;
+            }
+        return false;
+    }, 10000);
+    return found;
+}
+
+/* A message box owned by a window: the question or the failure. */
+HWND WaitForBoxOwnedBy(HWND owner)
+{
+    HWND found = NULL;
+    WaitUntil([&] {
+        for (HWND w : GuiThreadWindows())
+            if (ClassNameOf(w) == "#32770" && GetWindow(w, GW_OWNER) == owner && GetDlgItem(w, 0xFFFF)) {
+                found = w;
+                return true;
+            }
+        return false;
+    }, 10000);
+    return found;
+}
+
+/* Names of the files in a folder. */
+std::set<std::string> FilesIn(const std::string &folder)
+{
+    std::set<std::string> names;
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return names;
+    do {
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            names.insert(found.cFileName);
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+    return names;
+}
+
+std::string Bytes(const std::string &path)
+{
+    std::string bytes;
+    EXPECT_TRUE(ReadFileBytes(path.c_str(), &bytes)) << "cannot read " << path;
+    return bytes;
+}
+
+bool WriteBytes(const std::string &path, const std::string &bytes)
+{
+    FILE *f = fopen(path.c_str(), "wb");
+    if (!f)
+        return false;
+    bool ok = fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    return fclose(f) == 0 && ok;
+}
+
+/* Two byte strings, compared with a short message: their sizes and the
+ * first byte where they differ. */
+::testing::AssertionResult SameBytes(const std::string &expected, const std::string &actual)
+{
+    if (expected == actual)
+        return ::testing::AssertionSuccess();
+    size_t at = 0;
+    while (at < expected.size() && at < actual.size() && expected[at] == actual[at])
+        at++;
+    return ::testing::AssertionFailure() << "expected " << expected.size() << " bytes, got " << actual.size()
+                                         << "; they differ from byte " << at << ": \""
+                                         << expected.substr(at, 40) << "\" against \"" << actual.substr(at, 40)
+                                         << "\"";
+}
+
+std::string Fixture(const char *name)
+{
+    std::string path = SourcePath("tests/fixtures/");
+    return Bytes(path + name);
+}
+
+/* The viewer's text as the window holds it. */
+std::string ViewerText()
+{
+    std::string text;
+    RunOnGuiThread([&] { text = WindowText(hEditWnd); });
+    return text;
+}
+
+}  // namespace
+
+class SaveProgram : public ProgramTest {
+protected:
+    std::string folder;
+
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        char temp[MAX_PATH];
+        GetTempPathA(sizeof temp, temp);
+        char name[MAX_PATH];
+        wsprintfA(name, "%slumevra-save-%lu-%lu", temp, GetCurrentProcessId(), GetTickCount());
+        folder = name;
+        ASSERT_TRUE(CreateDirectoryA(folder.c_str(), NULL)) << "cannot make " << folder;
+    }
+
+    void TearDown() override
+    {
+        ProgramTest::TearDown();
+        for (const std::string &name : FilesIn(folder))
+            DeleteFileA((folder + "\\" + name).c_str());
+        RemoveDirectoryA(folder.c_str());
+    }
+
+    std::string In(const char *name) const { return folder + "\\" + name; }
+
+    /* Файл > Сохранить программу..., the proposed name checked, the path
+     * typed into the name field; the dialog is left open. */
+    HWND OpenAndType(const std::string &path)
+    {
+        MenuCommand(hMainWnd, IDM_SAVEPROGRAM);
+        HWND dialog = WaitForSaveDialog();
+        if (!dialog) {
+            ADD_FAILURE() << "the save command opened no Save As dialog";
+            return NULL;
+        }
+        HWND field = NameField(dialog);
+        HWND edit = ClassNameOf(field) == "ComboBox" ? GetWindow(field, GW_CHILD) : field;
+        EXPECT_EQ("window.c", WindowText(edit)) << "the proposed name";
+        /* The name is replaced as a user does it in this field: a click
+         * into it, End, as many Backspaces as it has letters, the path. */
+        ClickControl(edit);
+        PressKey(VK_END);
+        for (size_t n = WindowText(edit).size(); n > 0; n--)
+            PressKey(VK_BACK);
+        TypeText(path.c_str());
+        EXPECT_TRUE(WaitUntil([&] { return WindowText(edit) == path; }))
+            << "the name field shows " << WindowText(edit) << " instead of " << path;
+        return dialog;
+    }
+
+    /* The whole save of a user who types the path and presses Enter. */
+    void SaveAs(const std::string &path)
+    {
+        HWND dialog = OpenAndType(path);
+        ASSERT_NE((HWND)NULL, dialog);
+        PressKey(VK_RETURN);
+        ASSERT_TRUE(WaitWindowGone(dialog, 10000)) << "the Save As dialog stayed open";
+        SyncGui();
+    }
+};
+
+TEST_F(SaveProgram, WritesTheViewersTextAndNoScriptWithoutAMenu)
+{
+    SaveAs(In("window.c"));
+    EXPECT_TRUE(SameBytes(ViewerText(), Bytes(In("window.c"))));
+    EXPECT_TRUE(SameBytes(Fixture("default_program.txt"), Bytes(In("window.c"))));
+    EXPECT_EQ((std::set<std::string>{"window.c"}), FilesIn(folder)) << "only the program, no script";
+}
+
+TEST_F(SaveProgram, TheExtensionIsAddedToANameWithout)
+{
+    CommitDialog(WindowDialog, [](WorkingCopyRecord &w) { w.windowMenuChoice = 1; });
+    SaveAs(In("okno"));
+    EXPECT_TRUE(SameBytes(ViewerText(), Bytes(In("okno.c"))));
+    EXPECT_EQ((std::set<std::string>{"okno.c", "okno.rc"}), FilesIn(folder));
+}
+
+/* The class menu and window menu rows (0 NULL, 1 EXPERIMENTAL, 2 the main
+ * menu) and the fixtures of the menus the script must hold, in order. */
+struct MenuSaveCase {
+    const char *name;
+    int32_t classMenu;
+    int32_t windowMenu;
+    std::vector<const char *> menus;
+};
+
+class SaveProgramMenus : public SaveProgram, public ::testing::WithParamInterface<MenuSaveCase> {
+protected:
+    /* The saved cases of an earlier run go before this one's are left. */
+    static void SetUpTestSuite()
+    {
+        std::string saved = WindowsPathFromEnvironment("LUMEVRA_SAVED_CASES");
+        if (saved.empty())
+            return;
+        CreateDirectoryA(saved.c_str(), NULL);
+        for (const std::string &name : FilesIn(saved))
+            DeleteFileA((saved + "\\" + name).c_str());
+    }
+
+    /* The program and its script as saved, and the facts of the live
+     * window that "Создать окно" makes with the same settings. */
+    void LeaveForBuilding(const MenuSaveCase &c)
+    {
+        std::string saved = WindowsPathFromEnvironment("LUMEVRA_SAVED_CASES");
+        if (saved.empty())
+            return;
+        std::string base = saved + "\\case_" + c.name;
+        EXPECT_TRUE(CopyFileA(In("window.c").c_str(), (base + ".c").c_str(), FALSE));
+        EXPECT_TRUE(CopyFileA(In("window.rc").c_str(), (base + ".rc").c_str(), FALSE));
+
+        HWND hwnd = CreateByMenu();
+        ASSERT_NE((HWND)NULL, hwnd);
+        static MenuScriptMenu live;
+        BOOL read = FALSE;
+        WindowFacts expected;
+        RunOnGuiThread([&] {
+            read = ReadLoadedMenu(GetMenu(hwnd), CarriedMenuName(), &live);
+            ExpectedWindowFacts(&expected);
+        });
+        ASSERT_TRUE(read) << "the live window's menu could not be read";
+        snprintf(expected.menu, sizeof expected.menu, "%s", MenuFactsText(live).c_str());
+        EXPECT_TRUE(WriteWindowFacts((base + ".expect").c_str(), expected));
+    }
+};
+
+TEST_P(SaveProgramMenus, ScriptBesideTheProgramHoldsExactlyTheMenusLoaded)
+{
+    const MenuSaveCase &c = GetParam();
+    CommitDialog(ClassDialog, [&](WorkingCopyRecord &w) { w.classMenuChoice = c.classMenu; });
+    CommitDialog(WindowDialog, [&](WorkingCopyRecord &w) { w.windowMenuChoice = c.windowMenu; });
+    SaveAs(In("window.c"));
+    EXPECT_TRUE(SameBytes(ViewerText(), Bytes(In("window.c"))));
+    std::string script = Fixture("menu_script_header.rc");
+    for (const char *menu : c.menus)
+        script += Fixture(menu);
+    EXPECT_TRUE(SameBytes(script, Bytes(In("window.rc"))));
+    EXPECT_EQ((std::set<std::string>{"window.c", "window.rc"}), FilesIn(folder));
+    LeaveForBuilding(c);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ClassAndWindowMenus, SaveProgramMenus,
+    ::testing::Values(MenuSaveCase{"ExperimentalClassMenu", 1, 0, {"menu_experimental.rc"}},
+                      MenuSaveCase{"ExperimentalWindowMenu", 0, 1, {"menu_experimental.rc"}},
+                      MenuSaveCase{"MainClassMenu", 2, 0, {"menu_main.rc"}},
+                      MenuSaveCase{"MainWindowMenu", 0, 2, {"menu_main.rc"}},
+                      MenuSaveCase{"MainClassMenuExperimentalWindowMenu", 2, 1,
+                                   {"menu_main.rc", "menu_experimental.rc"}}),
+    [](const ::testing::TestParamInfo<MenuSaveCase> &info) { return std::string(info.param.name); });
+
+TEST_F(SaveProgram, OverAFileAsksFirstAndThenReplacesItWhole)
+{
+    const std::string old(6000, 'x');
+    ASSERT_TRUE(WriteBytes(In("window.c"), old));
+
+    /* "No": the dialog stays, and Cancel then leaves the old file. */
+    HWND dialog = OpenAndType(In("window.c"));
+    ASSERT_NE((HWND)NULL, dialog);
+    PressKey(VK_RETURN);
+    HWND question = WaitForBoxOwnedBy(dialog);
+    ASSERT_NE((HWND)NULL, question) << "saving over a file did not ask";
+    EXPECT_NE((HWND)NULL, GetDlgItem(question, IDYES)) << "the question has a Yes button";
+    EXPECT_NE((HWND)NULL, GetDlgItem(question, IDNO)) << "the question has a No button";
+    PostButtonClick(question, IDNO);
+    ASSERT_TRUE(WaitWindowGone(question));
+    EXPECT_TRUE(IsWindow(dialog)) << "after No the Save As dialog is still open";
+    PostButtonClick(dialog, IDCANCEL);
+    ASSERT_TRUE(WaitWindowGone(dialog));
+    SyncGui();
+    EXPECT_TRUE(SameBytes(old, Bytes(In("window.c"))));
+
+    /* "Yes": the file is the program, nothing of the longer old file left. */
+    dialog = OpenAndType(In("window.c"));
+    ASSERT_NE((HWND)NULL, dialog);
+    PressKey(VK_RETURN);
+    question = WaitForBoxOwnedBy(dialog);
+    ASSERT_NE((HWND)NULL, question) << "saving over a file did not ask";
+    PostButtonClick(question, IDYES);
+    ASSERT_TRUE(WaitWindowGone(dialog, 10000));
+    SyncGui();
+    EXPECT_TRUE(SameBytes(ViewerText(), Bytes(In("window.c"))));
+    EXPECT_EQ((std::set<std::string>{"window.c"}), FilesIn(folder)) << "no temporary file left";
+}
+
+TEST_F(SaveProgram, CancelWritesNothing)
+{
+    CommitDialog(ClassDialog, [](WorkingCopyRecord &w) { w.classMenuChoice = 1; });
+    HWND dialog = OpenAndType(In("window.c"));
+    ASSERT_NE((HWND)NULL, dialog);
+    PressKey(VK_ESCAPE);
+    ASSERT_TRUE(WaitWindowGone(dialog)) << "Esc did not close the Save As dialog";
+    SyncGui();
+    EXPECT_TRUE(FilesIn(folder).empty());
+    EXPECT_TRUE(ProgramRunning());
+}
+
+TEST_F(SaveProgram, IntoAFolderWithoutWriteAccessTellsAndLeavesTheOldFiles)
+{
+    const std::string locked = WindowsPathFromEnvironment("LUMEVRA_UNWRITABLE_FOLDER");
+    ASSERT_FALSE(locked.empty()) << "LUMEVRA_UNWRITABLE_FOLDER names the folder without write access";
+    const std::string program = locked + "\\window.c";
+    const std::string script = locked + "\\window.rc";
+    const std::string oldProgram = Bytes(program);
+    const std::string oldScript = Bytes(script);
+    ASSERT_FALSE(oldProgram.empty());
+    {
+        /* The folder really refuses a new file. */
+        HANDLE probe = CreateFileA((locked + "\\probe").c_str(), GENERIC_WRITE, 0, NULL, CREATE_NEW, 0, NULL);
+        if (probe != INVALID_HANDLE_VALUE) {
+            CloseHandle(probe);
+            DeleteFileA((locked + "\\probe").c_str());
+            FAIL() << locked << " accepts new files: the failure cannot be shown there";
+        }
+    }
+
+    CommitDialog(ClassDialog, [](WorkingCopyRecord &w) { w.classMenuChoice = 1; });
+    HWND dialog = OpenAndType(program);
+    ASSERT_NE((HWND)NULL, dialog);
+    PressKey(VK_RETURN);
+    HWND question = WaitForBoxOwnedBy(dialog);
+    ASSERT_NE((HWND)NULL, question) << "saving over a file did not ask";
+    PostButtonClick(question, IDYES);
+    ASSERT_TRUE(WaitWindowGone(dialog, 10000));
+
+    HWND box = WaitForBoxOwnedBy(hMainWnd);
+    ASSERT_NE((HWND)NULL, box) << "the failed save showed no message box";
+    EXPECT_EQ("Lumevra", WindowText(box));
+    const std::string text = MessageText(box);
+    EXPECT_NE(std::string::npos, text.find(program)) << "the box names the file: " << text;
+    char reason[512] = "";
+    FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, NULL, ERROR_ACCESS_DENIED, 0, reason,
+                   sizeof reason, NULL);
+    ASSERT_NE('\0', reason[0]);
+    EXPECT_NE(std::string::npos, text.find(reason)) << "the box gives the system's reason: " << text;
+    PostButtonClick(box, IDOK);
+    ASSERT_TRUE(WaitWindowGone(box));
+    SyncGui();
+
+    EXPECT_TRUE(SameBytes(oldProgram, Bytes(program)));
+    EXPECT_TRUE(SameBytes(oldScript, Bytes(script)));
+    EXPECT_EQ((std::set<std::string>{"window.c", "window.rc"}), FilesIn(locked)) << "no temporary file left";
+    EXPECT_TRUE(ProgramRunning());
+}
+
+/* The menus cannot be read (the test build's switch makes LoadMenu fail):
+ * the program is saved, the script is not, and a message box says so,
+ * naming the script. */
+TEST_F(SaveProgram, AScriptWhoseMenusCannotBeReadIsToldAndNotWritten)
+{
+    CommitDialog(ClassDialog, [](WorkingCopyRecord &w) { w.classMenuChoice = 1; });
+    RunOnGuiThread([] { FaultCountdown[FAULT_LOADMENU] = 1; });
+    HWND dialog = OpenAndType(In("window.c"));
+    ASSERT_NE((HWND)NULL, dialog);
+    PressKey(VK_RETURN);
+    ASSERT_TRUE(WaitWindowGone(dialog, 10000));
+    HWND box = WaitForBoxOwnedBy(hMainWnd);
+    ASSERT_NE((HWND)NULL, box) << "no message box for the script";
+    EXPECT_EQ("Lumevra", WindowText(box));
+    const std::string text = MessageText(box);
+    EXPECT_NE(std::string::npos, text.find("Не удалось прочитать меню")) << text;
+    EXPECT_NE(std::string::npos, text.find(In("window.rc"))) << "the box names the script: " << text;
+    PostButtonClick(box, IDOK);
+    ASSERT_TRUE(WaitWindowGone(box));
+    SyncGui();
+    EXPECT_TRUE(SameBytes(ViewerText(), Bytes(In("window.c"))));
+    EXPECT_EQ((std::set<std::string>{"window.c"}), FilesIn(folder)) << "no script, no temporary file";
+}
