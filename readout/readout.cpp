@@ -61,16 +61,18 @@ void AppendQuotedText(ReadoutText *out, const char *text, uint32_t limit)
 
 /* ---- Style words ---------------------------------------------------- */
 
+/* How one bit of a style word came to be, and the words it is written as. */
+enum StyleBitMark {
+    BIT_REQUESTED,           /* asked for, and the window has it */
+    BIT_ADDED_BY_SYSTEM,     /* not asked for, and the window has it */
+    BIT_REMOVED_BY_SYSTEM    /* asked for, and the window has it not */
+};
+
 static const char *const StyleBitMarkTexts[] = {
     "запрошен",
     "добавлен системой",
     "запрошен, снят системой",
 };
-
-const char *StyleBitMarkText(StyleBitMark mark)
-{
-    return StyleBitMarkTexts[mark];
-}
 
 void AppendBitName(ReadoutText *out, const OptionEntry *rows, int count, uint32_t bit)
 {
@@ -99,7 +101,7 @@ void AppendStyleBits(ReadoutText *out, const OptionEntry *rows, int count, uint3
                                                : BIT_REMOVED_BY_SYSTEM;
         ReadoutAppend(out, "    ");
         AppendBitName(out, rows, count, bit);
-        ReadoutFormat(out, ": %s\r\n", StyleBitMarkText(mark));
+        ReadoutFormat(out, ": %s\r\n", StyleBitMarkTexts[mark]);
     }
 }
 

@@ -77,22 +77,16 @@ void ReadoutFormat(ReadoutText *out, const char *format, ...) __attribute__((for
  * `limit` bytes of the text are taken. */
 void AppendQuotedText(ReadoutText *out, const char *text, uint32_t limit);
 
-/* How one bit of a style word came to be. */
-enum StyleBitMark {
-    BIT_REQUESTED,           /* asked for, and the window has it */
-    BIT_ADDED_BY_SYSTEM,     /* not asked for, and the window has it */
-    BIT_REMOVED_BY_SYSTEM    /* asked for, and the window has it not */
-};
-/* The word a mark is written as. */
-const char *StyleBitMarkText(StyleBitMark mark);
-
 /* The names of the rows whose value is exactly this bit, joined by "/" in
  * table order, or the bit in hexadecimal ("0x00000040") when no row names
  * it. */
 void AppendBitName(ReadoutText *out, const OptionEntry *rows, int count, uint32_t bit);
 
 /* One line per bit set in either word, lowest bit first:
- * "    NAME: MARK\r\n". */
+ * "    NAME: MARK\r\n", the mark saying how the bit came to be: "запрошен"
+ * (asked for, and the window has it), "добавлен системой" (not asked for,
+ * and the window has it) or "запрошен, снят системой" (asked for, and the
+ * window has it not). */
 void AppendStyleBits(ReadoutText *out, const OptionEntry *rows, int count, uint32_t requested,
                      uint32_t actual);
 

@@ -508,11 +508,6 @@ bool WindowPropsMessage(MSG *msg)
     return hPropsDlg != NULL && IsDialogMessageA(hPropsDlg, msg);
 }
 
-HWND WindowPropsDialog()
-{
-    return hPropsDlg;
-}
-
 void ResetWindowProps()
 {
     watchedCount = 0;

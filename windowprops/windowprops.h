@@ -29,7 +29,5 @@ bool WindowPropsMessage(MSG *msg);
  * starts: for the tests, which start the program anew on a new thread of
  * one process (the windows of the old thread are gone with it). */
 void ResetWindowProps();
-/* The open window, or null. */
-HWND WindowPropsDialog();
 
 #endif

@@ -10,8 +10,8 @@
  * tables' rows and marked, and the bits the system added are the ones these
  * tests know it adds. The readout follows maximize, minimize, restore, a
  * move, a style change and the destruction; the log has a click's and a
- * double click's messages, leaves mouse moves out unless asked, and keeps
- * the last 500 of 10,000 lines. The live window is the same, in its facts
+ * double click's messages, leaves mouse moves out unless asked, keeps the
+ * last 500 of 10,000 lines, and copies its selected lines with Ctrl+C. The live window is the same, in its facts
  * and its pixels, with the readout open and closed.
  */
 #include "tests/wine/experimental_support.h"
@@ -20,7 +20,6 @@
 #include <sstream>
 
 #include "readout/readout.h"
-#include "windowprops/windowprops.h"
 
 static const char PropsCaption[] = "Свойства окна";
 
@@ -45,7 +44,6 @@ static std::vector<std::string> ListLines(HWND list)
     LRESULT count = SendMessageA(list, LB_GETCOUNT, 0, 0);
     for (LRESULT i = 0; i < count; i++) {
         LRESULT n = SendMessageA(list, LB_GETTEXTLEN, (WPARAM)i, 0);
-        std::string line(n > 0 ? (size_t)n : 0, '\0');
         char buffer[512] = "";
         if (n > 0 && n < (LRESULT)sizeof buffer)
             SendMessageA(list, LB_GETTEXT, (WPARAM)i, (LPARAM)buffer);
