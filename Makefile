@@ -47,14 +47,15 @@ build: native win32
 # Before the builds: an earlier run of this build folder that was
 # interrupted may have left CTest running, with its Wine session; that is
 # ended. Then the Wine prefixes (the tests', the one of 144 dots per inch
-# and the window readout's) are made in the background while the trees are
-# built and the native tests run (a session's start waits for its prefix).
+# and the one of the suites that run beside at 96) are made in the
+# background while the trees are built and the native tests run (a
+# session's start waits for its prefix).
 test-start: bootstrap
 	@tools/wine-session end-run $(abspath $(BUILD))
 	@mkdir -p $(BUILD)/win32
 	@tools/wine-session prepare $(BUILD)/win32/wine-session >$(BUILD)/win32/wine-prepare.log 2>&1 </dev/null &
 	@tools/wine-session prepare $(BUILD)/win32/wine-run-144/session 144 >$(BUILD)/win32/wine-prepare-144.log 2>&1 </dev/null &
-	@tools/wine-session prepare $(BUILD)/win32/wine-run-readout/session >$(BUILD)/win32/wine-prepare-readout.log 2>&1 </dev/null &
+	@tools/wine-session prepare $(BUILD)/win32/wine-run-96/session >$(BUILD)/win32/wine-prepare-96.log 2>&1 </dev/null &
 
 test: test-start native asan win32 fuzz-build
 	@echo "== native unit tests"
