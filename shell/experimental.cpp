@@ -102,6 +102,7 @@ void CreateExperimentalWindow()
     RefreshWindowMenu();
     RequestedWindow request;
     DescribeRequest(&request);
+    NoteCreationStarting();
 
     HWND hwnd = CreateWindowExA(CreateParams.dwExStyle, CreateParams.lpClassName,
                                 CreateParams.lpWindowName, CreateParams.dwStyle,

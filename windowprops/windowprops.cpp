@@ -14,7 +14,10 @@
  * is sent to a window, WH_GETMESSAGE what is taken from the queue for it.
  * A message for the chosen window goes into the log's ring, and marks the
  * readout for remaking (a move, a size, a show or style change, the
- * destruction all reach the window as messages). The hooks only note; the
+ * destruction all reach the window as messages). While "Создать окно"
+ * calls CreateWindowEx the new window's handle is not known yet, so what
+ * the thread's windows get meanwhile is kept, and the new window's part of
+ * it (WM_NCCREATE, WM_CREATE, ...) begins its log. The hooks only note; the
  * work is done once per burst, on a message posted to the readout, so the
  * watched messages go on as before and 10,000 of them cost one update.
  *
@@ -34,7 +37,8 @@ enum {
     WATCHED_CAPACITY = 100,   /* attempts listed, newest first */
     LOG_CAPACITY = 500,       /* lines of the message log */
     READOUT_CAPACITY = 16384,
-    LIST_ENTRY_CAPACITY = 160
+    LIST_ENTRY_CAPACITY = 160,
+    CREATION_LOG_CAPACITY = 64   /* messages kept while CreateWindowEx runs */
 };
 
 /* The readout's own message: do what the hooks have noted. */
@@ -67,6 +71,17 @@ static LogEntry Log[LOG_CAPACITY];
 static uint32_t logWritten;   /* entries noted since the log was emptied */
 static uint32_t logShown;     /* of those, how many the list box has */
 static bool showFrequent;
+
+/* While CreateWindowEx runs, the new window's handle is not known yet: the
+ * messages of every window of the thread are kept, and those of the new
+ * window begin its log once the call has returned. */
+struct CreationEntry {
+    HWND hwnd;
+    LogEntry entry;
+};
+static bool creating;
+static CreationEntry CreationLog[CREATION_LOG_CAPACITY];
+static int creationCount;
 
 static char ReadoutBuffer[READOUT_CAPACITY];
 static char ShownReadout[READOUT_CAPACITY];
@@ -113,13 +128,32 @@ static void AddRecord(HWND hwnd, DWORD error, const RequestedWindow &request)
     ScheduleUpdate();
 }
 
+void NoteCreationStarting()
+{
+    creating = hPropsDlg != NULL;
+    creationCount = 0;
+}
+
+/* The new window's messages of its creation, as the first of its log. */
+static void LogCreationMessages(HWND hwnd)
+{
+    for (int i = 0; i < creationCount; i++)
+        if (CreationLog[i].hwnd == hwnd)
+            Log[logWritten++ % LOG_CAPACITY] = CreationLog[i].entry;
+}
+
 void NoteCreatedWindow(HWND hwnd, const RequestedWindow &request)
 {
+    creating = false;
     AddRecord(hwnd, 0, request);
+    LogCreationMessages(hwnd);
+    creationCount = 0;
 }
 
 void NoteFailedCreation(const RequestedWindow &request, DWORD error)
 {
+    creating = false;
+    creationCount = 0;
     AddRecord(NULL, error, request);
 }
 
@@ -312,9 +346,15 @@ static void Watch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
                 ScheduleUpdate();
             }
     }
+    bool logged = showFrequent || !IsFrequentMessage(message);
+    if (creating) {
+        if (logged && creationCount < CREATION_LOG_CAPACITY)
+            CreationLog[creationCount++] = {hwnd, {message, wParam, lParam}};
+        return;
+    }
     if (chosen < 0 || hwnd != Watched[chosen].hwnd)
         return;
-    if (showFrequent || !IsFrequentMessage(message)) {
+    if (logged) {
         LogEntry &e = Log[logWritten % LOG_CAPACITY];
         e.message = message;
         e.wParam = wParam;
@@ -521,4 +561,6 @@ void ResetWindowProps()
     logWritten = 0;
     logShown = 0;
     showFrequent = false;
+    creating = false;
+    creationCount = 0;
 }

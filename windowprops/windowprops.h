@@ -14,6 +14,9 @@
 
 #include "readout/readout.h"
 
+/* "Создать окно" is about to call CreateWindowEx: what the new window gets
+ * during the call (WM_NCCREATE, WM_CREATE, ...) is kept for its log. */
+void NoteCreationStarting();
 /* A window "Создать окно" has just created, before it is shown. */
 void NoteCreatedWindow(HWND hwnd, const RequestedWindow &request);
 /* An attempt whose CreateWindowEx failed, with GetLastError() taken right

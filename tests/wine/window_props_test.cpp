@@ -461,6 +461,34 @@ TEST_F(WindowPropsLog, AClickGivesButtonDownAndUp)
     EXPECT_EQ("WM_LBUTTONDOWN  wParam 0x00000001  lParam 0x0032003C", lines[down]);
 }
 
+/* The log of a window made while the readout is open begins with its
+ * creation, in the order the window got the messages. */
+TEST_F(WindowPropsLog, ANewWindowsLogBeginsWithItsCreation)
+{
+    HWND props = NULL;
+    HWND hwnd = LoggedWindow(&props);
+    ASSERT_NE(hwnd, (HWND)NULL);
+    std::vector<std::string> lines;
+    ASSERT_TRUE(WaitUntil([&] {
+        lines = LogLines(props);
+        return CountStartingWith(lines, Logged("WM_SHOWWINDOW")) > 0;
+    })) << "the show command's messages are logged";
+    auto first = [&](const char *name) {
+        const std::string start = Logged(name);
+        for (size_t i = 0; i < lines.size(); i++)
+            if (lines[i].compare(0, start.size(), start) == 0)
+                return (int)i;
+        return -1;
+    };
+    const int nccreate = first("WM_NCCREATE"), create = first("WM_CREATE"), show = first("WM_SHOWWINDOW");
+    ASSERT_GE(nccreate, 0) << "WM_NCCREATE is logged";
+    for (int i = 0; i < nccreate; i++)
+        EXPECT_EQ(0u, lines[i].find(Logged("WM_GETMINMAXINFO"))) << "only the size limits come before: " << lines[i];
+    EXPECT_GT(create, nccreate);
+    EXPECT_GT(show, create);
+    EXPECT_EQ(1u, CountStartingWith(lines, Logged("WM_CREATE")));
+}
+
 TEST_F(WindowPropsLog, ADoubleClickArrivesOnlyWithTheClassStyle)
 {
     for (bool dblclks : {false, true}) {
