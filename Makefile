@@ -2,7 +2,9 @@
 # make run: builds the program and starts it; make install / uninstall
 # (PREFIX, DESTDIR): the program with a launcher, menu entry and icon;
 # make dist: the zip for Windows users; make screenshots: the pictures in
-# docs/. Each first runs tools/bootstrap.
+# docs/; make check-scripts: the long checks of the scripts themselves
+# (tests/scripts). Each first runs tools/bootstrap. Every path is quoted: a
+# clone may lie in a folder whose name holds spaces or '&'.
 BUILD  := build
 PREFIX ?= /usr/local
 DESTDIR ?=
@@ -11,10 +13,10 @@ CMAKE  := cmake
 CTEST  := ctest --output-on-failure
 # The toolchain file counts only when the Win32 tree is first configured;
 # on every later configure CMake would warn that it went unused.
-WIN32_CONFIGURE := $(CMAKE) -S . -B $(BUILD)/win32 --no-warn-unused-cli \
+WIN32_CONFIGURE := $(CMAKE) -S . -B "$(BUILD)/win32" --no-warn-unused-cli \
 	-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake
 
-.PHONY: all build run test test-start bootstrap native asan win32 fuzz-build fuzz program install uninstall dist screenshots clean
+.PHONY: all build run test test-steps test-start bootstrap native asan win32 fuzz-build fuzz program install uninstall dist screenshots check-scripts clean
 
 all: build
 
@@ -22,76 +24,87 @@ bootstrap:
 	@sh tools/bootstrap
 
 native: bootstrap
-	@$(CMAKE) -S . -B $(BUILD)/native -DCMAKE_BUILD_TYPE=Release >/dev/null
-	@$(CMAKE) --build $(BUILD)/native -j $(JOBS) -- --no-print-directory
+	@$(CMAKE) -S . -B "$(BUILD)/native" -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@$(CMAKE) --build "$(BUILD)/native" -j $(JOBS) -- --no-print-directory
 
 asan: bootstrap
-	@$(CMAKE) -S . -B $(BUILD)/asan -DCMAKE_BUILD_TYPE=Debug -DLUMEVRA_SANITIZE=ON >/dev/null
-	@$(CMAKE) --build $(BUILD)/asan -j $(JOBS) -- --no-print-directory
+	@$(CMAKE) -S . -B "$(BUILD)/asan" -DCMAKE_BUILD_TYPE=Debug -DLUMEVRA_SANITIZE=ON >/dev/null
+	@$(CMAKE) --build "$(BUILD)/asan" -j $(JOBS) -- --no-print-directory
 
 win32: bootstrap
 	@$(WIN32_CONFIGURE) >/dev/null
-	@$(CMAKE) --build $(BUILD)/win32 -j $(JOBS) -- --no-print-directory
+	@$(CMAKE) --build "$(BUILD)/win32" -j $(JOBS) -- --no-print-directory
 	@echo "built $(BUILD)/win32/lumevra.exe"
 
 # The fuzz target needs clang: a tree of its own.
 fuzz-build: bootstrap
-	@$(CMAKE) -S tests/fuzz -B $(BUILD)/fuzz -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-	@$(CMAKE) --build $(BUILD)/fuzz -j $(JOBS) -- --no-print-directory
+	@$(CMAKE) -S tests/fuzz -B "$(BUILD)/fuzz" -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+	@$(CMAKE) --build "$(BUILD)/fuzz" -j $(JOBS) -- --no-print-directory
 
 fuzz: fuzz-build
-	@sh tests/fuzz/run $(BUILD)/fuzz/settings_fuzzer $(BUILD)/fuzz/run 1000000
+	@sh tests/fuzz/run "$(BUILD)/fuzz/settings_fuzzer" "$(BUILD)/fuzz/run" 1000000
 
 build: native win32
 
-# Before the builds: an earlier run of this build folder that was
-# interrupted may have left CTest running, with its Wine session; that is
-# ended. Then the Wine prefixes (the tests', the one of 144 dots per inch
-# and the one of the suites that run beside at 96) are made in the
-# background while the trees are built and the native tests run (a
-# session's start waits for its prefix).
-test-start: bootstrap
-	@tools/wine-session end-run $(abspath $(BUILD))
-	@mkdir -p $(BUILD)/win32
-	@tools/wine-session prepare $(BUILD)/win32/wine-session >$(BUILD)/win32/wine-prepare.log 2>&1 </dev/null &
-	@tools/wine-session prepare $(BUILD)/win32/wine-run-144/session 144 >$(BUILD)/win32/wine-prepare-144.log 2>&1 </dev/null &
-	@tools/wine-session prepare $(BUILD)/win32/wine-run-96/session >$(BUILD)/win32/wine-prepare-96.log 2>&1 </dev/null &
+# One test run of a build folder at a time (tools/test-run): a second one
+# says which run it waits for, and starts, configures included, only once
+# that one has ended.
+test: bootstrap
+	@sh tools/test-run "$(BUILD)" $(MAKE) --no-print-directory test-steps
 
-test: test-start native asan win32 fuzz-build
+# Before the builds: an earlier run of this build folder that was killed
+# may have left CTest running, with its Wine sessions; that is ended. Then
+# the Wine prefixes (the tests', the one of 144 dots per inch and the one
+# of the suites that run beside at 96) are made in the background while the trees are built and the native tests run (a
+# session's start waits for its prefix); that stops as soon as this make is
+# gone.
+test-start: bootstrap
+	@tools/wine-session end-run "$(BUILD)"
+	@mkdir -p "$(BUILD)/win32"
+	@tools/wine-session prepare "$(BUILD)/win32/wine-session" 96 $$PPID >"$(BUILD)/win32/wine-prepare.log" 2>&1 </dev/null &
+	@tools/wine-session prepare "$(BUILD)/win32/wine-run-144/session" 144 $$PPID >"$(BUILD)/win32/wine-prepare-144.log" 2>&1 </dev/null &
+	@tools/wine-session prepare "$(BUILD)/win32/wine-run-96/session" 96 $$PPID >"$(BUILD)/win32/wine-prepare-96.log" 2>&1 </dev/null &
+
+test-steps: test-start native asan win32 fuzz-build
 	@echo "== native unit tests"
-	@cd $(BUILD)/native && $(CTEST) -j $(JOBS)
+	@cd "$(BUILD)/native" && $(CTEST) -j $(JOBS)
 	@echo "== native unit tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-	@cd $(BUILD)/asan && ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 $(CTEST) -j $(JOBS)
+	@cd "$(BUILD)/asan" && ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 $(CTEST) -j $(JOBS)
 	@echo "== Win32 tests under Wine"
-	@cd $(BUILD)/win32 && JOBS=$(JOBS) $(CTEST)
+	@cd "$(BUILD)/win32" && JOBS=$(JOBS) $(CTEST)
 	@echo "== fuzz target of settings and generation, short fixed-seed run"
-	@cd $(BUILD)/fuzz && $(CTEST)
+	@cd "$(BUILD)/fuzz" && $(CTEST)
 
 # The executable alone, with CMake's progress lines and nothing more.
 program: bootstrap
 	@$(WIN32_CONFIGURE) >/dev/null
-	@MAKEFLAGS=--no-print-directory $(CMAKE) --build $(BUILD)/win32 -j $(JOBS) --target lumevra
+	@MAKEFLAGS=--no-print-directory $(CMAKE) --build "$(BUILD)/win32" -j $(JOBS) --target lumevra
 
 run: program
-	@sh tools/run $(BUILD)
+	@sh tools/run "$(BUILD)"
 
 install: program
-	@PREFIX="$(PREFIX)" DESTDIR="$(DESTDIR)" sh tools/install install $(BUILD)/win32/lumevra.exe
+	@PREFIX="$(PREFIX)" DESTDIR="$(DESTDIR)" sh tools/install install "$(BUILD)/win32/lumevra.exe"
 
 uninstall:
 	@PREFIX="$(PREFIX)" DESTDIR="$(DESTDIR)" sh tools/install uninstall
 
 dist: program
-	@MAKEFLAGS=--no-print-directory $(CMAKE) --build $(BUILD)/win32 --target dist
+	@MAKEFLAGS=--no-print-directory $(CMAKE) --build "$(BUILD)/win32" --target dist
 
 screenshots: bootstrap
 	@$(WIN32_CONFIGURE) >/dev/null
-	@MAKEFLAGS=--no-print-directory $(CMAKE) --build $(BUILD)/win32 -j $(JOBS) --target lumevra lumevra_probe
-	@sh tools/screenshots $(BUILD)
+	@MAKEFLAGS=--no-print-directory $(CMAKE) --build "$(BUILD)/win32" -j $(JOBS) --target lumevra lumevra_probe
+	@sh tools/screenshots "$(BUILD)"
+
+# Whole clones in odd folders, Ctrl+C at several moments, CI without make:
+# too long for make test (tests/scripts/check-scripts says what it does).
+check-scripts: bootstrap
+	@sh tests/scripts/check-scripts
 
 # A test run that was interrupted may leave its folder without write
 # access behind (tests/wine/prepare-unwritable-folder); it is made
 # writable first, so that the tree can be removed.
 clean:
-	@[ ! -d $(BUILD)/win32/unwritable-folder ] || chmod u+w $(BUILD)/win32/unwritable-folder
-	rm -rf $(BUILD)
+	@[ ! -d "$(BUILD)/win32/unwritable-folder" ] || chmod u+w "$(BUILD)/win32/unwritable-folder"
+	rm -rf "$(BUILD)"

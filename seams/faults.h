@@ -17,6 +17,7 @@ enum FaultPoint {
     FAULT_LOADMENU,        /* LoadMenu returns NULL */
     FAULT_NODE_ALLOC,      /* LocalAlloc of a WindowNode returns NULL */
     FAULT_TOOLTIP_CREATE,  /* the page's tooltip control is not created */
+    FAULT_MAIN_WINDOW,     /* CreateWindowEx of the main window returns NULL */
     FAULT_POINTS
 };
 

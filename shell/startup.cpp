@@ -11,6 +11,7 @@
 #include "codegen/platform.h"
 #include "codegen/source.h"
 #include "dialogs/dialogs.h"
+#include "seams/faults.h"
 #include "settings/options.h"
 #include "shell/app.h"
 #include "shell/experimental.h"
@@ -81,9 +82,11 @@ int ScaledToScreen(int pixels)
  * to the screen) and the default settings and text. */
 static int CreateMainWindow(HINSTANCE instance)
 {
-    HWND hwnd = CreateWindowExA(0, MainClassName, MainWindowTitle, WS_OVERLAPPEDWINDOW,
-                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                                NULL, NULL, instance, NULL);
+    HWND hwnd = FaultInjected(FAULT_MAIN_WINDOW)
+                    ? NULL
+                    : CreateWindowExA(0, MainClassName, MainWindowTitle, WS_OVERLAPPEDWINDOW,
+                                      CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                                      NULL, NULL, instance, NULL);
     if (hwnd == NULL)
         return 0;
     hMainWnd = hwnd;
@@ -108,6 +111,9 @@ static void InstallDialogHost()
     ParamDialogHost.registerExperimentalClass = RegisterExperimentalClass;
 }
 
+/* The exit code is the quit message's, 0; a program that could not create
+ * its main window, and so could show nothing, ends with 1 instead, so that
+ * whoever started it learns that it failed. */
 int RunProgram(HINSTANCE instance)
 {
     hInst = instance;
@@ -116,7 +122,7 @@ int RunProgram(HINSTANCE instance)
     InitCommonControls();
     RegisterClasses(hInst);
     if (!CreateMainWindow(hInst))
-        return 0;
+        return 1;
 
     MSG msg;
     while (GetMessageA(&msg, NULL, 0, 0) > 0) {

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "resources/resource.h"
+#include "seams/faults.h"
 #include "shell/app.h"
 #include "shell/experimental.h"
 #include "shell/shell.h"
@@ -321,6 +322,28 @@ TEST(MainWindowProcessEnd, CloseBoxEndsTheProcessWithCodeZero)
     PostMessageA(main, WM_SYSCOMMAND, SC_CLOSE, 0);
     EXPECT_EQ(WaitProcessExit(child), 0);
     EXPECT_FALSE(IsWindow(main));
+}
+
+/* The program's start on a thread of its own, with the main window's
+ * creation made to fail: it ends at once, with a code that says so. */
+static DWORD WINAPI StartWithoutMainWindow(void *)
+{
+    FaultCountdown[FAULT_MAIN_WINDOW] = 1;
+    return (DWORD)RunProgram(GetModuleHandleA(NULL));
+}
+
+TEST(MainWindowProcessEnd, AMainWindowThatCannotBeCreatedEndsTheProgramWithCodeOne)
+{
+    hMainWnd = NULL;
+    HANDLE thread = CreateThread(NULL, 0, StartWithoutMainWindow, NULL, 0, NULL);
+    ASSERT_NE(thread, (HANDLE)NULL);
+    ASSERT_EQ(WaitForSingleObject(thread, 10000), WAIT_OBJECT_0) << "the program did not end";
+    DWORD code = 0;
+    GetExitCodeThread(thread, &code);
+    CloseHandle(thread);
+    EXPECT_EQ(code, 1u);
+    EXPECT_EQ(FaultCountdown[FAULT_MAIN_WINDOW], 0) << "the main window's creation was not attempted";
+    EXPECT_EQ(hMainWnd, (HWND)NULL);
 }
 
 /* ---- The harness owns what a test starts -------------------------------- */
