@@ -54,8 +54,8 @@ test: bootstrap
 
 # Before the builds: an earlier run of this build folder that was killed
 # may have left CTest running, with its Wine sessions; that is ended. Then
-# the Wine prefixes (the tests' and the one of 144 dots per inch) are made
-# in the background while the trees are built and the native tests run (a
+# the Wine prefixes (the tests', the one of 144 dots per inch and the one
+# of the suites that run beside at 96) are made in the background while the trees are built and the native tests run (a
 # session's start waits for its prefix); that stops as soon as this make is
 # gone.
 test-start: bootstrap
@@ -63,6 +63,7 @@ test-start: bootstrap
 	@mkdir -p "$(BUILD)/win32"
 	@tools/wine-session prepare "$(BUILD)/win32/wine-session" 96 $$PPID >"$(BUILD)/win32/wine-prepare.log" 2>&1 </dev/null &
 	@tools/wine-session prepare "$(BUILD)/win32/wine-run-144/session" 144 $$PPID >"$(BUILD)/win32/wine-prepare-144.log" 2>&1 </dev/null &
+	@tools/wine-session prepare "$(BUILD)/win32/wine-run-96/session" 96 $$PPID >"$(BUILD)/win32/wine-prepare-96.log" 2>&1 </dev/null &
 
 test-steps: test-start native asan win32 fuzz-build
 	@echo "== native unit tests"

@@ -18,6 +18,7 @@
 #include "shell/experimental.h"
 #include "shell/internal.h"
 #include "shell/settings_files.h"
+#include "windowprops/windowprops.h"
 
 HINSTANCE hInst;
 HWND hMainWnd;
@@ -31,6 +32,8 @@ static_assert(offsetof(ClassRecord, lpszClassName) == offsetof(WNDCLASSA, lpszCl
 
 static const char MainWindowTitle[] = "Lumevra";
 static const char MainClassMenu[] = "MainWndMenu";
+
+const MainClassRows MainClass = {ICON_ROW_APPLICATION, CURSOR_ROW_ARROW, BACKGROUND_ROW_WHITE, MainClassMenu};
 
 ATOM RegisterExperimentalClass()
 {
@@ -60,10 +63,10 @@ static void RegisterClasses(HINSTANCE instance)
     main.cbClsExtra = 0;
     main.cbWndExtra = 0;
     main.hInstance = instance;
-    main.hIcon = LoadIconA(NULL, IDI_APPLICATION);
-    main.hCursor = LoadCursorA(NULL, IDC_ARROW);
-    main.hbrBackground = (HBRUSH)GetStockObject(WHITE_BRUSH);
-    main.lpszMenuName = MainClassMenu;
+    main.hIcon = LoadIconA(NULL, MAKEINTRESOURCEA(IconOptions[MainClass.iconRow].value));
+    main.hCursor = LoadCursorA(NULL, MAKEINTRESOURCEA(CursorOptions[MainClass.cursorRow].value));
+    main.hbrBackground = (HBRUSH)GetStockObject((int)BackgroundOptions[MainClass.backgroundRow].value);
+    main.lpszMenuName = MainClass.menuName;
     main.lpszClassName = MainClassName;
     RegisterClassA(&main);
 }
@@ -128,6 +131,8 @@ int RunProgram(HINSTANCE instance, const char *settingsFile)
 
     MSG msg;
     while (GetMessageA(&msg, NULL, 0, 0) > 0) {
+        if (WindowPropsMessage(&msg))
+            continue;
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }
