@@ -240,14 +240,14 @@ static void ReadActualWindow(const WatchedWindow &w, ActualWindow *a)
 /* ---- The controls ----------------------------------------------------- */
 
 /* "0x00010044  Настраиваемое окно", with the window's state. */
-static void FormatListEntry(ReadoutText *out, const WatchedWindow &w)
+static void FormatListEntry(TextBuffer *out, const WatchedWindow &w)
 {
     if (w.hwnd == NULL) {
         ReadoutFormat(out, "не создано (ошибка %lu)  ", (unsigned long)w.error);
     } else {
         ReadoutFormat(out, "0x%08lX  ", (unsigned long)(uintptr_t)w.hwnd);
         if (!RecordAlive(w))
-            ReadoutAppend(out, "(закрыто)  ");
+            TextAppend(out, "(закрыто)  ");
     }
     AppendQuotedText(out, w.request.caption, 80);
 }
@@ -259,8 +259,8 @@ static void FillWindowList()
     SendMessageA(list, LB_RESETCONTENT, 0, 0);
     char entry[LIST_ENTRY_CAPACITY];
     for (int i = 0; i < watchedCount; i++) {
-        ReadoutText out = {entry, sizeof entry, 0};
-        ReadoutClear(&out);
+        TextBuffer out = {entry, sizeof entry, 0};
+        TextClear(&out);
         FormatListEntry(&out, Watched[i]);
         SendMessageA(list, LB_ADDSTRING, 0, (LPARAM)entry);
     }
@@ -281,10 +281,10 @@ static void SystemText(DWORD error, char *text, DWORD capacity)
  * and is left alone when nothing has changed. */
 static void ShowReadout()
 {
-    ReadoutText out = {ReadoutBuffer, sizeof ReadoutBuffer, 0};
-    ReadoutClear(&out);
+    TextBuffer out = {ReadoutBuffer, sizeof ReadoutBuffer, 0};
+    TextClear(&out);
     if (chosen < 0) {
-        ReadoutAppend(&out, NoWindowsText);
+        TextAppend(&out, NoWindowsText);
     } else if (Watched[chosen].hwnd == NULL) {
         char text[512];
         SystemText(Watched[chosen].error, text, sizeof text);
@@ -319,8 +319,8 @@ static void FlushLog()
     char line[LIST_ENTRY_CAPACITY];
     for (uint32_t n = logWritten - fresh; n != logWritten; n++) {
         const LogEntry &e = Log[n % LOG_CAPACITY];
-        ReadoutText out = {line, sizeof line, 0};
-        ReadoutClear(&out);
+        TextBuffer out = {line, sizeof line, 0};
+        TextClear(&out);
         FormatLogLine(&out, e.message, (uint32_t)e.wParam, (uint32_t)e.lParam);
         SendMessageA(list, LB_ADDSTRING, 0, (LPARAM)line);
     }
