@@ -58,17 +58,21 @@ static const char *const StyleBitMarkTexts[] = {
     "запрошен, снят системой",
 };
 
+/* One more name of a list joined by "/". */
+static void AppendJoinedName(TextBuffer *out, const char *name, bool *named)
+{
+    if (*named)
+        TextAppend(out, "/");
+    TextAppend(out, name);
+    *named = true;
+}
+
 void AppendBitName(TextBuffer *out, const OptionEntry *rows, int count, uint32_t bit)
 {
     bool named = false;
-    for (int r = 0; r < count; r++) {
-        if (rows[r].value != bit)
-            continue;
-        if (named)
-            TextAppend(out, "/");
-        TextAppend(out, rows[r].name);
-        named = true;
-    }
+    for (int r = 0; r < count; r++)
+        if (rows[r].value == bit)
+            AppendJoinedName(out, rows[r].name, &named);
     if (!named)
         ReadoutFormat(out, "0x%08X", (unsigned)bit);
 }
@@ -175,14 +179,9 @@ int AppendPitfalls(TextBuffer *out, const RequestedWindow &request)
 static void AppendRowSet(TextBuffer *out, const OptionEntry *rows, int count, uint32_t set, uintptr_t handle)
 {
     bool named = false;
-    for (int r = 0; r < count && r < 32; r++) {
-        if (!(set & (1u << r)))
-            continue;
-        if (named)
-            TextAppend(out, "/");
-        TextAppend(out, rows[r].name);
-        named = true;
-    }
+    for (int r = 0; r < count && r < 32; r++)
+        if (set & (1u << r))
+            AppendJoinedName(out, rows[r].name, &named);
     if (!named)
         ReadoutFormat(out, "0x%08lX", (unsigned long)handle);
 }
