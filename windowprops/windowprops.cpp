@@ -159,41 +159,33 @@ void NoteFailedCreation(const RequestedWindow &request, DWORD error)
 
 /* ---- The facts of a window -------------------------------------------- */
 
-/* The rows whose loaded object is this handle, as a set. */
-static uint32_t IconRows(uintptr_t handle)
+/* The object each row's value stands for, as the class fragment applies
+ * it: NULL, an icon or a cursor of the system, a stock brush, or a system
+ * colour's index + 1. */
+static uintptr_t IconOfRow(int r)
 {
-    uint32_t rows = 0;
-    for (int r = 0; r < ICON_ROWS; r++) {
-        uintptr_t h = r == ICON_ROW_NULL ? 0 : (uintptr_t)LoadIconA(NULL, MAKEINTRESOURCEA(IconOptions[r].value));
-        if (h == handle)
-            rows |= 1u << r;
-    }
-    return rows;
+    return r == ICON_ROW_NULL ? 0 : (uintptr_t)LoadIconA(NULL, MAKEINTRESOURCEA(IconOptions[r].value));
 }
 
-static uint32_t CursorRows(uintptr_t handle)
+static uintptr_t CursorOfRow(int r)
 {
-    uint32_t rows = 0;
-    for (int r = 0; r < CURSOR_ROWS; r++) {
-        uintptr_t h = r == CURSOR_ROW_NULL ? 0 : (uintptr_t)LoadCursorA(NULL, MAKEINTRESOURCEA(CursorOptions[r].value));
-        if (h == handle)
-            rows |= 1u << r;
-    }
-    return rows;
+    return r == CURSOR_ROW_NULL ? 0 : (uintptr_t)LoadCursorA(NULL, MAKEINTRESOURCEA(CursorOptions[r].value));
 }
 
-/* NULL, a stock brush, or a system colour's index + 1, as the class
- * fragment applies them. */
-static uint32_t BackgroundRows(uintptr_t handle)
+static uintptr_t BackgroundOfRow(int r)
+{
+    return r == BACKGROUND_ROW_NULL          ? 0
+           : r <= BACKGROUND_ROW_LAST_STOCK ? (uintptr_t)GetStockObject((int)BackgroundOptions[r].value)
+                                             : (uintptr_t)BackgroundOptions[r].value + 1;
+}
+
+/* The rows whose object is this handle, as a set. */
+static uint32_t RowsHolding(uintptr_t handle, int count, uintptr_t (*objectOfRow)(int r))
 {
     uint32_t rows = 0;
-    for (int r = 0; r < BACKGROUND_ROWS; r++) {
-        uintptr_t h = r == BACKGROUND_ROW_NULL          ? 0
-                      : r <= BACKGROUND_ROW_LAST_STOCK ? (uintptr_t)GetStockObject((int)BackgroundOptions[r].value)
-                                                        : (uintptr_t)BackgroundOptions[r].value + 1;
-        if (h == handle)
+    for (int r = 0; r < count; r++)
+        if (objectOfRow(r) == handle)
             rows |= 1u << r;
-    }
     return rows;
 }
 
@@ -218,9 +210,9 @@ static void ReadActualWindow(const WatchedWindow &w, ActualWindow *a)
     a->icon = (uintptr_t)GetClassLongPtrA(h, GCLP_HICON);
     a->cursor = (uintptr_t)GetClassLongPtrA(h, GCLP_HCURSOR);
     a->background = (uintptr_t)GetClassLongPtrA(h, GCLP_HBRBACKGROUND);
-    a->iconRows = IconRows(a->icon);
-    a->cursorRows = CursorRows(a->cursor);
-    a->backgroundRows = BackgroundRows(a->background);
+    a->iconRows = RowsHolding(a->icon, ICON_ROWS, IconOfRow);
+    a->cursorRows = RowsHolding(a->cursor, CURSOR_ROWS, CursorOfRow);
+    a->backgroundRows = RowsHolding(a->background, BACKGROUND_ROWS, BackgroundOfRow);
     a->style = (uint32_t)GetWindowLongA(h, GWL_STYLE);
     a->exStyle = (uint32_t)GetWindowLongA(h, GWL_EXSTYLE);
     RECT rc;
