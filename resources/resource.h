@@ -19,6 +19,7 @@
 #define IDM_COPY                         40008
 #define IDM_SELECTALL                    40009
 #define IDM_SAVEPROGRAM                  40010
+#define IDM_WINDOWPROPS                  40013
 
 /* Menu commands of EXPERIMENTAL (the generated program defines the same) */
 #define IDM_WINCLOSE                     40006
@@ -28,6 +29,13 @@
 #define IDD_WINDOWDLG                    101
 #define IDD_CLASSDLG                     102
 #define IDD_DISPLAYDLG                   103
+
+/* "Свойства окна": the readout of the experimental windows and its controls */
+#define IDD_WINDOWPROPS                  130
+#define IDC_PROPS_WINDOWS                1300
+#define IDC_PROPS_READOUT                1301
+#define IDC_PROPS_FREQUENT               1302
+#define IDC_PROPS_LOG                    1303
 
 /* Page templates shown inside the host dialogs' tab controls */
 #define IDD_PAGE_WINDOWSTYLES            104

@@ -4,7 +4,8 @@
  *
  * CreateExperimentalWindow creates a window with the applied CreateParams
  * and the committed show command, and records it at the head of the
- * ExperimentalWindowList. ExperimentalWndProc draws the committed display
+ * ExperimentalWindowList; it tells the readout ("Свойства окна") of every
+ * attempt, made or failed, with what was asked for. ExperimentalWndProc draws the committed display
  * text on the chosen event and answers the EXPERIMENTAL menu; it reads the
  * committed TextOptions rows each time a message arrives, so a display
  * commit reaches every window that exists. DestroyExperimentalWindowList
@@ -35,6 +36,8 @@
 #include "seams/faults.h"
 #include "settings/options.h"
 #include "shell/app.h"
+#include "shell/internal.h"
+#include "windowprops/windowprops.h"
 
 WindowNode *ExperimentalWindowList;
 
@@ -97,6 +100,9 @@ void CreateExperimentalWindow()
 {
     DropClosedWindows();
     RefreshWindowMenu();
+    RequestedWindow request;
+    DescribeRequest(&request);
+    NoteCreationStarting();
 
     HWND hwnd = CreateWindowExA(CreateParams.dwExStyle, CreateParams.lpClassName,
                                 CreateParams.lpWindowName, CreateParams.dwStyle,
@@ -105,7 +111,9 @@ void CreateExperimentalWindow()
                                 (HWND)CreateParams.hWndParent, (HMENU)CreateParams.hMenu,
                                 hInst, CreateParams.lpParam);
     if (hwnd == NULL) {
-        ReportCreationFailure(GetLastError());
+        DWORD error = GetLastError();
+        NoteFailedCreation(request, error);
+        ReportCreationFailure(error);
         return;
     }
 
@@ -119,6 +127,7 @@ void CreateExperimentalWindow()
     node->next = ExperimentalWindowList;
     ExperimentalWindowList = node;
     SetWindowLongPtrA(hwnd, GWLP_USERDATA, (LONG_PTR)node);
+    NoteCreatedWindow(hwnd, request);
 
     ShowWindow(hwnd, CreateParams.nCmdShow);
     UpdateWindow(hwnd);

@@ -2,11 +2,27 @@
 #ifndef LUMEVRA_SHELL_INTERNAL_H
 #define LUMEVRA_SHELL_INTERNAL_H
 
+#include <stdint.h>
+
 /* Fills the WindowSystem table with the real calls (platform_win32.cpp). */
 void InstallWindowSystem();
 
 /* A height in pixels meant for a screen of 96 dots per inch, for this
  * screen: the same at 96, half as much again at 144 (startup.cpp). */
 int ScaledToScreen(int pixels);
+
+/* The rows of the option tables MainWndClass is registered with, and its
+ * menu (startup.cpp); the readout names them as its request. */
+struct MainClassRows {
+    int32_t iconRow;
+    int32_t cursorRow;
+    int32_t backgroundRow;
+    const char *menuName;
+};
+extern const MainClassRows MainClass;
+
+/* What "Создать окно" asks for now, for the readout (request.cpp). */
+struct RequestedWindow;
+void DescribeRequest(RequestedWindow *request);
 
 #endif

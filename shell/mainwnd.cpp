@@ -19,6 +19,7 @@
 #include "shell/experimental.h"
 #include "shell/internal.h"
 #include "shell/save_program.h"
+#include "windowprops/windowprops.h"
 
 HWND hEditWnd;
 HFONT hEditFont;
@@ -104,6 +105,9 @@ static LRESULT OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam)
         return 0;
     case IDM_SAVEPROGRAM:
         SaveProgram(hwnd);
+        return 0;
+    case IDM_WINDOWPROPS:
+        OpenWindowProps(hInst, hMainWnd);
         return 0;
     case IDM_CLASSDLG:
         OpenParamDialog(hwnd, ClassDialog);

@@ -16,6 +16,7 @@
 #include "shell/app.h"
 #include "shell/experimental.h"
 #include "shell/internal.h"
+#include "windowprops/windowprops.h"
 
 HINSTANCE hInst;
 HWND hMainWnd;
@@ -29,6 +30,8 @@ static_assert(offsetof(ClassRecord, lpszClassName) == offsetof(WNDCLASSA, lpszCl
 
 static const char MainWindowTitle[] = "Lumevra";
 static const char MainClassMenu[] = "MainWndMenu";
+
+const MainClassRows MainClass = {ICON_ROW_APPLICATION, CURSOR_ROW_ARROW, BACKGROUND_ROW_WHITE, MainClassMenu};
 
 ATOM RegisterExperimentalClass()
 {
@@ -58,10 +61,10 @@ static void RegisterClasses(HINSTANCE instance)
     main.cbClsExtra = 0;
     main.cbWndExtra = 0;
     main.hInstance = instance;
-    main.hIcon = LoadIconA(NULL, IDI_APPLICATION);
-    main.hCursor = LoadCursorA(NULL, IDC_ARROW);
-    main.hbrBackground = (HBRUSH)GetStockObject(WHITE_BRUSH);
-    main.lpszMenuName = MainClassMenu;
+    main.hIcon = LoadIconA(NULL, MAKEINTRESOURCEA(IconOptions[MainClass.iconRow].value));
+    main.hCursor = LoadCursorA(NULL, MAKEINTRESOURCEA(CursorOptions[MainClass.cursorRow].value));
+    main.hbrBackground = (HBRUSH)GetStockObject((int)BackgroundOptions[MainClass.backgroundRow].value);
+    main.lpszMenuName = MainClass.menuName;
     main.lpszClassName = MainClassName;
     RegisterClassA(&main);
 }
@@ -123,6 +126,8 @@ int RunProgram(HINSTANCE instance)
 
     MSG msg;
     while (GetMessageA(&msg, NULL, 0, 0) > 0) {
+        if (WindowPropsMessage(&msg))
+            continue;
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }

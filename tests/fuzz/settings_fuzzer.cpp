@@ -9,7 +9,7 @@
  * list, any signed 32-bit position or text position, a text of 0 to 255
  * non-zero bytes. After every snapshot and every commit the target checks
  * what must always hold of the settings and of the generated program, and
- * aborts with a message naming the broken rule when something does not.
+ * of the window readout of the window they make, and aborts with a message naming the broken rule when something does not.
  *
  * Input format, byte by byte (a missing byte reads as 0, and the input ends
  * after the session in which it runs out, or after MAX_SESSIONS sessions):
@@ -39,6 +39,7 @@
 #include "codegen/platform.h"
 #include "codegen/source.h"
 #include "codegen/textbuf.h"
+#include "readout/readout.h"
 #include "settings/options.h"
 #include "tests/common/owned_tables.h"
 
@@ -777,6 +778,111 @@ static void CheckMenusLoaded()
     }
 }
 
+/* ---- The window readout --------------------------------------------------- */
+
+static int BitCount(uint32_t word)
+{
+    int n = 0;
+    for (; word; word &= word - 1)
+        n++;
+    return n;
+}
+
+/* What "Создать окно" would ask for now, as the shell describes it. */
+static void DescribeCommittedRequest(RequestedWindow *r)
+{
+    memset(r, 0, sizeof *r);
+    snprintf(r->className, sizeof r->className, "%s", CreateParams.lpClassName);
+    snprintf(r->caption, sizeof r->caption, "%s", CreateParams.lpWindowName);
+    r->classStyle = ExperimentalClassRecord.style;
+    r->iconRow = SelectedRow(IconOptions, 0, ICON_ROWS, "IconOptions");
+    r->cursorRow = SelectedRow(CursorOptions, 0, CURSOR_ROWS, "CursorOptions");
+    r->backgroundRow = SelectedRow(BackgroundOptions, 0, BACKGROUND_ROWS, "BackgroundOptions");
+    r->classMenu = ExperimentalClassRecord.lpszMenuName;
+    r->style = CreateParams.dwStyle;
+    r->exStyle = CreateParams.dwExStyle;
+    r->position[0] = CreateParams.x;
+    r->position[1] = CreateParams.y;
+    r->position[2] = CreateParams.nWidth;
+    r->position[3] = CreateParams.nHeight;
+    r->parentLabel = "NULL";
+    r->parent = (uintptr_t)CreateParams.hWndParent;
+    r->windowMenuLabel = "NULL";
+    r->windowMenu = (uintptr_t)CreateParams.hMenu;
+}
+
+/* The readout of the window the committed settings make, against a window
+ * whose words differ from the request by bits of the commit count: the
+ * text is whole and terminated, every line ends with CR LF and holds no
+ * other control byte, the caption unescapes to the committed one, and each
+ * of the three words has one line per bit set in it or in the request.
+ * The attempt's failure is read the same way. */
+static void CheckReadout()
+{
+    RequestedWindow r;
+    DescribeCommittedRequest(&r);
+    ActualWindow a;
+    memset(&a, 0, sizeof a);
+    a.window = 0x00010044;
+    a.exists = 1;
+    uint32_t noise = (uint32_t)CommitCount * 0x9E3779B9u;
+    a.classStyle = r.classStyle ^ (noise & 0x0000FFFFu);
+    a.style = r.style ^ noise;
+    a.exStyle = r.exStyle ^ (noise >> 7);
+    a.iconRows = noise & 0x3FFu;
+    a.background = noise;
+
+    static char text[16384];
+    for (int failed = 0; failed < 2; failed++) {
+        ReadoutText out = {text, sizeof text, 0};
+        if (failed)
+            FormatCreationFailure(&out, r, 1406, "system text\r\n");
+        else
+            FormatReadout(&out, r, a);
+        Require(out.length == strlen(text), "the readout's tracked length is not its text's");
+        Require(out.length + 1 < sizeof text, "the readout does not fit its buffer");
+        size_t start = 0;
+        int lineNumber = 0, bitLines = 0;
+        for (size_t i = 0; i < out.length; i++) {
+            unsigned char c = (unsigned char)text[i];
+            if (c != '\n') {
+                FindingLine = text + start;
+                FindingLineLength = i - start;
+                Require(c >= 0x20 || (c == '\r' && i + 1 < out.length && text[i + 1] == '\n'),
+                        "a control byte inside a line of the readout");
+                continue;
+            }
+            Require(i > start && text[i - 1] == '\r', "an LF without a CR in the readout");
+            const char *line = text + start;
+            size_t n = i - 1 - start;
+            if (lineNumber == 0) {
+                const char *open = (const char *)memchr(line, '"', n);
+                const char *inside = NULL;
+                size_t length = 0, after = 0;
+                Require(open != NULL && LiteralAt(line, n, (size_t)(open - line), &inside, &length, &after) &&
+                            after == n,
+                        "the readout's first line does not end with the quoted caption");
+                static char caption[TEXT_BUFFER_SIZE * 4];
+                size_t captionLength = 0;
+                Require(UnescapeLiteral(inside, length, caption, &captionLength) &&
+                            captionLength == strlen(committedCaption) &&
+                            memcmp(caption, committedCaption, captionLength) == 0,
+                        "the readout's caption is not the committed one");
+            }
+            if (n > 4 && memcmp(line, "    ", 4) == 0)
+                bitLines++;
+            lineNumber++;
+            start = i + 1;
+        }
+        FindingLine = 0;
+        Require(start == out.length, "the readout does not end with CR LF");
+        int expected = failed ? BitCount(r.classStyle) + BitCount(r.style) + BitCount(r.exStyle)
+                              : BitCount(r.classStyle | a.classStyle) + BitCount(r.style | a.style) +
+                                    BitCount(r.exStyle | a.exStyle);
+        Require(bitLines == expected, "the readout has %d bit lines for %d bits", bitLines, expected);
+    }
+}
+
 static void CheckProgram()
 {
     CheckBuffers();
@@ -786,6 +892,7 @@ static void CheckProgram()
     CheckHandlerFragment();
     CheckAppliedValues();
     CheckMenusLoaded();
+    CheckReadout();
 }
 
 static WorkingCopyRecord SavedWorkingCopy;

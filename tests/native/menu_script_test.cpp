@@ -46,6 +46,7 @@ MenuScriptMenu MainMenu()
 {
     return MenuOf("MAINWNDMENU", {{MENU_POPUP, 0, "&Файл"},
                                   {MENU_COMMAND, 40002, "&Создать окно"},
+                                  {MENU_COMMAND, 40013, "Сво&йства окна..."},
                                   {MENU_SEPARATOR, 0, 0},
                                   {MENU_COMMAND, 40010, "Сохранить про&грамму..."},
                                   {MENU_SEPARATOR, 0, 0},

@@ -127,7 +127,8 @@ static int DifferingPixels(const ScreenArea &a, const ScreenArea &b, int *width,
     return n;
 }
 
-TEST_F(ExperimentalGeneratedAgreement, EveryCaseGivesTheSameWindowLiveAndGenerated)
+/* Every case, live against compiled. */
+static void CompareEveryCase()
 {
     const std::string folder = CasesFolder();
     ASSERT_FALSE(folder.empty()) << "LUMEVRA_GENERATED_CASES names the folder of the generated programs' facts";
@@ -191,6 +192,20 @@ TEST_F(ExperimentalGeneratedAgreement, EveryCaseGivesTheSameWindowLiveAndGenerat
             }
         }
     }
+}
+
+TEST_F(ExperimentalGeneratedAgreement, EveryCaseGivesTheSameWindowLiveAndGenerated)
+{
+    CompareEveryCase();
+}
+
+/* The readout ("Свойства окна") only watches: with it open and following
+ * each new window, the live window is still the compiled program's. */
+TEST_F(ExperimentalGeneratedAgreement, TheSameWithTheWindowReadoutOpen)
+{
+    MenuCommand(hMainWnd, IDM_WINDOWPROPS);
+    ASSERT_NE(WaitForDialog("Свойства окна"), (HWND)NULL);
+    CompareEveryCase();
 }
 
 /* =========================================================================

@@ -15,6 +15,7 @@
 #include "shell/app.h"
 #include "shell/experimental.h"
 #include "shell/shell.h"
+#include "windowprops/windowprops.h"
 
 /* ---- The GUI thread ---------------------------------------------------- */
 
@@ -131,6 +132,7 @@ bool StartProgram()
     hEditWnd = NULL;
     hEditFont = NULL;
     ExperimentalWindowList = NULL;
+    ResetWindowProps();
     for (int i = 0; i < FAULT_POINTS; i++)
         FaultCountdown[i] = 0;
     ClearRecordedMessages();

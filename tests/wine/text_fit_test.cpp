@@ -65,6 +65,7 @@ const TemplateCase Templates[] = {
     {"111 (\"Отображение окна\")", MAKEINTRESOURCEA(111), true},
     {"112 (\"Текст в окне\")", MAKEINTRESOURCEA(112), true},
     {"AboutBox", "AboutBox", false},
+    {"130 (\"Свойства окна\")", MAKEINTRESOURCEA(130), false},
 };
 
 enum ControlKind { NotMeasured, Label, CheckOrRadio, PushButton, GroupBox };

@@ -1,0 +1,125 @@
+/* readout.h: what the "Свойства окна" window says about an experimental
+ * window, as text: what "Создать окно" asked for beside what the window
+ * system made of it, the hints of the known pitfalls, and the lines of the
+ * message log.
+ *
+ * A style word is read by walking the option tables: each bit set in the
+ * requested or the actual word is named by the rows whose value is that one
+ * bit (a bit no row names is written in hexadecimal) and marked as
+ * requested, added by the system, or requested and removed. Messages are
+ * named from one table of number and name.
+ *
+ * Portable code: the facts come in as plain numbers (the Win32 side reads
+ * them from the window), the texts go out in code page 1251 with CR LF line
+ * ends, for a multi-line edit control.
+ */
+#ifndef LUMEVRA_READOUT_READOUT_H
+#define LUMEVRA_READOUT_READOUT_H
+
+#include <stdint.h>
+
+#include "settings/options.h"
+
+/* What one "Создать окно" asked for, taken at the moment of the call. */
+struct RequestedWindow {
+    char className[64];
+    char caption[TEXT_BUFFER_SIZE];
+    /* The class the window is made of, as it was registered. */
+    uint32_t classStyle;
+    int32_t iconRow;              /* IconOptions row */
+    int32_t cursorRow;            /* CursorOptions row */
+    int32_t backgroundRow;        /* BackgroundOptions row */
+    const char *classMenu;        /* the menu's resource name; null: none */
+    /* The CreateWindowEx arguments. */
+    uint32_t style;
+    uint32_t exStyle;
+    int32_t position[4];          /* x, y, width, height; CW_USEDEFAULT as POSITION_DEFAULT */
+    const char *parentLabel;      /* the parent choice as the dialog lists it */
+    uintptr_t parent;             /* its handle; 0: none */
+    const char *windowMenuLabel;  /* the window-menu choice as the dialog lists it */
+    uintptr_t windowMenu;         /* its handle; 0: none */
+};
+
+/* What the window system has made of it, read from the window. */
+struct ActualWindow {
+    uintptr_t window;             /* its handle */
+    int32_t exists;               /* 0: the window is gone; nothing below counts */
+    uint32_t classStyle;          /* GetClassLong(GCL_STYLE) */
+    uintptr_t icon, cursor, background;
+    /* The rows whose object the class holds, bit r = row r; 0: no row's. */
+    uint32_t iconRows, cursorRows, backgroundRows;
+    uint32_t style;               /* GetWindowLong(GWL_STYLE) */
+    uint32_t exStyle;             /* GetWindowLong(GWL_EXSTYLE) */
+    int32_t windowRect[4];        /* left, top, right, bottom, on the screen */
+    int32_t clientRect[4];
+    int32_t visible, minimized, maximized;
+    uintptr_t parent;             /* 0: none (a top-level window) */
+    uintptr_t owner;              /* 0: none */
+    uintptr_t menu;               /* 0: none */
+};
+
+/* A text being built: a fixed array, its capacity and the length so far. A
+ * text that does not fit is cut and stays zero-terminated. */
+struct ReadoutText {
+    char *text;
+    uint32_t capacity;
+    uint32_t length;
+};
+
+void ReadoutClear(ReadoutText *out);
+void ReadoutAppend(ReadoutText *out, const char *text);
+/* printf-style. */
+void ReadoutFormat(ReadoutText *out, const char *format, ...) __attribute__((format(printf, 2, 3)));
+
+/* A text as a C literal spells it, without the quotes, so that a caption
+ * with line breaks or control bytes stays on its line: \" and \\, \r, \n
+ * and \t, three octal digits for every other byte below 0x20. At most
+ * `limit` bytes of the text are taken. */
+void AppendQuotedText(ReadoutText *out, const char *text, uint32_t limit);
+
+/* The names of the rows whose value is exactly this bit, joined by "/" in
+ * table order, or the bit in hexadecimal ("0x00000040") when no row names
+ * it. */
+void AppendBitName(ReadoutText *out, const OptionEntry *rows, int count, uint32_t bit);
+
+/* One line per bit set in either word, lowest bit first:
+ * "    NAME: MARK\r\n", the mark saying how the bit came to be: "запрошен"
+ * (asked for, and the window has it), "добавлен системой" (not asked for,
+ * and the window has it) or "запрошен, снят системой" (asked for, and the
+ * window has it not). */
+void AppendStyleBits(ReadoutText *out, const OptionEntry *rows, int count, uint32_t requested,
+                     uint32_t actual);
+
+/* The known pitfalls whose condition holds for the request, with the
+ * display settings committed now; one line each, "  - TEXT\r\n". Returns
+ * how many applied. */
+int AppendPitfalls(ReadoutText *out, const RequestedWindow &request);
+
+/* The whole readout of a window "Создать окно" made. */
+void FormatReadout(ReadoutText *out, const RequestedWindow &request, const ActualWindow &actual);
+
+/* The readout of an attempt that failed: the request and the system's text
+ * for the error. */
+void FormatCreationFailure(ReadoutText *out, const RequestedWindow &request, uint32_t error,
+                           const char *systemText);
+
+/* ---- Messages ----------------------------------------------------------- */
+
+struct MessageName {
+    uint32_t number;
+    const char *name;
+    int32_t frequent;   /* 1: comes at a high rate (mouse moves, hit tests, timers) */
+};
+
+/* The whole table, in ascending order of number. */
+const MessageName *MessageNameRows(int *count);
+/* The row of a message number, or null when the table has none. */
+const MessageName *FindMessageName(uint32_t number);
+/* Whether the log leaves the message out unless asked to show frequent
+ * ones. */
+bool IsFrequentMessage(uint32_t number);
+/* One line of the log: the message's name (or its number, "0x0401"), its
+ * wParam and lParam in hexadecimal. */
+void FormatLogLine(ReadoutText *out, uint32_t message, uint32_t wParam, uint32_t lParam);
+
+#endif

@@ -1,0 +1,72 @@
+/* request.cpp: what "Создать окно" asks for at this moment, described for
+ * the readout: the class the window is made of, as it was registered, and
+ * the creation arguments of CreateParams.
+ */
+#include <string.h>
+
+#include "codegen/applied.h"
+#include "readout/readout.h"
+#include "settings/options.h"
+#include "shell/internal.h"
+
+/* The selected row of a radio group; 0 when none is. */
+static int32_t SelectedRow(const OptionEntry *rows, int count)
+{
+    for (int r = 0; r < count; r++)
+        if (rows[r].selected)
+            return r;
+    return 0;
+}
+
+static const char *ChoiceLabel(const ChoiceList &list, int row)
+{
+    const ChoiceEntry *entry = ChosenEntry(list, WindowChoiceOptions[row].value);
+    return entry != NULL ? entry->label : "?";
+}
+
+static void CopyText(char *to, size_t capacity, const char *from)
+{
+    size_t n = from != NULL ? strlen(from) : 0;
+    if (n >= capacity)
+        n = capacity - 1;
+    if (n > 0)
+        memcpy(to, from, n);
+    to[n] = '\0';
+}
+
+/* ExperimentalClass has the committed class settings (a class commit
+ * destroys its windows and registers it anew); MainWndClass is always the
+ * same. */
+static void DescribeClass(RequestedWindow *r)
+{
+    if (strcmp(CreateParams.lpClassName, MainClassName) == 0) {
+        r->classStyle = 0;
+        r->iconRow = MainClass.iconRow;
+        r->cursorRow = MainClass.cursorRow;
+        r->backgroundRow = MainClass.backgroundRow;
+        r->classMenu = MainClass.menuName;
+        return;
+    }
+    r->classStyle = ExperimentalClassRecord.style;
+    r->iconRow = SelectedRow(IconOptions, ICON_ROWS);
+    r->cursorRow = SelectedRow(CursorOptions, CURSOR_ROWS);
+    r->backgroundRow = SelectedRow(BackgroundOptions, BACKGROUND_ROWS);
+    r->classMenu = ExperimentalClassRecord.lpszMenuName;
+}
+
+void DescribeRequest(RequestedWindow *r)
+{
+    CopyText(r->className, sizeof r->className, CreateParams.lpClassName);
+    CopyText(r->caption, sizeof r->caption, CreateParams.lpWindowName);
+    DescribeClass(r);
+    r->style = CreateParams.dwStyle;
+    r->exStyle = CreateParams.dwExStyle;
+    r->position[0] = CreateParams.x;
+    r->position[1] = CreateParams.y;
+    r->position[2] = CreateParams.nWidth;
+    r->position[3] = CreateParams.nHeight;
+    r->parentLabel = ChoiceLabel(ParentChoices, WINDOW_CHOICE_PARENT);
+    r->parent = (uintptr_t)CreateParams.hWndParent;
+    r->windowMenuLabel = ChoiceLabel(WindowMenuChoices, WINDOW_CHOICE_MENU);
+    r->windowMenu = (uintptr_t)CreateParams.hMenu;
+}

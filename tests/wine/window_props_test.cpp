@@ -1,0 +1,736 @@
+/* window_props_test.cpp: "Свойства окна", the readout of the experimental
+ * windows and the log of the messages the chosen one gets, on the real
+ * program: opened by its menu command, read from its edit control and list
+ * boxes as a user (or an accessibility tool) reads them.
+ *
+ * For every window case the live-window tests make (each window style,
+ * extended style and class style alone, every self-contained settings
+ * case), the readout's requested and actual words are those of CreateParams
+ * and of GetWindowLong and GetClassLong, each bit named by the option
+ * tables' rows and marked, and the bits the system added are the ones these
+ * tests know it adds. The readout follows maximize, minimize, restore, a
+ * move, a style change and the destruction; the log has a click's and a
+ * double click's messages, leaves mouse moves out unless asked, keeps the
+ * last 500 of 10,000 lines, and copies its selected lines with Ctrl+C. The live window is the same, in its facts
+ * and its pixels, with the readout open and closed.
+ */
+#include "tests/wine/experimental_support.h"
+
+#include <set>
+#include <sstream>
+
+#include "readout/readout.h"
+
+static const char PropsCaption[] = "Свойства окна";
+
+/* How long the readout may take to follow a change. */
+static const DWORD FollowMilliseconds = 1000;
+
+/* Opens the readout with its menu command. */
+static HWND OpenReadout()
+{
+    MenuCommand(hMainWnd, IDM_WINDOWPROPS);
+    return WaitForDialog(PropsCaption);
+}
+
+static std::string ReadoutText(HWND props)
+{
+    return WindowText(GetDlgItem(props, IDC_PROPS_READOUT));
+}
+
+static std::vector<std::string> ListLines(HWND list)
+{
+    std::vector<std::string> lines;
+    LRESULT count = SendMessageA(list, LB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; i++) {
+        LRESULT n = SendMessageA(list, LB_GETTEXTLEN, (WPARAM)i, 0);
+        char buffer[512] = "";
+        if (n > 0 && n < (LRESULT)sizeof buffer)
+            SendMessageA(list, LB_GETTEXT, (WPARAM)i, (LPARAM)buffer);
+        lines.push_back(buffer);
+    }
+    return lines;
+}
+
+static std::vector<std::string> LogLines(HWND props)
+{
+    return ListLines(GetDlgItem(props, IDC_PROPS_LOG));
+}
+
+static std::string Hex8(uint32_t value)
+{
+    char text[16];
+    snprintf(text, sizeof text, "0x%08X", (unsigned)value);
+    return text;
+}
+
+static bool Contains(const std::string &text, const std::string &part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+/* The lines of a section: the bit lines ("    NAME: MARK") right after the
+ * line that starts with the heading. */
+static std::vector<std::string> SectionBits(const std::string &text, const std::string &heading, std::string *headLine)
+{
+    std::vector<std::string> bits;
+    std::istringstream in(text);
+    std::string line;
+    bool inside = false;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (inside) {
+            if (line.compare(0, 4, "    ") != 0)
+                break;
+            bits.push_back(line.substr(4));
+        } else if (line.compare(0, heading.size(), heading) == 0) {
+            *headLine = line;
+            inside = true;
+        }
+    }
+    return bits;
+}
+
+/* What the option tables call a bit: every row of exactly that value. */
+template <int N>
+static std::string TableName(const OptionEntry (&rows)[N], uint32_t bit)
+{
+    std::string name;
+    for (int r = 0; r < N; r++)
+        if (rows[r].value == bit)
+            name += (name.empty() ? "" : "/") + std::string(rows[r].name);
+    return name.empty() ? Hex8(bit) : name;
+}
+
+/* The lines a word pair must give: each bit of either, lowest first. */
+template <int N>
+static std::vector<std::string> ExpectedBits(const OptionEntry (&rows)[N], uint32_t requested, uint32_t actual)
+{
+    std::vector<std::string> lines;
+    for (int b = 0; b < 32; b++) {
+        uint32_t bit = 1u << b;
+        if (!((requested | actual) & bit))
+            continue;
+        const char *mark = !(requested & bit) ? "добавлен системой"
+                           : (actual & bit)   ? "запрошен"
+                                              : "запрошен, снят системой";
+        lines.push_back(TableName(rows, bit) + ": " + mark);
+    }
+    return lines;
+}
+
+/* One word of the readout: its heading line and bit lines against what it
+ * must say. */
+template <int N>
+static void ExpectWord(const std::string &text, const char *heading, const char *now, const OptionEntry (&rows)[N],
+                       uint32_t requested, uint32_t actual)
+{
+    std::string head;
+    std::vector<std::string> bits = SectionBits(text, heading, &head);
+    EXPECT_EQ(std::string(heading) + " запрошено " + Hex8(requested) + ", " + now + " " + Hex8(actual), head.substr(0, head.find(" (Get")))
+        << text;
+    EXPECT_EQ(ExpectedBits(rows, requested, actual), bits) << heading;
+}
+
+/* The readout of this window once it shows the window as it is now. */
+static bool WaitReadoutOf(HWND props, HWND hwnd, std::string *text)
+{
+    const std::string header = "Окно " + Hex8((uint32_t)(uintptr_t)hwnd) + ":";
+    return WaitUntil([&] {
+        *text = ReadoutText(props);
+        return text->compare(0, header.size(), header) == 0 &&
+               Contains(*text, "сейчас " + Hex8((DWORD)StyleOf(hwnd)) + " (GetWindowLong)") &&
+               Contains(*text, "сейчас " + Hex8((DWORD)ExStyleOf(hwnd)) + " (GetWindowLong)");
+    }, 5000);
+}
+
+/* The requested words of the newest "Создать окно", as CreateParams and the
+ * class record held them. */
+struct Requested {
+    DWORD style, exStyle, classStyle;
+    bool mainClass;
+};
+
+static Requested RequestedNow()
+{
+    Requested r = {};
+    RunOnGuiThread([&] {
+        r.style = CreateParams.dwStyle;
+        r.exStyle = CreateParams.dwExStyle;
+        r.mainClass = strcmp(CreateParams.lpClassName, "MainWndClass") == 0;
+        r.classStyle = r.mainClass ? 0 : ExperimentalClassRecord.style;
+    });
+    return r;
+}
+
+/* Creates the window of the committed settings and checks its readout
+ * against the window. */
+static void CheckNewWindow(HWND props, const std::string &what)
+{
+    SCOPED_TRACE(what);
+    const Requested r = RequestedNow();
+    HWND hwnd = CreateByMenu();
+    ASSERT_NE(hwnd, (HWND)NULL);
+    std::string text;
+    ASSERT_TRUE(WaitReadoutOf(props, hwnd, &text)) << "the readout shows the new window as it is:\n" << text;
+    const DWORD style = (DWORD)StyleOf(hwnd), exStyle = (DWORD)ExStyleOf(hwnd);
+    const DWORD classStyle = (DWORD)GetClassLongA(hwnd, GCL_STYLE);
+    ExpectWord(text, "Стиль класса:", "у класса", ClassStyleOptions, r.classStyle, classStyle);
+    ExpectWord(text, "Стиль окна:", "сейчас", WindowStyleOptions, r.style, style);
+    ExpectWord(text, "Расширенный стиль:", "сейчас", ExStyleOptions, r.exStyle, exStyle);
+
+    /* What the system added is what these tests know it adds: the bits of
+     * CreateWindowEx, WS_VISIBLE of the show command, and the minimized or
+     * maximized state the show command gave. */
+    DWORD known = StyleBitsTheSystemAdds(r.style) | WS_VISIBLE;
+    if (IsZoomed(hwnd))
+        known |= WS_MAXIMIZE;
+    if (IsIconic(hwnd))
+        known |= WS_MINIMIZE;
+    EXPECT_EQ(0u, style & ~r.style & ~known) << std::hex << "style " << style << " requested " << r.style;
+    EXPECT_EQ(0u, exStyle & ~r.exStyle & ~ExStyleBitsTheSystemAdds(style, r.exStyle))
+        << std::hex << "extended style " << exStyle << " requested " << r.exStyle;
+    EXPECT_EQ(r.classStyle, classStyle) << "a class keeps the styles it was registered with";
+}
+
+using WindowPropsReadout = ProgramTest;
+
+TEST_F(WindowPropsReadout, OneWindowThatTheCommandBringsToTheFront)
+{
+    HWND props = OpenReadout();
+    ASSERT_NE(props, (HWND)NULL);
+    EXPECT_EQ("Окон, созданных командой \"Создать окно\", пока нет.", ReadoutText(props));
+    EXPECT_EQ(hMainWnd, GetWindow(props, GW_OWNER));
+    EXPECT_TRUE(GetWindowLongA(GetDlgItem(props, IDC_PROPS_READOUT), GWL_STYLE) & ES_READONLY);
+    Activate(hMainWnd);
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == hMainWnd; }));
+    MenuCommand(hMainWnd, IDM_WINDOWPROPS);
+    EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == props; })) << "brought to the front";
+    int found = 0;
+    for (HWND w : GuiThreadWindows())
+        found += WindowText(w) == PropsCaption;
+    EXPECT_EQ(1, found) << "opened once";
+    PostMessageA(props, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(WaitWindowGone(props));
+    HWND again = OpenReadout();
+    EXPECT_NE(again, (HWND)NULL) << "opens again once closed";
+}
+
+TEST_F(WindowPropsReadout, EveryWindowStyleAloneMatchesTheWindow)
+{
+    CommitDialog(DisplayDialog, [](WorkingCopyRecord &w) { Choose(w.showCommands, ShowOptions, "SW_SHOW"); });
+    HWND props = OpenReadout();
+    ASSERT_NE(props, (HWND)NULL);
+    for (int row = 0; row < WINDOW_STYLE_ROWS; row++) {
+        const char *name = WindowStyleOptions[row].name;
+        if (strcmp(name, "WS_CHILD") == 0)
+            continue;   /* no parent: a failure, below */
+        CommitDialog(WindowDialog, [&](WorkingCopyRecord &w) { Tick(w.windowStyles, WindowStyleOptions, {name}); });
+        CheckNewWindow(props, name);
+        RunOnGuiThread([] { DestroyExperimentalWindowList(); });
+    }
+}
+
+TEST_F(WindowPropsReadout, EveryExtendedStyleAloneMatchesTheWindow)
+{
+    HWND props = OpenReadout();
+    ASSERT_NE(props, (HWND)NULL);
+    for (int row = 0; row < EX_STYLE_ROWS; row++) {
+        const char *name = ExStyleOptions[row].name;
+        if (strcmp(name, "WS_EX_MDICHILD") == 0)
+            continue;   /* needs an MDI client for a parent */
+        CommitDialog(WindowDialog, [&](WorkingCopyRecord &w) { Tick(w.exStyles, ExStyleOptions, {name}); });
+        CheckNewWindow(props, name);
+        RunOnGuiThread([] { DestroyExperimentalWindowList(); });
+    }
+}
+
+TEST_F(WindowPropsReadout, EveryClassStyleAloneMatchesTheClass)
+{
+    HWND props = OpenReadout();
+    ASSERT_NE(props, (HWND)NULL);
+    for (int row = 0; row < CLASS_STYLE_ROWS; row++) {
+        const char *name = ClassStyleOptions[row].name;
+        CommitDialog(ClassDialog, [&](WorkingCopyRecord &w) { Tick(w.classStyles, ClassStyleOptions, {name}); });
+        CheckNewWindow(props, name);
+    }
+}
+
+TEST_F(WindowPropsReadout, EverySettingsCaseMatchesItsWindow)
+{
+    HWND props = OpenReadout();
+    ASSERT_NE(props, (HWND)NULL);
+    for (int n = 0; n < ProgramCaseCount; n++) {
+        const ProgramCase &c = ProgramCases[n];
+        RunOnGuiThread([&] {
+            DestroyExperimentalWindowList();
+            UnregisterClassA("ExperimentalClass", hInst);
+            ApplyProgramCase(&c);
+            RegisterExperimentalClass();
+        });
+        CheckNewWindow(props, std::string("case ") + std::to_string(n) + " (" + c.name + ")");
+    }
+}
+
+TEST_F(WindowPropsReadout, TheMainWindowsClassIsReadToo)
+{
+    CommitDialog(WindowDialog, [](WorkingCopyRecord &w) { w.classChoice = 1; });
+    HWND props = OpenReadout();
+    ASSERT_NE(props, (HWND)NULL);
+    CheckNewWindow(props, "MainWndClass");
+    const std::string text = ReadoutText(props);
+    EXPECT_TRUE(Contains(text, "Класс MainWndClass")) << text;
+    EXPECT_TRUE(Contains(text, "Значок: запрошено IDI_APPLICATION, у класса IDI_APPLICATION\r\n")) << text;
+    EXPECT_TRUE(Contains(text, "Курсор: запрошено IDC_ARROW, у класса IDC_ARROW\r\n")) << text;
+    EXPECT_TRUE(Contains(text, "Фон: запрошено WHITE_BRUSH, у класса WHITE_BRUSH\r\n")) << text;
+    EXPECT_TRUE(Contains(text, "Меню класса: MainWndMenu\r\n")) << text;
+}
+
+TEST_F(WindowPropsReadout, ClassObjectsAreNamedByTheirRows)
+{
+    CommitDialog(ClassDialog, [](WorkingCopyRecord &w) {
+        Choose(w.icons, IconOptions, "IDI_HAND");
+        Choose(w.cursors, CursorOptions, "IDC_CROSS");
+        Choose(w.backgrounds, BackgroundOptions, "COLOR_BTNFACE");
+    });
+    HWND props = OpenReadout();
+    ASSERT_NE(props, (HWND)NULL);
+    HWND hwnd = CreateByMenu();
+    ASSERT_NE(hwnd, (HWND)NULL);
+    std::string text;
+    ASSERT_TRUE(WaitReadoutOf(props, hwnd, &text)) << text;
+    /* IDI_ERROR and IDI_HAND are one icon; the request names the row chosen. */
+    EXPECT_TRUE(Contains(text, "Значок: запрошено IDI_HAND, у класса IDI_ERROR/IDI_HAND\r\n")) << text;
+    EXPECT_TRUE(Contains(text, "Курсор: запрошено IDC_CROSS, у класса IDC_CROSS\r\n")) << text;
+    EXPECT_TRUE(Contains(text, "Фон: запрошено COLOR_BTNFACE, у класса COLOR_BTNFACE\r\n")) << text;
+}
+
+TEST_F(WindowPropsReadout, AFailedCreationShowsTheSystemsText)
+{
+    CommitDialog(WindowDialog, [](WorkingCopyRecord &w) { Tick(w.windowStyles, WindowStyleOptions, {"WS_CHILD"}); });
+    HWND props = OpenReadout();
+    ASSERT_NE(props, (HWND)NULL);
+    MenuCommand(hMainWnd, IDM_CREATEWINDOW);
+    HWND box = WaitForDialog("Error");
+    ASSERT_NE(box, (HWND)NULL);
+    std::string text;
+    EXPECT_TRUE(WaitUntil([&] {
+        text = ReadoutText(props);
+        return Contains(text, "Окно не создано");
+    })) << text;
+    EXPECT_TRUE(Contains(text, "GetLastError() = 1406.")) << text;
+    EXPECT_TRUE(Contains(text, "Сообщение системы: " + SystemText(1406))) << text;
+    EXPECT_TRUE(Contains(text, "WS_CHILD без родительского окна")) << text;
+    std::vector<std::string> windows = ListLines(GetDlgItem(props, IDC_PROPS_WINDOWS));
+    ASSERT_FALSE(windows.empty());
+    EXPECT_EQ(0u, windows[0].find("не создано (ошибка 1406)")) << windows[0];
+    PostButtonClick(box, IDOK);
+    EXPECT_TRUE(WaitWindowGone(box));
+}
+
+TEST_F(WindowPropsReadout, ItFollowsTheWindow)
+{
+    CommitPosition(100, 80, 400, 300);
+    HWND props = OpenReadout();
+    ASSERT_NE(props, (HWND)NULL);
+    HWND hwnd = CreateByMenu();
+    ASSERT_NE(hwnd, (HWND)NULL);
+    std::string text;
+    ASSERT_TRUE(WaitReadoutOf(props, hwnd, &text)) << text;
+    EXPECT_TRUE(Contains(text, "Прямоугольник окна: (100, 80) - (500, 380), 400 x 300\r\n")) << text;
+
+    const std::string maximized = "    WS_MAXIMIZE: добавлен системой\r\n";
+    const std::string minimized = "    WS_ICONIC/WS_MINIMIZE: добавлен системой\r\n";
+    auto follows = [&](const std::vector<std::string> &present, const std::vector<std::string> &absent) {
+        return WaitUntil([&] {
+            text = ReadoutText(props);
+            for (const std::string &p : present)
+                if (!Contains(text, p))
+                    return false;
+            for (const std::string &a : absent)
+                if (Contains(text, a))
+                    return false;
+            return true;
+        }, FollowMilliseconds);
+    };
+    PostMessageA(hwnd, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    EXPECT_TRUE(follows({maximized, "развёрнуто: да"}, {minimized})) << "maximized:\n" << text;
+    PostMessageA(hwnd, WM_SYSCOMMAND, SC_RESTORE, 0);
+    EXPECT_TRUE(follows({"развёрнуто: нет", "(100, 80) - (500, 380)"}, {maximized})) << "restored:\n" << text;
+    PostMessageA(hwnd, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    EXPECT_TRUE(follows({minimized, "свёрнуто: да"}, {maximized})) << "minimized:\n" << text;
+    PostMessageA(hwnd, WM_SYSCOMMAND, SC_RESTORE, 0);
+    EXPECT_TRUE(follows({"свёрнуто: нет", "(100, 80) - (500, 380)"}, {minimized})) << "restored:\n" << text;
+
+    SetWindowPos(hwnd, NULL, 150, 120, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_TRUE(follows({"Прямоугольник окна: (150, 120) - (550, 420), 400 x 300\r\n"}, {})) << "moved:\n" << text;
+    SetWindowPos(hwnd, NULL, 0, 0, 300, 200, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_TRUE(follows({"Прямоугольник окна: (150, 120) - (450, 320), 300 x 200\r\n"}, {})) << "sized:\n" << text;
+
+    SetWindowLongA(hwnd, GWL_STYLE, StyleOf(hwnd) & ~WS_SYSMENU);
+    EXPECT_TRUE(follows({"    WS_SYSMENU: запрошен, снят системой\r\n"}, {})) << "style changed:\n" << text;
+
+    CloseByUser(hwnd);
+    EXPECT_TRUE(follows({"Окно закрыто.\r\n"}, {"сейчас"})) << "destroyed:\n" << text;
+    EXPECT_TRUE(WaitUntil([&] {
+        std::vector<std::string> windows = ListLines(GetDlgItem(props, IDC_PROPS_WINDOWS));
+        return !windows.empty() && Contains(windows[0], "(закрыто)");
+    }, FollowMilliseconds)) << "the list marks it closed";
+}
+
+TEST_F(WindowPropsReadout, TheNewestWindowIsListedFirstAndChosen)
+{
+    HWND first = CreateByMenu();
+    HWND second = CreateByMenu();
+    ASSERT_NE(first, (HWND)NULL);
+    ASSERT_NE(second, (HWND)NULL);
+    HWND props = OpenReadout();
+    ASSERT_NE(props, (HWND)NULL);
+    std::vector<std::string> windows = ListLines(GetDlgItem(props, IDC_PROPS_WINDOWS));
+    ASSERT_EQ(2u, windows.size());
+    EXPECT_EQ(0u, windows[0].find(Hex8((uint32_t)(uintptr_t)second)));
+    EXPECT_EQ(0u, windows[1].find(Hex8((uint32_t)(uintptr_t)first)));
+    std::string text;
+    EXPECT_TRUE(WaitReadoutOf(props, second, &text)) << "the newest by default:\n" << text;
+    /* The user picks the older one. */
+    HWND list = GetDlgItem(props, IDC_PROPS_WINDOWS);
+    RECT item;
+    SendMessageA(list, LB_GETITEMRECT, 1, (LPARAM)&item);
+    ClickAt(list, (item.left + item.right) / 2, (item.top + item.bottom) / 2);
+    EXPECT_TRUE(WaitReadoutOf(props, first, &text)) << text;
+    /* A new window becomes the chosen one. */
+    HWND third = CreateByMenu();
+    ASSERT_NE(third, (HWND)NULL);
+    EXPECT_TRUE(WaitReadoutOf(props, third, &text)) << text;
+}
+
+/* ---- The message log ------------------------------------------------------- */
+
+using WindowPropsLog = ProgramTest;
+
+static size_t CountStartingWith(const std::vector<std::string> &lines, const std::string &start)
+{
+    size_t n = 0;
+    for (const std::string &line : lines)
+        n += line.compare(0, start.size(), start) == 0;
+    return n;
+}
+
+/* Each message name with the two spaces that follow it in a log line. */
+static std::string Logged(const char *name)
+{
+    return std::string(name) + "  wParam";
+}
+
+/* A window of its own place, and the readout on it. */
+static HWND LoggedWindow(HWND *props)
+{
+    CommitPosition(100, 80, 400, 300);
+    *props = OpenReadout();
+    if (*props == NULL)
+        return NULL;
+    HWND hwnd = CreateByMenu();
+    std::string text;
+    if (hwnd != NULL && !WaitReadoutOf(*props, hwnd, &text))
+        return NULL;
+    return hwnd;
+}
+
+TEST_F(WindowPropsLog, AClickGivesButtonDownAndUp)
+{
+    HWND props = NULL;
+    HWND hwnd = LoggedWindow(&props);
+    ASSERT_NE(hwnd, (HWND)NULL);
+    ClickAt(hwnd, 60, 50);
+    std::vector<std::string> lines;
+    EXPECT_TRUE(WaitUntil([&] {
+        lines = LogLines(props);
+        return CountStartingWith(lines, Logged("WM_LBUTTONUP")) == 1;
+    }));
+    ASSERT_EQ(1u, CountStartingWith(lines, Logged("WM_LBUTTONDOWN")));
+    size_t down = 0, up = 0;
+    for (size_t i = 0; i < lines.size(); i++) {
+        if (lines[i].compare(0, 14, "WM_LBUTTONDOWN") == 0)
+            down = i;
+        if (lines[i].compare(0, 12, "WM_LBUTTONUP") == 0)
+            up = i;
+    }
+    EXPECT_LT(down, up) << "newest last";
+    /* Client point (60, 50) in lParam, MK_LBUTTON in wParam. */
+    EXPECT_EQ("WM_LBUTTONDOWN  wParam 0x00000001  lParam 0x0032003C", lines[down]);
+}
+
+/* The log of a window made while the readout is open begins with its
+ * creation, in the order the window got the messages. */
+TEST_F(WindowPropsLog, ANewWindowsLogBeginsWithItsCreation)
+{
+    HWND props = NULL;
+    HWND hwnd = LoggedWindow(&props);
+    ASSERT_NE(hwnd, (HWND)NULL);
+    std::vector<std::string> lines;
+    ASSERT_TRUE(WaitUntil([&] {
+        lines = LogLines(props);
+        return CountStartingWith(lines, Logged("WM_SHOWWINDOW")) > 0;
+    })) << "the show command's messages are logged";
+    auto first = [&](const char *name) {
+        const std::string start = Logged(name);
+        for (size_t i = 0; i < lines.size(); i++)
+            if (lines[i].compare(0, start.size(), start) == 0)
+                return (int)i;
+        return -1;
+    };
+    const int nccreate = first("WM_NCCREATE"), create = first("WM_CREATE"), show = first("WM_SHOWWINDOW");
+    ASSERT_GE(nccreate, 0) << "WM_NCCREATE is logged";
+    for (int i = 0; i < nccreate; i++)
+        EXPECT_EQ(0u, lines[i].find(Logged("WM_GETMINMAXINFO"))) << "only the size limits come before: " << lines[i];
+    EXPECT_GT(create, nccreate);
+    EXPECT_GT(show, create);
+    EXPECT_EQ(1u, CountStartingWith(lines, Logged("WM_CREATE")));
+}
+
+TEST_F(WindowPropsLog, ADoubleClickArrivesOnlyWithTheClassStyle)
+{
+    for (bool dblclks : {false, true}) {
+        SCOPED_TRACE(dblclks ? "CS_DBLCLKS" : "no CS_DBLCLKS");
+        CommitDialog(ClassDialog, [&](WorkingCopyRecord &w) {
+            Tick(w.classStyles, ClassStyleOptions, {});
+            if (dblclks)
+                Tick(w.classStyles, ClassStyleOptions, {"CS_DBLCLKS"});
+        });
+        HWND props = NULL;
+        HWND hwnd = LoggedWindow(&props);
+        ASSERT_NE(hwnd, (HWND)NULL);
+        DoubleClickAt(hwnd, 60, 50);
+        std::vector<std::string> lines;
+        EXPECT_TRUE(WaitUntil([&] {
+            lines = LogLines(props);
+            return CountStartingWith(lines, Logged("WM_LBUTTONUP")) == 2;
+        }));
+        EXPECT_EQ(dblclks ? 1u : 0u, CountStartingWith(lines, Logged("WM_LBUTTONDBLCLK")));
+        EXPECT_EQ(dblclks ? 1u : 2u, CountStartingWith(lines, Logged("WM_LBUTTONDOWN")));
+        PostMessageA(props, WM_CLOSE, 0, 0);
+        EXPECT_TRUE(WaitWindowGone(props));
+    }
+}
+
+/* The mouse moved across the window's client area in absolute steps, the
+ * window in front (activating the readout may raise its owner, the main
+ * window, over it). */
+static void MoveAcross(HWND hwnd)
+{
+    Activate(hwnd);
+    for (int i = 0; i < 8; i++) {
+        POINT p = {40 + 10 * i, 60};
+        ClientToScreen(hwnd, &p);
+        INPUT in = {};
+        in.type = INPUT_MOUSE;
+        in.mi.dx = (p.x * 65536 + 32768) / GetSystemMetrics(SM_CXSCREEN);
+        in.mi.dy = (p.y * 65536 + 32768) / GetSystemMetrics(SM_CYSCREEN);
+        in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+        SendInput(1, &in, sizeof in);
+        WaitInputHandled();
+    }
+}
+
+TEST_F(WindowPropsLog, MouseMovesOnlyWhenAskedFor)
+{
+    HWND props = NULL;
+    HWND hwnd = LoggedWindow(&props);
+    ASSERT_NE(hwnd, (HWND)NULL);
+    MoveAcross(hwnd);
+    ClickAt(hwnd, 60, 50);
+    std::vector<std::string> lines;
+    ASSERT_TRUE(WaitUntil([&] {
+        lines = LogLines(props);
+        return CountStartingWith(lines, Logged("WM_LBUTTONUP")) == 1;
+    }));
+    for (const char *frequent : {"WM_MOUSEMOVE", "WM_SETCURSOR", "WM_NCHITTEST"})
+        EXPECT_EQ(0u, CountStartingWith(lines, Logged(frequent))) << frequent << " left out";
+
+    Activate(props);
+    ClickControl(GetDlgItem(props, IDC_PROPS_FREQUENT));
+    ASSERT_TRUE(WaitUntil([&] { return Checked(props, IDC_PROPS_FREQUENT); })) << "the check box is ticked";
+    MoveAcross(hwnd);
+    EXPECT_TRUE(WaitUntil([&] {
+        lines = LogLines(props);
+        return CountStartingWith(lines, Logged("WM_MOUSEMOVE")) > 0;
+    })) << "shown once asked for";
+    EXPECT_GT(CountStartingWith(lines, Logged("WM_NCHITTEST")), 0u);
+}
+
+TEST_F(WindowPropsLog, TenThousandMessagesKeepTheLast500)
+{
+    HWND props = NULL;
+    HWND hwnd = LoggedWindow(&props);
+    ASSERT_NE(hwnd, (HWND)NULL);
+    const UINT probe = WM_USER + 1;   /* no row names it: logged by number */
+    for (int i = 0; i < 10000; i++) {
+        PostMessageA(hwnd, probe, (WPARAM)i, 0);
+        if (i % 1000 == 999)
+            SyncGui();   /* well below the queue's limit of posted messages */
+    }
+    std::vector<std::string> lines;
+    EXPECT_TRUE(WaitUntil([&] {
+        lines = LogLines(props);
+        return !lines.empty() && lines.back() == "0x0401  wParam 0x0000270F  lParam 0x00000000";
+    }, 10000)) << (lines.empty() ? "" : lines.back());
+    EXPECT_EQ(500u, lines.size());
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ("0x0401  wParam 0x0000251C  lParam 0x00000000", lines.front()) << "the 9,501st is the oldest kept";
+    /* Still answering at once. */
+    DWORD_PTR result = 0;
+    EXPECT_NE(0, SendMessageTimeoutA(hMainWnd, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 2000, &result));
+    EXPECT_NE(0, SendMessageTimeoutA(props, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 2000, &result));
+}
+
+TEST_F(WindowPropsLog, SelectedLinesAreCopiedWithCtrlC)
+{
+    HWND props = NULL;
+    HWND hwnd = LoggedWindow(&props);
+    ASSERT_NE(hwnd, (HWND)NULL);
+    ClickAt(hwnd, 60, 50);
+    std::vector<std::string> lines;
+    ASSERT_TRUE(WaitUntil([&] {
+        lines = LogLines(props);
+        return CountStartingWith(lines, Logged("WM_LBUTTONUP")) == 1;
+    }));
+    HWND log = GetDlgItem(props, IDC_PROPS_LOG);
+    Activate(props);
+    RECT item;
+    SendMessageA(log, LB_GETITEMRECT, (WPARAM)(lines.size() - 1), (LPARAM)&item);
+    ClickAt(log, (item.left + item.right) / 2, (item.top + item.bottom) / 2);
+    ASSERT_TRUE(WaitUntil([&] { return SendMessageA(log, LB_GETSEL, lines.size() - 1, 0) > 0; }))
+        << "the newest line is selected";
+    const std::string expected = lines.back() + "\r\n";
+    ASSERT_TRUE(SetClipboardText("nothing yet"));
+    /* Wine may let the Ctrl go under a window that has just gained the
+     * focus; the keys are pressed again then, at most three times. */
+    bool copied = false;
+    for (int attempt = 0; attempt < 3 && !copied; attempt++) {
+        PressWithModifiers({VK_CONTROL}, 'C');
+        copied = WaitUntil([&] { return ClipboardText() == expected; }, 1000);
+    }
+    EXPECT_TRUE(copied) << "the clipboard holds \"" << ClipboardText() << "\"";
+}
+
+/* ---- The live window is the same with the readout open ---------------------- */
+
+using WindowPropsLeavesTheWindowAlone = ProgramTest;
+
+struct SeenWindow {
+    DWORD style, exStyle, classStyle;
+    RECT window, client;
+    std::string caption;
+    ScreenArea pixels;
+};
+
+/* The window brought to the front first, as a user looks at it: closing the
+ * readout gives the activation back to its owner, the main window, which
+ * then covers the screen. */
+static SeenWindow Look(HWND hwnd)
+{
+    SeenWindow s;
+    Activate(hwnd);
+    Repaint(hwnd);
+    s.style = (DWORD)StyleOf(hwnd);
+    s.exStyle = (DWORD)ExStyleOf(hwnd);
+    s.classStyle = (DWORD)GetClassLongA(hwnd, GCL_STYLE);
+    GetWindowRect(hwnd, &s.window);
+    GetClientRect(hwnd, &s.client);
+    s.caption = WindowText(hwnd);
+    s.pixels = Capture(hwnd, s.client);
+    return s;
+}
+
+static void ExpectSame(const SeenWindow &a, const SeenWindow &b, const char *when)
+{
+    EXPECT_EQ(a.style, b.style) << when;
+    EXPECT_EQ(a.exStyle, b.exStyle) << when;
+    EXPECT_EQ(a.classStyle, b.classStyle) << when;
+    EXPECT_TRUE(EqualRect(&a.window, &b.window)) << when;
+    EXPECT_TRUE(EqualRect(&a.client, &b.client)) << when;
+    EXPECT_EQ(a.caption, b.caption) << when;
+    EXPECT_EQ(a.pixels.width, b.pixels.width) << when;
+    EXPECT_TRUE(a.pixels.pixels == b.pixels.pixels) << when << ": the pixels it draws";
+}
+
+TEST_F(WindowPropsLeavesTheWindowAlone, FactsAndPixelsWithTheReadoutOpenAndClosed)
+{
+    CommitPosition(60, 60, 420, 280);
+    CommitDisplay(OnPaint, false);
+    HWND hwnd = CreateByMenu();
+    ASSERT_NE(hwnd, (HWND)NULL);
+    const SeenWindow before = Look(hwnd);
+    EXPECT_GT(InkIn(hwnd, TextBox(hwnd)), 0) << "it draws its text";
+
+    HWND props = OpenReadout();
+    ASSERT_NE(props, (HWND)NULL);
+    RECT propsRect, overlap;
+    GetWindowRect(props, &propsRect);
+    ASSERT_FALSE(IntersectRect(&overlap, &propsRect, &before.window)) << "the readout lies beside the window";
+    std::string text;
+    ASSERT_TRUE(WaitReadoutOf(props, hwnd, &text)) << text;
+    ExpectSame(before, Look(hwnd), "with the readout open");
+
+    PostMessageA(props, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(WaitWindowGone(props));
+    ExpectSame(before, Look(hwnd), "with the readout closed again");
+}
+
+/* ---- The log's names are the header's ------------------------------------- */
+
+/* Every row of the message table carries the number <windows.h> gives its
+ * name; the list below names each message once, its value from the header. */
+#define C(name) {#name, (uint32_t)(name)}
+static const struct {
+    const char *name;
+    uint32_t number;
+} HeaderMessages[] = {
+    C(WM_NULL), C(WM_CREATE), C(WM_DESTROY), C(WM_MOVE), C(WM_SIZE), C(WM_ACTIVATE), C(WM_SETFOCUS),
+    C(WM_KILLFOCUS), C(WM_ENABLE), C(WM_SETREDRAW), C(WM_SETTEXT), C(WM_GETTEXT), C(WM_GETTEXTLENGTH),
+    C(WM_PAINT), C(WM_CLOSE), C(WM_QUERYENDSESSION), C(WM_QUIT), C(WM_QUERYOPEN), C(WM_ERASEBKGND),
+    C(WM_SYSCOLORCHANGE), C(WM_ENDSESSION), C(WM_SHOWWINDOW), C(WM_SETTINGCHANGE), C(WM_ACTIVATEAPP),
+    C(WM_CANCELMODE), C(WM_SETCURSOR), C(WM_MOUSEACTIVATE), C(WM_CHILDACTIVATE), C(WM_GETMINMAXINFO),
+    C(WM_PAINTICON), C(WM_ICONERASEBKGND), C(WM_NEXTDLGCTL), C(WM_DRAWITEM), C(WM_MEASUREITEM),
+    C(WM_SETFONT), C(WM_GETFONT), C(WM_QUERYDRAGICON), C(WM_GETOBJECT), C(WM_WINDOWPOSCHANGING),
+    C(WM_WINDOWPOSCHANGED), C(WM_COPYDATA), C(WM_NOTIFY), C(WM_INPUTLANGCHANGEREQUEST),
+    C(WM_INPUTLANGCHANGE), C(WM_HELP), C(WM_NOTIFYFORMAT), C(WM_CONTEXTMENU), C(WM_STYLECHANGING),
+    C(WM_STYLECHANGED), C(WM_DISPLAYCHANGE), C(WM_GETICON), C(WM_SETICON), C(WM_NCCREATE), C(WM_NCDESTROY),
+    C(WM_NCCALCSIZE), C(WM_NCHITTEST), C(WM_NCPAINT), C(WM_NCACTIVATE), C(WM_GETDLGCODE), C(WM_SYNCPAINT),
+    C(WM_NCMOUSEMOVE), C(WM_NCLBUTTONDOWN), C(WM_NCLBUTTONUP), C(WM_NCLBUTTONDBLCLK), C(WM_NCRBUTTONDOWN),
+    C(WM_NCRBUTTONUP), C(WM_NCRBUTTONDBLCLK), C(WM_NCMBUTTONDOWN), C(WM_NCMBUTTONUP), C(WM_NCMBUTTONDBLCLK),
+    C(WM_KEYDOWN), C(WM_KEYUP), C(WM_CHAR), C(WM_DEADCHAR), C(WM_SYSKEYDOWN), C(WM_SYSKEYUP), C(WM_SYSCHAR),
+    C(WM_SYSDEADCHAR), C(WM_INITDIALOG), C(WM_COMMAND), C(WM_SYSCOMMAND), C(WM_TIMER), C(WM_HSCROLL),
+    C(WM_VSCROLL), C(WM_INITMENU), C(WM_INITMENUPOPUP), C(WM_MENUSELECT), C(WM_MENUCHAR), C(WM_ENTERIDLE),
+    C(WM_UNINITMENUPOPUP), C(WM_CHANGEUISTATE), C(WM_UPDATEUISTATE), C(WM_QUERYUISTATE),
+    C(WM_CTLCOLORMSGBOX), C(WM_CTLCOLOREDIT), C(WM_CTLCOLORLISTBOX), C(WM_CTLCOLORBTN), C(WM_CTLCOLORDLG),
+    C(WM_CTLCOLORSCROLLBAR), C(WM_CTLCOLORSTATIC), C(WM_MOUSEMOVE), C(WM_LBUTTONDOWN), C(WM_LBUTTONUP),
+    C(WM_LBUTTONDBLCLK), C(WM_RBUTTONDOWN), C(WM_RBUTTONUP), C(WM_RBUTTONDBLCLK), C(WM_MBUTTONDOWN),
+    C(WM_MBUTTONUP), C(WM_MBUTTONDBLCLK), C(WM_MOUSEWHEEL), C(WM_XBUTTONDOWN), C(WM_XBUTTONUP),
+    C(WM_XBUTTONDBLCLK), C(WM_MOUSEHWHEEL), C(WM_PARENTNOTIFY), C(WM_ENTERMENULOOP), C(WM_EXITMENULOOP),
+    C(WM_NEXTMENU), C(WM_SIZING), C(WM_CAPTURECHANGED), C(WM_MOVING), C(WM_ENTERSIZEMOVE),
+    C(WM_EXITSIZEMOVE), C(WM_DROPFILES), C(WM_IME_SETCONTEXT), C(WM_IME_NOTIFY), C(WM_NCMOUSEHOVER),
+    C(WM_MOUSEHOVER), C(WM_NCMOUSELEAVE), C(WM_MOUSELEAVE), C(WM_CUT), C(WM_COPY), C(WM_PASTE), C(WM_CLEAR),
+    C(WM_UNDO), C(WM_QUERYNEWPALETTE), C(WM_PALETTECHANGED), C(WM_HOTKEY), C(WM_PRINT), C(WM_PRINTCLIENT),
+    C(WM_APPCOMMAND), C(WM_THEMECHANGED)
+};
+#undef C
+
+TEST(WindowPropsMessages, EveryRowCarriesTheNumberOfItsName)
+{
+    int count = 0;
+    const MessageName *rows = MessageNameRows(&count);
+    std::set<std::string> checked;
+    for (int i = 0; i < count; i++) {
+        bool found = false;
+        for (const auto &h : HeaderMessages)
+            if (strcmp(h.name, rows[i].name) == 0) {
+                EXPECT_EQ(h.number, rows[i].number) << rows[i].name;
+                found = true;
+            }
+        EXPECT_TRUE(found) << rows[i].name << " is a message of the header";
+        checked.insert(rows[i].name);
+    }
+    EXPECT_EQ(sizeof HeaderMessages / sizeof HeaderMessages[0], checked.size()) << "every listed message has its row";
+}

@@ -1,0 +1,566 @@
+/* windowprops.cpp: the "Свойства окна" window: the list of the experimental
+ * windows, the readout of the chosen one, and the log of its messages.
+ *
+ * The shell tells it of every attempt of "Создать окно" (NoteCreatedWindow,
+ * NoteFailedCreation), open or not, so that it lists the windows made
+ * before it was opened too; it keeps the newest WATCHED_CAPACITY attempts,
+ * newest first. A window's facts are read from the window itself
+ * (GetWindowLong, GetClassLong, its rectangles and state) each time the
+ * readout is made; nothing is ever sent to it, so it gets no message it
+ * would not get without the readout.
+ *
+ * Following the window. While the readout is open, two thread hooks watch
+ * the messages of the GUI thread, and only watch: WH_CALLWNDPROC sees what
+ * is sent to a window, WH_GETMESSAGE what is taken from the queue for it.
+ * A message for the chosen window goes into the log's ring, and marks the
+ * readout for remaking (a move, a size, a show or style change, the
+ * destruction all reach the window as messages). While "Создать окно"
+ * calls CreateWindowEx the new window's handle is not known yet, so what
+ * the thread's windows get meanwhile is kept, and the new window's part of
+ * it (WM_NCCREATE, WM_CREATE, ...) begins its log. The hooks only note; the
+ * work is done once per burst, on a message posted to the readout, so the
+ * watched messages go on as before and 10,000 of them cost one update.
+ *
+ * Which record is the chosen window's. A record keeps the window's user
+ * data of the moment it was made (the shell's mark of its node); the window
+ * is taken to exist while IsWindow holds and it still carries that mark,
+ * so a handle the system has given to another window is not read as ours.
+ */
+#include "windowprops/windowprops.h"
+
+#include <string.h>
+
+#include "resources/resource.h"
+#include "settings/options.h"
+
+enum {
+    WATCHED_CAPACITY = 100,   /* attempts listed, newest first */
+    LOG_CAPACITY = 500,       /* lines of the message log */
+    READOUT_CAPACITY = 16384,
+    LIST_ENTRY_CAPACITY = 160,
+    CREATION_LOG_CAPACITY = 64   /* messages kept while CreateWindowEx runs */
+};
+
+/* The readout's own message: do what the hooks have noted. */
+enum { WM_PROPS_UPDATE = WM_APP + 20 };
+
+struct WatchedWindow {
+    HWND hwnd;          /* null: CreateWindowEx failed */
+    LONG_PTR mark;      /* the window's user data when it was made */
+    DWORD error;        /* of a failed attempt */
+    RequestedWindow request;
+};
+
+static WatchedWindow Watched[WATCHED_CAPACITY];
+static int watchedCount;
+static int chosen = -1;   /* index in Watched; -1: none */
+
+static HWND hPropsDlg;
+static HHOOK callWndHook;
+static HHOOK getMessageHook;
+static bool updatePosted;
+static bool listStale;
+static bool readoutStale;
+
+struct LogEntry {
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+static LogEntry Log[LOG_CAPACITY];
+static uint32_t logWritten;   /* entries noted since the log was emptied */
+static uint32_t logShown;     /* of those, how many the list box has */
+static bool showFrequent;
+
+/* While CreateWindowEx runs, the new window's handle is not known yet: the
+ * messages of every window of the thread are kept, and those of the new
+ * window begin its log once the call has returned. */
+struct CreationEntry {
+    HWND hwnd;
+    LogEntry entry;
+};
+static bool creating;
+static CreationEntry CreationLog[CREATION_LOG_CAPACITY];
+static int creationCount;
+
+static char ReadoutBuffer[READOUT_CAPACITY];
+static char ShownReadout[READOUT_CAPACITY];
+
+static const char NoWindowsText[] = "Окон, созданных командой \"Создать окно\", пока нет.";
+
+/* ---- Records ---------------------------------------------------------- */
+
+static bool RecordAlive(const WatchedWindow &w)
+{
+    return w.hwnd != NULL && IsWindow(w.hwnd) && GetWindowLongPtrA(w.hwnd, GWLP_USERDATA) == w.mark;
+}
+
+static void EmptyLog()
+{
+    logWritten = 0;
+    logShown = 0;
+    if (hPropsDlg != NULL)
+        SendDlgItemMessageA(hPropsDlg, IDC_PROPS_LOG, LB_RESETCONTENT, 0, 0);
+}
+
+static void ScheduleUpdate()
+{
+    if (hPropsDlg != NULL && !updatePosted)
+        updatePosted = PostMessageA(hPropsDlg, WM_PROPS_UPDATE, 0, 0) != 0;
+}
+
+/* The newest attempt goes first and becomes the chosen one. */
+static void AddRecord(HWND hwnd, DWORD error, const RequestedWindow &request)
+{
+    if (watchedCount == WATCHED_CAPACITY)
+        watchedCount--;
+    memmove(&Watched[1], &Watched[0], sizeof Watched[0] * (size_t)watchedCount);
+    watchedCount++;
+    WatchedWindow &w = Watched[0];
+    w.hwnd = hwnd;
+    w.mark = hwnd != NULL ? GetWindowLongPtrA(hwnd, GWLP_USERDATA) : 0;
+    w.error = error;
+    w.request = request;
+    chosen = 0;
+    EmptyLog();
+    listStale = true;
+    readoutStale = true;
+    ScheduleUpdate();
+}
+
+void NoteCreationStarting()
+{
+    creating = hPropsDlg != NULL;
+    creationCount = 0;
+}
+
+/* The new window's messages of its creation, as the first of its log. */
+static void LogCreationMessages(HWND hwnd)
+{
+    for (int i = 0; i < creationCount; i++)
+        if (CreationLog[i].hwnd == hwnd)
+            Log[logWritten++ % LOG_CAPACITY] = CreationLog[i].entry;
+}
+
+void NoteCreatedWindow(HWND hwnd, const RequestedWindow &request)
+{
+    creating = false;
+    AddRecord(hwnd, 0, request);
+    LogCreationMessages(hwnd);
+    creationCount = 0;
+}
+
+void NoteFailedCreation(const RequestedWindow &request, DWORD error)
+{
+    creating = false;
+    creationCount = 0;
+    AddRecord(NULL, error, request);
+}
+
+/* ---- The facts of a window -------------------------------------------- */
+
+/* The rows whose loaded object is this handle, as a set. */
+static uint32_t IconRows(uintptr_t handle)
+{
+    uint32_t rows = 0;
+    for (int r = 0; r < ICON_ROWS; r++) {
+        uintptr_t h = r == ICON_ROW_NULL ? 0 : (uintptr_t)LoadIconA(NULL, MAKEINTRESOURCEA(IconOptions[r].value));
+        if (h == handle)
+            rows |= 1u << r;
+    }
+    return rows;
+}
+
+static uint32_t CursorRows(uintptr_t handle)
+{
+    uint32_t rows = 0;
+    for (int r = 0; r < CURSOR_ROWS; r++) {
+        uintptr_t h = r == CURSOR_ROW_NULL ? 0 : (uintptr_t)LoadCursorA(NULL, MAKEINTRESOURCEA(CursorOptions[r].value));
+        if (h == handle)
+            rows |= 1u << r;
+    }
+    return rows;
+}
+
+/* NULL, a stock brush, or a system colour's index + 1, as the class
+ * fragment applies them. */
+static uint32_t BackgroundRows(uintptr_t handle)
+{
+    uint32_t rows = 0;
+    for (int r = 0; r < BACKGROUND_ROWS; r++) {
+        uintptr_t h = r == BACKGROUND_ROW_NULL          ? 0
+                      : r <= BACKGROUND_ROW_LAST_STOCK ? (uintptr_t)GetStockObject((int)BackgroundOptions[r].value)
+                                                        : (uintptr_t)BackgroundOptions[r].value + 1;
+        if (h == handle)
+            rows |= 1u << r;
+    }
+    return rows;
+}
+
+static void CopyRect(int32_t to[4], const RECT &rc)
+{
+    to[0] = rc.left;
+    to[1] = rc.top;
+    to[2] = rc.right;
+    to[3] = rc.bottom;
+}
+
+/* Only calls that read: none of them sends the window a message. */
+static void ReadActualWindow(const WatchedWindow &w, ActualWindow *a)
+{
+    memset(a, 0, sizeof *a);
+    a->window = (uintptr_t)w.hwnd;
+    a->exists = RecordAlive(w);
+    if (!a->exists)
+        return;
+    HWND h = w.hwnd;
+    a->classStyle = (uint32_t)GetClassLongA(h, GCL_STYLE);
+    a->icon = (uintptr_t)GetClassLongPtrA(h, GCLP_HICON);
+    a->cursor = (uintptr_t)GetClassLongPtrA(h, GCLP_HCURSOR);
+    a->background = (uintptr_t)GetClassLongPtrA(h, GCLP_HBRBACKGROUND);
+    a->iconRows = IconRows(a->icon);
+    a->cursorRows = CursorRows(a->cursor);
+    a->backgroundRows = BackgroundRows(a->background);
+    a->style = (uint32_t)GetWindowLongA(h, GWL_STYLE);
+    a->exStyle = (uint32_t)GetWindowLongA(h, GWL_EXSTYLE);
+    RECT rc;
+    GetWindowRect(h, &rc);
+    CopyRect(a->windowRect, rc);
+    GetClientRect(h, &rc);
+    CopyRect(a->clientRect, rc);
+    a->visible = IsWindowVisible(h) != 0;
+    a->minimized = IsIconic(h) != 0;
+    a->maximized = IsZoomed(h) != 0;
+    bool child = (a->style & WS_CHILD) != 0;
+    a->parent = child ? (uintptr_t)GetAncestor(h, GA_PARENT) : 0;
+    a->owner = (uintptr_t)GetWindow(h, GW_OWNER);
+    a->menu = child ? 0 : (uintptr_t)GetMenu(h);
+}
+
+/* ---- The controls ----------------------------------------------------- */
+
+/* "0x00010044  Настраиваемое окно", with the window's state. */
+static void FormatListEntry(ReadoutText *out, const WatchedWindow &w)
+{
+    if (w.hwnd == NULL) {
+        ReadoutFormat(out, "не создано (ошибка %lu)  ", (unsigned long)w.error);
+    } else {
+        ReadoutFormat(out, "0x%08lX  ", (unsigned long)(uintptr_t)w.hwnd);
+        if (!RecordAlive(w))
+            ReadoutAppend(out, "(закрыто)  ");
+    }
+    AppendQuotedText(out, w.request.caption, 80);
+}
+
+static void FillWindowList()
+{
+    HWND list = GetDlgItem(hPropsDlg, IDC_PROPS_WINDOWS);
+    SendMessageA(list, WM_SETREDRAW, FALSE, 0);
+    SendMessageA(list, LB_RESETCONTENT, 0, 0);
+    char entry[LIST_ENTRY_CAPACITY];
+    for (int i = 0; i < watchedCount; i++) {
+        ReadoutText out = {entry, sizeof entry, 0};
+        ReadoutClear(&out);
+        FormatListEntry(&out, Watched[i]);
+        SendMessageA(list, LB_ADDSTRING, 0, (LPARAM)entry);
+    }
+    SendMessageA(list, LB_SETCURSEL, (WPARAM)chosen, 0);
+    SendMessageA(list, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(list, NULL, TRUE);
+}
+
+/* The system's text for an error code, as the failure box shows it. */
+static void SystemText(DWORD error, char *text, DWORD capacity)
+{
+    text[0] = '\0';
+    FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, NULL, error,
+                   MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT), text, capacity, NULL);
+}
+
+/* The readout of the chosen record; the edit keeps its scroll position,
+ * and is left alone when nothing has changed. */
+static void ShowReadout()
+{
+    ReadoutText out = {ReadoutBuffer, sizeof ReadoutBuffer, 0};
+    ReadoutClear(&out);
+    if (chosen < 0) {
+        ReadoutAppend(&out, NoWindowsText);
+    } else if (Watched[chosen].hwnd == NULL) {
+        char text[512];
+        SystemText(Watched[chosen].error, text, sizeof text);
+        FormatCreationFailure(&out, Watched[chosen].request, Watched[chosen].error, text);
+    } else {
+        ActualWindow actual;
+        ReadActualWindow(Watched[chosen], &actual);
+        FormatReadout(&out, Watched[chosen].request, actual);
+    }
+    if (strcmp(ReadoutBuffer, ShownReadout) == 0)
+        return;
+    HWND edit = GetDlgItem(hPropsDlg, IDC_PROPS_READOUT);
+    LRESULT top = SendMessageA(edit, EM_GETFIRSTVISIBLELINE, 0, 0);
+    SetWindowTextA(edit, ReadoutBuffer);
+    SendMessageA(edit, EM_LINESCROLL, 0, top);
+    memcpy(ShownReadout, ReadoutBuffer, out.length + 1);
+}
+
+/* The lines noted since the last update, the oldest dropped beyond
+ * LOG_CAPACITY; the newest is scrolled into view. */
+static void FlushLog()
+{
+    uint32_t fresh = logWritten - logShown;
+    if (fresh == 0)
+        return;
+    HWND list = GetDlgItem(hPropsDlg, IDC_PROPS_LOG);
+    SendMessageA(list, WM_SETREDRAW, FALSE, 0);
+    if (fresh >= LOG_CAPACITY) {
+        SendMessageA(list, LB_RESETCONTENT, 0, 0);
+        fresh = LOG_CAPACITY;
+    }
+    char line[LIST_ENTRY_CAPACITY];
+    for (uint32_t n = logWritten - fresh; n != logWritten; n++) {
+        const LogEntry &e = Log[n % LOG_CAPACITY];
+        ReadoutText out = {line, sizeof line, 0};
+        ReadoutClear(&out);
+        FormatLogLine(&out, e.message, (uint32_t)e.wParam, (uint32_t)e.lParam);
+        SendMessageA(list, LB_ADDSTRING, 0, (LPARAM)line);
+    }
+    LRESULT count = SendMessageA(list, LB_GETCOUNT, 0, 0);
+    for (; count > LOG_CAPACITY; count--)
+        SendMessageA(list, LB_DELETESTRING, 0, 0);
+    logShown = logWritten;
+    SendMessageA(list, LB_SETTOPINDEX, (WPARAM)(count - 1), 0);
+    SendMessageA(list, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(list, NULL, TRUE);
+}
+
+/* ---- The hooks: they note, and change nothing ------------------------- */
+
+static void Watch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (hwnd == NULL || hPropsDlg == NULL)
+        return;
+    if (message == WM_NCDESTROY) {
+        for (int i = 0; i < watchedCount; i++)
+            if (Watched[i].hwnd == hwnd) {
+                listStale = true;
+                ScheduleUpdate();
+            }
+    }
+    bool logged = showFrequent || !IsFrequentMessage(message);
+    if (creating) {
+        if (logged && creationCount < CREATION_LOG_CAPACITY)
+            CreationLog[creationCount++] = {hwnd, {message, wParam, lParam}};
+        return;
+    }
+    if (chosen < 0 || hwnd != Watched[chosen].hwnd)
+        return;
+    if (logged) {
+        LogEntry &e = Log[logWritten % LOG_CAPACITY];
+        e.message = message;
+        e.wParam = wParam;
+        e.lParam = lParam;
+        logWritten++;
+    }
+    readoutStale = true;
+    ScheduleUpdate();
+}
+
+static LRESULT CALLBACK CallWndProcHook(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HC_ACTION) {
+        const CWPSTRUCT *sent = (const CWPSTRUCT *)lParam;
+        Watch(sent->hwnd, sent->message, sent->wParam, sent->lParam);
+    }
+    return CallNextHookEx(callWndHook, code, wParam, lParam);
+}
+
+/* A message peeked and left in the queue is noted when it is taken. */
+static LRESULT CALLBACK GetMessageHook(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HC_ACTION && wParam == PM_REMOVE) {
+        const MSG *taken = (const MSG *)lParam;
+        Watch(taken->hwnd, taken->message, taken->wParam, taken->lParam);
+    }
+    return CallNextHookEx(getMessageHook, code, wParam, lParam);
+}
+
+/* ---- The dialog --------------------------------------------------------- */
+
+/* At the right edge of the work area, away from where the system puts new
+ * windows. */
+static void PlaceDialog(HWND hwnd)
+{
+    RECT work, rc;
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    GetWindowRect(hwnd, &rc);
+    SetWindowPos(hwnd, NULL, work.right - (rc.right - rc.left), work.top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+static void UpdateNow()
+{
+    updatePosted = false;
+    if (listStale)
+        FillWindowList();
+    listStale = false;
+    if (readoutStale)
+        ShowReadout();
+    readoutStale = false;
+    FlushLog();
+}
+
+/* What the hooks noted since the last update. */
+static INT_PTR OnUpdate()
+{
+    UpdateNow();
+    return TRUE;
+}
+
+static INT_PTR OnInitDialog(HWND hwnd)
+{
+    hPropsDlg = hwnd;
+    PlaceDialog(hwnd);
+    CheckDlgButton(hwnd, IDC_PROPS_FREQUENT, showFrequent ? BST_CHECKED : BST_UNCHECKED);
+    callWndHook = SetWindowsHookExA(WH_CALLWNDPROC, CallWndProcHook, NULL, GetCurrentThreadId());
+    getMessageHook = SetWindowsHookExA(WH_GETMESSAGE, GetMessageHook, NULL, GetCurrentThreadId());
+    chosen = watchedCount > 0 ? 0 : -1;
+    ShownReadout[0] = '\0';
+    EmptyLog();
+    listStale = true;
+    readoutStale = true;
+    UpdateNow();
+    return TRUE;
+}
+
+/* Another window chosen: its readout, and a log of its own from now on. */
+static void OnWindowChosen()
+{
+    LRESULT selected = SendDlgItemMessageA(hPropsDlg, IDC_PROPS_WINDOWS, LB_GETCURSEL, 0, 0);
+    if (selected < 0 || selected >= watchedCount || selected == chosen)
+        return;
+    chosen = (int)selected;
+    EmptyLog();
+    readoutStale = true;
+    UpdateNow();
+}
+
+static INT_PTR OnCommand(HWND hwnd, WPARAM wParam)
+{
+    switch (LOWORD(wParam)) {
+    case IDC_PROPS_WINDOWS:
+        if (HIWORD(wParam) == LBN_SELCHANGE)
+            OnWindowChosen();
+        return TRUE;
+    case IDC_PROPS_FREQUENT:
+        showFrequent = IsDlgButtonChecked(hwnd, IDC_PROPS_FREQUENT) == BST_CHECKED;
+        return TRUE;
+    case IDCANCEL:   /* Esc and the close box */
+        DestroyWindow(hwnd);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+/* The selected lines of the log onto the clipboard, as text, each ending
+ * with CR LF. */
+static void CopyLogSelection(HWND list)
+{
+    static int selected[LOG_CAPACITY];
+    LRESULT count = SendMessageA(list, LB_GETSELITEMS, LOG_CAPACITY, (LPARAM)selected);
+    if (count <= 0)
+        return;
+    SIZE_T size = 1;
+    for (LRESULT i = 0; i < count; i++)
+        size += (SIZE_T)SendMessageA(list, LB_GETTEXTLEN, (WPARAM)selected[i], 0) + 2;
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size);
+    char *text = memory != NULL ? (char *)GlobalLock(memory) : NULL;
+    if (text == NULL) {
+        GlobalFree(memory);
+        return;
+    }
+    char *end = text;
+    for (LRESULT i = 0; i < count; i++) {
+        end += SendMessageA(list, LB_GETTEXT, (WPARAM)selected[i], (LPARAM)end);
+        *end++ = '\r';
+        *end++ = '\n';
+    }
+    *end = '\0';
+    GlobalUnlock(memory);
+    if (OpenClipboard(hPropsDlg)) {
+        EmptyClipboard();
+        if (SetClipboardData(CF_TEXT, memory) != NULL)
+            memory = NULL;
+        CloseClipboard();
+    }
+    GlobalFree(memory);
+}
+
+/* Ctrl+C in the log copies its selected lines; every other key is the
+ * list box's own. */
+static INT_PTR OnVKeyToItem(HWND hwnd, WPARAM wParam, LPARAM lParam)
+{
+    HWND list = GetDlgItem(hwnd, IDC_PROPS_LOG);
+    if ((HWND)lParam != list || LOWORD(wParam) != 'C' || GetKeyState(VK_CONTROL) >= 0)
+        return -1;
+    CopyLogSelection(list);
+    return -2;
+}
+
+static INT_PTR OnDestroy()
+{
+    UnhookWindowsHookEx(callWndHook);
+    UnhookWindowsHookEx(getMessageHook);
+    callWndHook = NULL;
+    getMessageHook = NULL;
+    hPropsDlg = NULL;
+    updatePosted = false;
+    return TRUE;
+}
+
+static INT_PTR CALLBACK WindowPropsDlgProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_INITDIALOG:   return OnInitDialog(hwnd);
+    case WM_COMMAND:      return OnCommand(hwnd, wParam);
+    case WM_VKEYTOITEM:   return OnVKeyToItem(hwnd, wParam, lParam);
+    case WM_PROPS_UPDATE: return OnUpdate();
+    case WM_DESTROY:      return OnDestroy();
+    default:              return FALSE;
+    }
+}
+
+void OpenWindowProps(HINSTANCE instance, HWND owner)
+{
+    if (hPropsDlg != NULL) {
+        if (IsIconic(hPropsDlg))
+            ShowWindow(hPropsDlg, SW_RESTORE);
+        SetForegroundWindow(hPropsDlg);
+        BringWindowToTop(hPropsDlg);
+        return;
+    }
+    HWND hwnd = CreateDialogParamA(instance, MAKEINTRESOURCEA(IDD_WINDOWPROPS), owner, WindowPropsDlgProc, 0);
+    if (hwnd != NULL)
+        ShowWindow(hwnd, SW_SHOW);
+}
+
+bool WindowPropsMessage(MSG *msg)
+{
+    return hPropsDlg != NULL && IsDialogMessageA(hPropsDlg, msg);
+}
+
+void ResetWindowProps()
+{
+    watchedCount = 0;
+    chosen = -1;
+    hPropsDlg = NULL;
+    callWndHook = NULL;
+    getMessageHook = NULL;
+    updatePosted = false;
+    listStale = false;
+    readoutStale = false;
+    logWritten = 0;
+    logShown = 0;
+    showFrequent = false;
+    creating = false;
+    creationCount = 0;
+}

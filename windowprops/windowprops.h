@@ -1,0 +1,36 @@
+/* windowprops.h: "Свойства окна", the modeless window that shows what the
+ * window system made of each experimental window, and the messages the
+ * chosen one receives.
+ *
+ * The shell tells it of every attempt of "Создать окно", whether the window
+ * came into being or not, with what was asked for at that moment; the
+ * window is opened by the menu command and may be closed and opened again
+ * at any time.
+ */
+#ifndef LUMEVRA_WINDOWPROPS_WINDOWPROPS_H
+#define LUMEVRA_WINDOWPROPS_WINDOWPROPS_H
+
+#include <windows.h>
+
+#include "readout/readout.h"
+
+/* "Создать окно" is about to call CreateWindowEx: what the new window gets
+ * during the call (WM_NCCREATE, WM_CREATE, ...) is kept for its log. */
+void NoteCreationStarting();
+/* A window "Создать окно" has just created, before it is shown. */
+void NoteCreatedWindow(HWND hwnd, const RequestedWindow &request);
+/* An attempt whose CreateWindowEx failed, with GetLastError() taken right
+ * after it. */
+void NoteFailedCreation(const RequestedWindow &request, DWORD error);
+
+/* Opens the window, or brings it to the front when it is open. */
+void OpenWindowProps(HINSTANCE instance, HWND owner);
+/* The open window's keyboard handling (IsDialogMessage), for the message
+ * loop: true when the message was its and has been handled. */
+bool WindowPropsMessage(MSG *msg);
+/* Forgets every attempt, the log and the open window, as a new process
+ * starts: for the tests, which start the program anew on a new thread of
+ * one process (the windows of the old thread are gone with it). */
+void ResetWindowProps();
+
+#endif
