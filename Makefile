@@ -10,7 +10,7 @@ PREFIX ?= /usr/local
 DESTDIR ?=
 JOBS   ?= $(shell nproc)
 # How many Wine sessions the Win32 tests run in at once.
-WINE_SESSIONS ?= 3
+WINE_SESSIONS ?= 4
 CMAKE  := cmake
 CTEST  := ctest --output-on-failure
 # The toolchain file counts only when the Win32 tree is first configured;
