@@ -18,7 +18,7 @@ CTEST  := ctest --output-on-failure
 WIN32_CONFIGURE := $(CMAKE) -S . -B "$(BUILD)/win32" --no-warn-unused-cli \
 	-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DLUMEVRA_WINE_SESSIONS=$(WINE_SESSIONS)
 
-.PHONY: all build run test test-steps test-start bootstrap native asan win32 fuzz-build fuzz program install uninstall dist screenshots check-scripts clean
+.PHONY: all build run test test-steps test-start bootstrap native asan win32 fuzz-build fuzz program print-command install uninstall dist screenshots check-scripts clean
 
 all: build
 
@@ -87,8 +87,13 @@ program: bootstrap
 run: program
 	@sh tools/run "$(BUILD)"
 
-install: program
-	@PREFIX="$(PREFIX)" DESTDIR="$(DESTDIR)" sh tools/install install "$(BUILD)/win32/lumevra.exe"
+# The native print command, for make install.
+print-command: bootstrap
+	@$(CMAKE) -S . -B "$(BUILD)/native" -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@MAKEFLAGS=--no-print-directory $(CMAKE) --build "$(BUILD)/native" -j $(JOBS) --target lumevra-print
+
+install: program print-command
+	@PREFIX="$(PREFIX)" DESTDIR="$(DESTDIR)" sh tools/install install "$(BUILD)/win32/lumevra.exe" "$(BUILD)/native/lumevra-print"
 
 uninstall:
 	@PREFIX="$(PREFIX)" DESTDIR="$(DESTDIR)" sh tools/install uninstall

@@ -13,6 +13,7 @@
 #include <windows.h>
 
 #include "settings/options.h"
+#include "settingsfile/settingsfile.h"
 
 /* What the dialogs use of the program around them; filled before the first
  * dialog opens. */
@@ -37,5 +38,17 @@ void OpenParamDialog(HWND owner, ParamDialogKind kind);
  * committed, when the class cannot be unregistered. The tests commit a
  * dialog's working copy through it too, exactly as its OK does. */
 BOOL CommitParamDialog();
+
+/* If a parameter dialog is open, brings it to the front and returns TRUE:
+ * what would replace the settings under it must wait until it is closed. */
+BOOL BringOpenParamDialogToFront();
+
+/* Opening a settings file: the three dialogs accepted at once with the
+ * values of image, as their OKs would be one after the other. The
+ * experimental windows are destroyed and ExperimentalClass is unregistered
+ * first and registered again from the new record after. When the class
+ * cannot be unregistered nothing is committed, the box of a failed
+ * re-registration is shown, owned by owner, and the result is FALSE. */
+BOOL CommitAllParamDialogs(HWND owner, const SettingsImage &image);
 
 #endif

@@ -14,7 +14,8 @@
  * Only one parameter dialog is open at a time: its dialog commands can also
  * come from an experimental window that carries the main menu and is not the
  * disabled owner, and those bring the open dialog to the front instead of
- * opening a second one over the same WorkingCopy.
+ * opening a second one over the same WorkingCopy. CommitAllParamDialogs
+ * accepts the three at once when a settings file is opened.
  */
 #include "dialogs/dialogs.h"
 
@@ -41,10 +42,8 @@ ParamDialogState *StateOf(HWND dialog)
 
 void OpenParamDialog(HWND owner, ParamDialogKind kind)
 {
-    if (OpenParamDialogWindow != NULL) {
-        SetForegroundWindow(OpenParamDialogWindow);
+    if (BringOpenParamDialogToFront())
         return;
-    }
     const ParamDialogDescription *d = FindParamDialog(kind);
     if (d == 0)
         return;
@@ -69,6 +68,26 @@ BOOL CommitParamDialog()
     CommitSettings();
     if (kind == ClassDialog)
         ParamDialogHost.registerExperimentalClass();
+    return TRUE;
+}
+
+BOOL BringOpenParamDialogToFront()
+{
+    if (OpenParamDialogWindow == NULL)
+        return FALSE;
+    SetForegroundWindow(OpenParamDialogWindow);
+    return TRUE;
+}
+
+BOOL CommitAllParamDialogs(HWND owner, const SettingsImage &image)
+{
+    ParamDialogHost.destroyExperimentalWindows();
+    if (!UnregisterClassA(ExperimentalClassName, ParamDialogHost.instance)) {
+        MessageBoxA(IsWindow(owner) ? owner : NULL, ReRegistrationFailureText, ReRegistrationFailureCaption, MB_OK);
+        return FALSE;
+    }
+    CommitSettingsImage(image);
+    ParamDialogHost.registerExperimentalClass();
     return TRUE;
 }
 

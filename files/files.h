@@ -1,8 +1,9 @@
-/* files.h: one way to ask for a file and write it whole.
+/* files.h: one way to ask for a file, write it whole and read it whole.
  *
- * The system's standard Save As and Open dialogs, and a write that puts a
- * file in place whole or not at all, telling the user in a message box when
- * it cannot. Win32 code; it needs only the window system.
+ * The system's standard Save As and Open dialogs, a write that puts a file
+ * in place whole or not at all, and a read of a whole file of at most a
+ * given size, telling the user in a message box when they cannot. Win32
+ * code; it needs only the window system.
  */
 #ifndef LUMEVRA_FILES_FILES_H
 #define LUMEVRA_FILES_FILES_H
@@ -33,5 +34,16 @@ BOOL WriteFileWhole(HWND owner, const char *path, const void *bytes, DWORD size)
  * icon): the failure (such as "Не удалось записать файл"), the file's
  * name, and the system's text for the error code. */
 void ShowFileError(HWND owner, const char *failure, const char *path, DWORD error);
+
+/* Reads the whole file at path into bytes, which hold capacity bytes: 0
+ * with *size set, or the system's error code; ERROR_FILE_TOO_LARGE when
+ * the file holds more than capacity bytes. Nothing is shown. */
+DWORD ReadFileBytes(const char *path, void *bytes, DWORD capacity, DWORD *size);
+
+/* The same for the user: on any failure the message box of a failed file
+ * operation ("Не удалось прочитать файл", the file's name, and the system's
+ * text for the error, or for a file larger than capacity, its limit) is
+ * shown, owned by owner, and the result is FALSE. */
+BOOL ReadFileWhole(HWND owner, const char *path, void *bytes, DWORD capacity, DWORD *size);
 
 #endif

@@ -19,6 +19,8 @@
 #define IDM_COPY                         40008
 #define IDM_SELECTALL                    40009
 #define IDM_SAVEPROGRAM                  40010
+#define IDM_OPENSETTINGS                 40011
+#define IDM_SAVESETTINGS                 40012
 #define IDM_WINDOWPROPS                  40013
 
 /* Menu commands of EXPERIMENTAL (the generated program defines the same) */

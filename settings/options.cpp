@@ -229,39 +229,39 @@ static const char MainMenuName[] = "MAINWNDMENU";
 
 /* "Функция окна" of page 109: the cls.lpfnWndProc line and the procedure. */
 static const ChoiceEntry WndProcRows[] = {
-    {"Экспериментальная", "\tcls.lpfnWndProc = ExperimentalWndProc;\r\n", 0, PROC_EXPERIMENTAL, 0},
-    {"DefWindowProc",     "\tcls.lpfnWndProc = DefWindowProc;\r\n",       0, PROC_DEFAULT,      0},
-    {"Главной программы", "\tcls.lpfnWndProc = MainWndProc;\r\n",         0, PROC_MAIN,         0},
+    {"Экспериментальная", "\tcls.lpfnWndProc = ExperimentalWndProc;\r\n", "ExperimentalWndProc", 0, PROC_EXPERIMENTAL, 0},
+    {"DefWindowProc",     "\tcls.lpfnWndProc = DefWindowProc;\r\n",       "DefWindowProc",       0, PROC_DEFAULT,      0},
+    {"Главной программы", "\tcls.lpfnWndProc = MainWndProc;\r\n",         "MainWndProc",         0, PROC_MAIN,         0},
 };
 
 /* "Меню" of page 109: the cls.lpszMenuName line and the menu named. */
 static const ChoiceEntry ClassMenuRows[] = {
-    {"NULL",                   "\tcls.lpszMenuName = NULL;\r\n",            0,                    0, 0},
-    {"Экспериментальное",      "\tcls.lpszMenuName = \"EXPERIMENTAL\";\r\n", ExperimentalMenuName, 0, 1},
-    {"Меню главной программы", "\tcls.lpszMenuName = \"MAINWNDMENU\";\r\n",  MainMenuName,         0, 0},
+    {"NULL",                   "\tcls.lpszMenuName = NULL;\r\n",            "NULL",         0,                    0, 0},
+    {"Экспериментальное",      "\tcls.lpszMenuName = \"EXPERIMENTAL\";\r\n", "EXPERIMENTAL", ExperimentalMenuName, 0, 1},
+    {"Меню главной программы", "\tcls.lpszMenuName = \"MAINWNDMENU\";\r\n",  "MAINWNDMENU",  MainMenuName,         0, 0},
 };
 
 /* "Меню" of page 107: the hMenu argument and the menu loaded for it. */
 static const ChoiceEntry WindowMenuRows[] = {
-    {"NULL",                   "\tNULL,\r\n\t",                           0,                    0, 0},
-    {"Экспериментальное",      "\tLoadMenu(hInst,\"EXPERIMENTAL\"),\r\n\t", ExperimentalMenuName, 0, 1},
-    {"Меню главной программы", "\tLoadMenu(hInst,\"MAINWNDMENU\"),\r\n\t",  MainMenuName,         0, 0},
+    {"NULL",                   "\tNULL,\r\n\t",                           "NULL",         0,                    0, 0},
+    {"Экспериментальное",      "\tLoadMenu(hInst,\"EXPERIMENTAL\"),\r\n\t", "EXPERIMENTAL", ExperimentalMenuName, 0, 1},
+    {"Меню главной программы", "\tLoadMenu(hInst,\"MAINWNDMENU\"),\r\n\t",  "MAINWNDMENU",  MainMenuName,         0, 0},
 };
 
 /* "Родительское окно" of page 107: the hWndParent argument, a parent being
  * preceded by a reminder that it must exist first, and the window. */
 #define PARENT_REMINDER "//Необходимо предварительно создать главное окно\r\n\t"
 static const ChoiceEntry ParentRows[] = {
-    {"NULL",                   "\tNULL,\r\n\t",                      0, TARGET_NO_WINDOW,   0},
-    {"Редактируемое окно",     PARENT_REMINDER "\thEditWnd,\r\n\t", 0, TARGET_EDIT_WINDOW, 0},
-    {"Главное окно программы", PARENT_REMINDER "\thMainWnd,\r\n\t", 0, TARGET_MAIN_WINDOW, 0},
+    {"NULL",                   "\tNULL,\r\n\t",                      "NULL",     0, TARGET_NO_WINDOW,   0},
+    {"Редактируемое окно",     PARENT_REMINDER "\thEditWnd,\r\n\t", "hEditWnd", 0, TARGET_EDIT_WINDOW, 0},
+    {"Главное окно программы", PARENT_REMINDER "\thMainWnd,\r\n\t", "hMainWnd", 0, TARGET_MAIN_WINDOW, 0},
 };
 
 /* "Класс окна" of page 107: the class; the generated call spells its name
  * as a string, so the name is the line. */
 static const ChoiceEntry WindowClassRows[] = {
-    {"Экспериментальный", 0, ExperimentalClassName, 0, 0},
-    {"Главной программы", 0, MainClassName,         0, 0},
+    {"Экспериментальный", 0, "ExperimentalClass", ExperimentalClassName, 0, 0},
+    {"Главной программы", 0, "MainWndClass",      MainClassName,         0, 0},
 };
 
 const ChoiceList WndProcChoices = CHOICES(WndProcRows);

@@ -107,12 +107,14 @@ extern const char DefaultCaption[];   /* "Настраиваемое окно" *
  * ChoiceList per list; its row i is list item i, and holds everything about
  * that choice: the item's label, the text the generated program spells for
  * it, the menu or class name it applies, the procedure or window it stands
- * for, and whether it is the EXPERIMENTAL menu. The dialog's list, the
- * fragment builders, the window-menu refresh and the start-up values all
- * read these rows. */
+ * for, whether it is the EXPERIMENTAL menu, and the one word of the
+ * generated program that names it in a settings file. The dialog's list,
+ * the fragment builders, the window-menu refresh, the start-up values and
+ * the settings files all read these rows. */
 struct ChoiceEntry {
     const char *label;       /* the list item */
     const char *line;        /* what the generated source spells; null: the name */
+    const char *word;        /* the choice's one word, as a settings file spells it */
     const char *name;        /* the menu or class name applied; null: none */
     int32_t target;          /* WindowProcedureChoice or WindowChoiceTarget */
     int32_t experimental;    /* 1: the menu EXPERIMENTAL */

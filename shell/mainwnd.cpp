@@ -19,6 +19,7 @@
 #include "shell/experimental.h"
 #include "shell/internal.h"
 #include "shell/save_program.h"
+#include "shell/settings_files.h"
 #include "windowprops/windowprops.h"
 
 HWND hEditWnd;
@@ -102,6 +103,12 @@ static LRESULT OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam)
         return 0;
     case IDM_CREATEWINDOW:
         CreateExperimentalWindow();
+        return 0;
+    case IDM_OPENSETTINGS:
+        AskAndOpenSettings(hwnd);
+        return 0;
+    case IDM_SAVESETTINGS:
+        AskAndSaveSettings(hwnd);
         return 0;
     case IDM_SAVEPROGRAM:
         SaveProgram(hwnd);

@@ -7,8 +7,15 @@
 
 #include <windows.h>
 
-/* startup.cpp: WinMain's work. */
-int RunProgram(HINSTANCE instance);
+/* startup.cpp: WinMain's work. With a settings file named, the program
+ * opens it right after start-up, as Файл > Открыть параметры... would. */
+int RunProgram(HINSTANCE instance, const char *settingsFile = 0);
+
+/* print_mode.cpp: "/print [FILE]": the program text for FILE (null: the
+ * start-up settings) on standard output; the exit code, 0 or 1. Arguments
+ * print mode does not take: the usage text on standard error, exit code 1. */
+int RunPrintMode(const char *settingsFile);
+int RefusePrintArguments(const char *usage);
 
 /* mainwnd.cpp */
 LRESULT CALLBACK MainWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

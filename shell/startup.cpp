@@ -1,5 +1,6 @@
 /* startup.cpp: the program's start: the instance, the common controls, the
- * two window classes, the main window, and the message loop.
+ * two window classes, the main window, the settings file named on the
+ * command line if any, and the message loop.
  */
 #include "shell/shell.h"
 
@@ -16,6 +17,7 @@
 #include "shell/app.h"
 #include "shell/experimental.h"
 #include "shell/internal.h"
+#include "shell/settings_files.h"
 #include "windowprops/windowprops.h"
 
 HINSTANCE hInst;
@@ -114,15 +116,18 @@ static void InstallDialogHost()
 /* The exit code is the quit message's, 0; a program that could not create
  * its main window, and so could show nothing, ends with 1 instead, so that
  * whoever started it learns that it failed. */
-int RunProgram(HINSTANCE instance)
+int RunProgram(HINSTANCE instance, const char *settingsFile)
 {
     hInst = instance;
     InstallWindowSystem();
     InstallDialogHost();
+    ResetSettingsFiles();
     InitCommonControls();
     RegisterClasses(hInst);
     if (!CreateMainWindow(hInst))
         return 1;
+    if (settingsFile != 0)
+        OpenSettingsFile(hMainWnd, settingsFile);
 
     MSG msg;
     while (GetMessageA(&msg, NULL, 0, 0) > 0) {

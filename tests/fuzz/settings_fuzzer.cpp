@@ -25,6 +25,15 @@
  *     position:   row (x, y, width, height), 4 bytes little-endian
  *     number:     4 bytes little-endian
  *     text:       length, then that many bytes; a zero ends the text early
+ * After the sessions the committed settings are saved as a settings file,
+ * which must be read back whole and give the same settings.
+ *
+ * An input that begins with "lumevra-settings" is a settings file instead,
+ * opened in the freshly started program. A refused file must leave every
+ * committed value, fragment and the program text as they were, with a
+ * message that names a line of the file; an accepted one is committed as
+ * the three dialogs' OKs would, the program is checked as after any commit,
+ * and writing what was read must read back the same.
  */
 #include <stdarg.h>
 #include <stddef.h>
@@ -41,17 +50,19 @@
 #include "codegen/textbuf.h"
 #include "readout/readout.h"
 #include "settings/options.h"
+#include "settingsfile/settingsfile.h"
 #include "tests/common/owned_tables.h"
 
 #define COUNT_OF(a) (int)(sizeof(a) / sizeof((a)[0]))
 
 /* ---- Counters and findings ------------------------------------------------ */
 
-static unsigned long long InputCount, CommitCount;
+static unsigned long long InputCount, CommitCount, FileCount, AcceptedFileCount;
 
 static void PrintFigure()
 {
-    fprintf(stderr, "settings fuzzer: %llu inputs, %llu commits\n", InputCount, CommitCount);
+    fprintf(stderr, "settings fuzzer: %llu inputs, %llu commits, %llu settings files (%llu accepted)\n",
+            InputCount, CommitCount, FileCount, AcceptedFileCount);
 }
 
 /* Shows a text with its bytes below 0x20, its backslashes and its bytes above
@@ -1043,6 +1054,104 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     return 0;
 }
 
+/* ---- Settings files ------------------------------------------------------ */
+
+/* The committed state is what SaveCommittedState kept: rows, texts and the
+ * three dialogs' fragments. */
+static void CheckNothingCommitted(const char *what)
+{
+    for (int i = 0; i < COUNT_OF(OwnedTables); i++) {
+        const OwnedTable &t = OwnedTables[i];
+        for (int r = 0; r < t.count; r++)
+            Require(memcmp(&t.rows[r], &SavedRows[i][r], sizeof(OptionEntry)) == 0,
+                    "%s changes a committed row", what);
+    }
+    Require(strcmp(committedCaption, SavedCaption) == 0 && strcmp(committedText, SavedText) == 0,
+            "%s changes a committed text", what);
+    for (int i = 0; i < 3; i++)
+        Require(strcmp(SavedFragments[i], DialogFragments[i]->text) == 0, "%s changes a fragment", what);
+}
+
+static char WrittenBytes[2][SETTINGS_FILE_CAPACITY];
+
+/* The committed settings as a file, into WrittenBytes[which]. */
+static TextBuffer WriteCommitted(int which)
+{
+    static SettingsImage image;
+    CommittedSettingsImage(&image);
+    TextBuffer file = {WrittenBytes[which], SETTINGS_FILE_CAPACITY, 0};
+    Require(WriteSettingsFile(image, &file), "the committed settings do not fit a settings file");
+    return file;
+}
+
+/* Saved, opened in a fresh program and saved again: the same file, the same
+ * program text. */
+static void CheckSavedFileReadsBack()
+{
+    static char program[SOURCE_CAPACITY];
+    memcpy(program, SourceText.text, SourceText.length + 1);
+    TextBuffer first = WriteCommitted(0);
+
+    StartProgram();
+    static SettingsImage image;
+    SettingsFileError error;
+    if (!ParseSettingsFile(first.text, first.length, &image, &error)) {
+        FindingLine = error.message;
+        FindingLineLength = strlen(error.message);
+        Finding("a saved settings file is refused");
+    }
+    ViewerTextCount = 0;
+    CommitSettingsImage(image);
+    Require(ViewerTextCount == 3, "an opened file does not commit the three dialogs");
+    CheckProgram();
+    Require(strcmp(program, SourceText.text) == 0, "an opened file gives another program than the one saved");
+    TextBuffer second = WriteCommitted(1);
+    Require(first.length == second.length && memcmp(first.text, second.text, first.length) == 0,
+            "the settings opened are not saved as the file they came from");
+}
+
+static const char FileMark[] = "lumevra-settings";
+
+static bool IsSettingsFile(const uint8_t *data, size_t size)
+{
+    return size >= sizeof FileMark - 1 && memcmp(data, FileMark, sizeof FileMark - 1) == 0;
+}
+
+static void OpenSettingsFile(const uint8_t *data, size_t size)
+{
+    FileCount++;
+    StartProgram();
+    SaveCommittedState();
+    static SettingsImage image;
+    SettingsFileError error;
+    error.line = -1;
+    error.message[0] = '\0';
+    ViewerTextCount = 0;
+    if (!ParseSettingsFile((const char *)data, (uint32_t)size, &image, &error)) {
+        CheckNothingCommitted("a refused settings file");
+        Require(ViewerTextCount == 0, "a refused settings file reaches the viewer");
+        int32_t lines = 1;
+        for (size_t i = 0; i < size; i++)
+            lines += data[i] == '\n';
+        Require(error.line >= 0 && error.line <= lines, "a refusal names line %d of a file of %d lines",
+                (int)error.line, (int)lines);
+        size_t n = strnlen(error.message, SETTINGS_MESSAGE_SIZE);
+        Require(n > 0 && n < SETTINGS_MESSAGE_SIZE, "a refusal has no message");
+        if (error.line > 0) {
+            char head[32];
+            snprintf(head, sizeof head, "\xD1\xF2\xF0\xEE\xEA\xE0 %d: ", (int)error.line);   /* "Строка N: " */
+            Require(strncmp(error.message, head, strlen(head)) == 0, "a refusal's message does not begin with its line");
+        }
+        return;
+    }
+    CommitSettingsImage(image);
+    CommitCount++;
+    AcceptedFileCount++;
+    Require(ViewerTextCount == 3, "an opened file does not commit the three dialogs");
+    CheckProgram();
+    CheckSavedFileReadsBack();
+}
+
 /* Enough for every option at its longest (the densest seeds need six), few
  * enough that the fuzzer spends its time on new inputs. */
 enum { MAX_SESSIONS = 8 };
@@ -1050,6 +1159,10 @@ enum { MAX_SESSIONS = 8 };
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     InputCount++;
+    if (IsSettingsFile(data, size)) {
+        OpenSettingsFile(data, size);
+        return 0;
+    }
     StartProgram();
     InputReader in = {data, size, 0};
     for (int session = 0; session < MAX_SESSIONS && !Exhausted(in); session++) {
@@ -1078,5 +1191,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         CheckCommitted(dialog);
         CheckProgram();
     }
+    CheckSavedFileReadsBack();
     return 0;
 }

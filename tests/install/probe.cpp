@@ -9,6 +9,9 @@
  *                        "Создать окно" makes a window captioned
  *                        "Настраиваемое окно", both read as the screen shows
  *                        them (Unicode) and turned into CP1251; then Exit
+ *   opened FIXTURE       waits until the viewer holds FIXTURE's text (as
+ *                        check-texts reads it), the program of the settings
+ *                        file the program was started with; then Exit
  *   main                 waits for the main window with its program text
  *   command ID           posts the menu command ID to the main window
  *   dialog               waits for an open dialog; prints its rectangle
@@ -285,6 +288,21 @@ static int CheckTexts(const char *fixture)
     return 0;
 }
 
+static int CheckOpened(const char *fixture)
+{
+    std::string expected;
+    if (!ReadFileBytes(fixture, &expected))
+        return Fail("cannot read the expected program text");
+    if (!FindMain())
+        return Fail("the main window with its program text did not appear");
+    std::string shown;
+    if (!WaitFor([&] { return (shown = TextAs1251(Viewer())) == expected; }))
+        return ReportMismatch("the viewer's text", expected, shown);
+    printf("viewer: the program of the file, %u bytes in code page 1251\n", (unsigned)shown.size());
+    PostMessageA(mainWindow, WM_COMMAND, 40001, 0);
+    return 0;
+}
+
 int main(int argc, char **argv)
 {
     if (argc < 2)
@@ -293,6 +311,8 @@ int main(int argc, char **argv)
     const char *arg = argc > 2 ? argv[2] : "";
     if (strcmp(command, "check-texts") == 0)
         return CheckTexts(arg);
+    if (strcmp(command, "opened") == 0)
+        return CheckOpened(arg);
     if (!FindMain())
         return Fail("the main window with its program text did not appear");
     if (strcmp(command, "main") == 0) {

@@ -48,6 +48,8 @@ MenuScriptMenu MainMenu()
                                   {MENU_COMMAND, 40002, "&Создать окно"},
                                   {MENU_COMMAND, 40013, "Сво&йства окна..."},
                                   {MENU_SEPARATOR, 0, 0},
+                                  {MENU_COMMAND, 40011, "&Открыть параметры..."},
+                                  {MENU_COMMAND, 40012, "Сохранить пара&метры..."},
                                   {MENU_COMMAND, 40010, "Сохранить про&грамму..."},
                                   {MENU_SEPARATOR, 0, 0},
                                   {MENU_COMMAND, 100, "О п&рограмме..."},

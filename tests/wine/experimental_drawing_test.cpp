@@ -320,8 +320,9 @@ TEST_F(ExperimentalMenu, MainMenuCommandsAreIgnoredByExperimentalWndProc)
     ASSERT_TRUE(SetClipboardText("до команды"));
     RunOnGuiThread([] { SendMessageA(hEditWnd, EM_SETSEL, 3, 7); });
 
-    const WPARAM commands[] = {IDM_CREATEWINDOW, IDM_SAVEPROGRAM, IDM_ABOUT, IDM_EXIT, IDM_COPY, IDM_SELECTALL,
-                               IDM_CLASSDLG, IDM_WINDOWDLG, IDM_DISPLAYDLG};
+    const WPARAM commands[] = {IDM_CREATEWINDOW, IDM_OPENSETTINGS, IDM_SAVESETTINGS, IDM_SAVEPROGRAM,
+                               IDM_ABOUT, IDM_EXIT, IDM_COPY, IDM_SELECTALL, IDM_CLASSDLG, IDM_WINDOWDLG,
+                               IDM_DISPLAYDLG};
     const size_t windowsBefore = GuiThreadWindows().size();
     for (WPARAM id : commands) {
         /* Handled once a message posted after it is: a window, box or

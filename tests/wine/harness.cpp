@@ -792,19 +792,20 @@ bool ChildProcess::End()
     return ended;
 }
 
-bool StartChildProcess(const std::string &exe, int showCommand, ChildProcess *child)
+/* Starts a program suspended with the given start-up information, puts it
+ * in the job and lets it run. */
+static bool StartOwnedProcess(const std::string &exe, const std::string &arguments, STARTUPINFOA *si,
+                              BOOL inheritHandles, ChildProcess *child)
 {
     child->End();
     if (exe.empty())
         return false;
-    STARTUPINFOA si = {};
-    si.cb = sizeof si;
-    si.dwFlags = STARTF_USESHOWWINDOW;
-    si.wShowWindow = (WORD)showCommand;
     std::string commandLine = "\"" + exe + "\"";
+    if (!arguments.empty())
+        commandLine += " " + arguments;
     /* Suspended until it is in the job, so that nothing of it runs unowned. */
-    if (!CreateProcessA(exe.c_str(), &commandLine[0], NULL, NULL, FALSE, CREATE_SUSPENDED, NULL,
-                        NULL, &si, &child->info))
+    if (!CreateProcessA(exe.c_str(), &commandLine[0], NULL, NULL, inheritHandles, CREATE_SUSPENDED, NULL,
+                        NULL, si, &child->info))
         return false;
     HANDLE job = ChildJob();
     if (job != NULL)
@@ -813,14 +814,65 @@ bool StartChildProcess(const std::string &exe, int showCommand, ChildProcess *ch
     return true;
 }
 
+bool StartChildProcess(const std::string &exe, int showCommand, ChildProcess *child, const std::string &arguments)
+{
+    STARTUPINFOA si = {};
+    si.cb = sizeof si;
+    si.dwFlags = STARTF_USESHOWWINDOW;
+    si.wShowWindow = (WORD)showCommand;
+    return StartOwnedProcess(exe, arguments, &si, FALSE, child);
+}
+
 std::string LumevraExePath()
 {
     return WindowsPathFromEnvironment("LUMEVRA_EXE");
 }
 
-bool StartLumevraExe(int showCommand, ChildProcess *child)
+bool StartLumevraExe(int showCommand, ChildProcess *child, const std::string &arguments)
 {
-    return StartChildProcess(LumevraExePath(), showCommand, child);
+    return StartChildProcess(LumevraExePath(), showCommand, child, arguments);
+}
+
+/* A new temporary file that a child may inherit as a standard handle. */
+static HANDLE InheritableTemporary(char *path)
+{
+    char folder[MAX_PATH];
+    GetTempPathA(sizeof folder, folder);
+    if (GetTempFileNameA(folder, "lmo", 0, path) == 0)
+        return INVALID_HANDLE_VALUE;
+    SECURITY_ATTRIBUTES inherit = {sizeof inherit, NULL, TRUE};
+    return CreateFileA(path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
+                       CREATE_ALWAYS, FILE_ATTRIBUTE_TEMPORARY, NULL);
+}
+
+int RunLumevraExeCapturing(const std::string &arguments, std::string *out, std::string *err, DWORD milliseconds)
+{
+    char outPath[MAX_PATH], errPath[MAX_PATH];
+    HANDLE outFile = InheritableTemporary(outPath);
+    HANDLE errFile = InheritableTemporary(errPath);
+    int code = -1;
+    if (outFile != INVALID_HANDLE_VALUE && errFile != INVALID_HANDLE_VALUE) {
+        STARTUPINFOA si = {};
+        si.cb = sizeof si;
+        si.dwFlags = STARTF_USESTDHANDLES;
+        si.hStdInput = NULL;
+        si.hStdOutput = outFile;
+        si.hStdError = errFile;
+        ChildProcess child;
+        if (StartOwnedProcess(LumevraExePath(), arguments, &si, TRUE, &child))
+            code = WaitProcessExit(child, milliseconds);
+    }
+    if (outFile != INVALID_HANDLE_VALUE)
+        CloseHandle(outFile);
+    if (errFile != INVALID_HANDLE_VALUE)
+        CloseHandle(errFile);
+    out->clear();
+    err->clear();
+    ReadFileBytes(outPath, out);
+    ReadFileBytes(errPath, err);
+    DeleteFileA(outPath);
+    DeleteFileA(errPath);
+    return code;
 }
 
 HWND WaitForProcessWindow(const ChildProcess &child, const char *className, DWORD milliseconds)

@@ -188,12 +188,19 @@ struct ChildProcess {
 };
 
 /* Starts a program as an owned child, with a start-up show command
- * (STARTF_USESHOWWINDOW). */
-bool StartChildProcess(const std::string &exe, int showCommand, ChildProcess *child);
+ * (STARTF_USESHOWWINDOW) and the arguments after its name on its command
+ * line. */
+bool StartChildProcess(const std::string &exe, int showCommand, ChildProcess *child,
+                       const std::string &arguments = std::string());
 /* Windows path of lumevra.exe (from LUMEVRA_EXE), or "" if unknown. */
 std::string LumevraExePath();
-/* Starts lumevra.exe with a start-up show command. */
-bool StartLumevraExe(int showCommand, ChildProcess *child);
+/* Starts lumevra.exe with a start-up show command and arguments. */
+bool StartLumevraExe(int showCommand, ChildProcess *child, const std::string &arguments = std::string());
+/* Runs lumevra.exe with arguments, its standard output and error going to
+ * files, until it ends: its exit code (-1 if it did not end in time), and
+ * the bytes it wrote to each. */
+int RunLumevraExeCapturing(const std::string &arguments, std::string *out, std::string *err,
+                           DWORD milliseconds = 30000);
 /* The top-level window of a class owned by the process's main thread. */
 HWND WaitForProcessWindow(const ChildProcess &child, const char *className,
                           DWORD milliseconds = 10000);

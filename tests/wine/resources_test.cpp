@@ -1118,8 +1118,9 @@ struct ExpectedPopup {
 const ExpectedItem Separator = {0, nullptr};
 
 const std::vector<ExpectedPopup> MainMenu = {
-    {"&Файл", {{40002, "&Создать окно"}, {40013, "Сво&йства окна..."}, Separator, {40010, "Сохранить про&грамму..."},
-               Separator, {100, "О п&рограмме..."}, Separator, {40001, "&Выход"}}},
+    {"&Файл", {{40002, "&Создать окно"}, {40013, "Сво&йства окна..."}, Separator, {40011, "&Открыть параметры..."},
+               {40012, "Сохранить пара&метры..."}, {40010, "Сохранить про&грамму..."}, Separator,
+               {100, "О п&рограмме..."}, Separator, {40001, "&Выход"}}},
     {"&Правка", {{40008, "&Копировать"}, Separator, {40009, "&Выделить все"}}},
     {"П&араметры", {{40003, "К&ласс окна..."}, {40004, "&Окно..."}, {40005, "&Дополнительно..."}}},
 };
@@ -1203,8 +1204,9 @@ TEST(ResourcesMenus, CommandIdsAreThoseOfTheHeader)
 {
     /* The code dispatches on the names; the table above is the design's. */
     const UINT main[] = {IDM_CREATEWINDOW, IDM_SAVEPROGRAM, IDM_ABOUT, IDM_EXIT, IDM_COPY, IDM_SELECTALL,
-                         IDM_CLASSDLG, IDM_WINDOWDLG, IDM_DISPLAYDLG, IDM_WINDOWPROPS};
-    const UINT expectedMain[] = {40002, 40010, 100, 40001, 40008, 40009, 40003, 40004, 40005, 40013};
+                         IDM_CLASSDLG, IDM_WINDOWDLG, IDM_DISPLAYDLG, IDM_WINDOWPROPS, IDM_OPENSETTINGS,
+                         IDM_SAVESETTINGS};
+    const UINT expectedMain[] = {40002, 40010, 100, 40001, 40008, 40009, 40003, 40004, 40005, 40013, 40011, 40012};
     for (size_t i = 0; i < sizeof main / sizeof main[0]; i++)
         EXPECT_EQ(expectedMain[i], main[i]);
     EXPECT_EQ(40006u, (UINT)IDM_WINCLOSE);

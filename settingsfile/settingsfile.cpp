@@ -1,0 +1,707 @@
+/* settingsfile.cpp: the table of keys, the reader and the writer of
+ * settings files, and the images of the committed and the start-up
+ * settings (see settingsfile.h).
+ *
+ * Each key is one row of SettingKeys: its name and the first option-table
+ * row it stands for. The row leads to its entry of WorkingBindings, whose
+ * kind says how the value is spelled (check boxes: the selected rows' names
+ * joined by " | "; a radio group: the selected row's name; a list: the
+ * chosen item's word; a position, a number, a text) and whose working value
+ * holds it in an image. The reader and the writer both walk this table, so
+ * a new setting is one row.
+ */
+#include "settingsfile/settingsfile.h"
+
+#include <string.h>
+
+#include "codegen/source.h"
+#include "codegen/textbuf.h"
+#include "settings/options.h"
+#include "settingsfile/internal.h"
+
+const char SettingsFileExtension[] = "lumevra";
+
+/* The first line of every settings file. */
+static const char FormatLine[] = "lumevra-settings 1";
+static const char FormatName[] = "lumevra-settings";
+
+/* ---- The keys ---------------------------------------------------------- */
+
+/* The words of radio rows that name no constant of their own. */
+static const char *const BackgroundModeWords[] = {"OPAQUE", "TRANSPARENT"};
+static const char *const EventWords[] = {"NONE", "WM_PAINT", "WM_LBUTTONDOWN", "WM_LBUTTONDBLCLK"};
+
+struct SettingKey {
+    const char *key;
+    OptionEntry *row;            /* the first row the key stands for */
+    const char *const *words;    /* radio rows without names: their words */
+};
+
+/* In the order of the dialogs and their pages; the writer keeps it. */
+static const SettingKey SettingKeys[] = {
+    {"class.style",        ClassStyleOptions, 0},
+    {"class.icon",         IconOptions, 0},
+    {"class.cursor",       CursorOptions, 0},
+    {"class.wndproc",      ClassChoiceOptions + CLASS_CHOICE_WNDPROC, 0},
+    {"class.menu",         ClassChoiceOptions + CLASS_CHOICE_MENU, 0},
+    {"class.background",   BackgroundOptions, 0},
+    {"window.style",       WindowStyleOptions, 0},
+    {"window.exstyle",     ExStyleOptions, 0},
+    {"window.x",           WindowChoiceOptions + WINDOW_CHOICE_X, 0},
+    {"window.y",           WindowChoiceOptions + WINDOW_CHOICE_Y, 0},
+    {"window.width",       WindowChoiceOptions + WINDOW_CHOICE_WIDTH, 0},
+    {"window.height",      WindowChoiceOptions + WINDOW_CHOICE_HEIGHT, 0},
+    {"window.caption",     WindowChoiceOptions + WINDOW_CHOICE_CAPTION, 0},
+    {"window.menu",        WindowChoiceOptions + WINDOW_CHOICE_MENU, 0},
+    {"window.parent",      WindowChoiceOptions + WINDOW_CHOICE_PARENT, 0},
+    {"window.class",       WindowChoiceOptions + WINDOW_CHOICE_CLASS, 0},
+    {"display.show",       ShowOptions, 0},
+    {"display.text",       TextOptions + TEXT_ROW_TEXT, 0},
+    {"display.x",          TextOptions + TEXT_ROW_X, 0},
+    {"display.y",          TextOptions + TEXT_ROW_Y, 0},
+    {"display.background", TextOptions + TEXT_ROW_OPAQUE, BackgroundModeWords},
+    {"display.event",      TextOptions + TEXT_ROW_NO_EVENT, EventWords},
+};
+
+enum { SETTING_KEY_COUNT = (int)(sizeof SettingKeys / sizeof SettingKeys[0]) };
+
+/* A key as it meets an image: its binding, the index of its row in the
+ * binding, and where its values are. */
+struct BoundKey {
+    const WorkingBinding *binding;
+    int index;
+    int32_t *values;   /* from the key's own row */
+    char *text;        /* BIND_TEXT */
+};
+
+static BoundKey Bind(const SettingKey &k, SettingsImage *image)
+{
+    BoundKey bound = {0, 0, 0, 0};
+    for (int e = 0; e < WORKING_BINDING_COUNT; e++) {
+        const WorkingBinding &b = WorkingBindings[e];
+        if (b.kind == BIND_POSITIONITEM || k.row < b.rows || k.row >= b.rows + b.count)
+            continue;
+        /* The binding's members of the WorkingCopy, at the same place in
+         * the image. */
+        const char *base = (const char *)&WorkingCopy;
+        bound.binding = &b;
+        bound.index = (int)(k.row - b.rows);
+        if (b.values != 0)
+            bound.values = (int32_t *)((char *)image + ((const char *)b.values - base)) + bound.index;
+        if (b.text != 0)
+            bound.text = (char *)image + (b.text - base);
+        break;
+    }
+    return bound;
+}
+
+/* The word of radio row r of a key. */
+static const char *RowWord(const SettingKey &k, const BoundKey &bound, int r)
+{
+    return k.words != 0 ? k.words[r] : bound.binding->rows[r].name;
+}
+
+/* ---- Images ------------------------------------------------------------ */
+
+void CommittedSettingsImage(SettingsImage *image)
+{
+    static const ParamDialogKind dialogs[3] = {ClassDialog, WindowDialog, DisplayDialog};
+    ParamDialogKind wasActive = activeDialog;
+    int32_t wasPage = currentPage;
+    static WorkingCopyRecord wasWorking;
+    wasWorking = WorkingCopy;
+    for (int d = 0; d < 3; d++) {
+        activeDialog = dialogs[d];
+        SnapshotSettings();
+    }
+    *image = WorkingCopy;
+    WorkingCopy = wasWorking;
+    activeDialog = wasActive;
+    currentPage = wasPage;
+}
+
+enum {
+    ALL_ROWS = CLASS_STYLE_ROWS + ICON_ROWS + CURSOR_ROWS + CLASS_CHOICE_ROWS + BACKGROUND_ROWS +
+               WINDOW_STYLE_ROWS + EX_STYLE_ROWS + WINDOW_CHOICE_ROWS + SHOW_ROWS + TEXT_ROWS
+};
+
+/* The start-up values are what InitSettings puts into the tables: it runs
+ * on them, they are read as an image, and everything it changed is put
+ * back. */
+void StartupSettingsImage(SettingsImage *image)
+{
+    static OptionEntry rows[ALL_ROWS];
+    static char caption[TEXT_BUFFER_SIZE], text[TEXT_BUFFER_SIZE];
+    int32_t pages[3];
+    int n = 0;
+    for (int t = 0; t < OPTION_TABLE_COUNT; t++)
+        for (int r = 0; r < OptionTables[t].count; r++)
+            rows[n++] = OptionTables[t].rows[r];
+    memcpy(caption, committedCaption, sizeof caption);
+    memcpy(text, committedText, sizeof text);
+    memcpy(pages, rememberedPage, sizeof pages);
+
+    InitSettings();
+    CommittedSettingsImage(image);
+
+    n = 0;
+    for (int t = 0; t < OPTION_TABLE_COUNT; t++)
+        for (int r = 0; r < OptionTables[t].count; r++)
+            OptionTables[t].rows[r] = rows[n++];
+    memcpy(committedCaption, caption, sizeof caption);
+    memcpy(committedText, text, sizeof text);
+    memcpy(rememberedPage, pages, sizeof pages);
+}
+
+void CommitSettingsImage(const SettingsImage &image)
+{
+    static const ParamDialogKind dialogs[3] = {ClassDialog, WindowDialog, DisplayDialog};
+    ParamDialogKind wasActive = activeDialog;
+    static WorkingCopyRecord wasWorking;
+    wasWorking = WorkingCopy;
+    for (int d = 0; d < 3; d++) {
+        activeDialog = dialogs[d];
+        WorkingCopy = image;
+        CommitSettings();
+    }
+    WorkingCopy = wasWorking;
+    activeDialog = wasActive;
+}
+
+/* ---- Writing ----------------------------------------------------------- */
+
+static void WriteFlags(TextBuffer *file, const BoundKey &bound)
+{
+    const WorkingBinding &b = *bound.binding;
+    bool first = true;
+    for (int r = 0; r < b.count; r++) {
+        if (!bound.values[r])
+            continue;
+        if (!first)
+            TextAppend(file, " | ");
+        TextAppend(file, b.rows[r].name);
+        first = false;
+    }
+    if (first)
+        TextAppend(file, "0");
+}
+
+/* A text as the generated literal writes it, in UTF-8. */
+static void WriteText(TextBuffer *file, const char *text)
+{
+    static char literal[4 * TEXT_BUFFER_SIZE];
+    TextBuffer escaped = {literal, sizeof literal, 0};
+    TextClear(&escaped);
+    TextAppendLiteral(&escaped, text);
+    TextAppend(file, "\"");
+    AppendUtf8OfCp1251(file, escaped.text, escaped.length);
+    TextAppend(file, "\"");
+}
+
+/* The value of one key; false when the image holds nothing a file can say
+ * (a radio group with no row selected, a list with no item chosen): the
+ * key is then left out. */
+static bool WriteValue(TextBuffer *file, const SettingKey &k, const BoundKey &bound)
+{
+    const WorkingBinding &b = *bound.binding;
+    switch (b.kind) {
+    case BIND_CHECKBOXES:
+        WriteFlags(file, bound);
+        return true;
+    case BIND_RADIOGROUP:
+        for (int r = 0; r < b.count; r++)
+            if (bound.values[r]) {
+                TextAppend(file, RowWord(k, bound, r));
+                return true;
+            }
+        return false;
+    case BIND_BACKGROUNDMODE:
+        /* As the page shows the pair: opaque, or else transparent. */
+        TextAppend(file, RowWord(k, bound, bound.values[0] ? 0 : 1));
+        return true;
+    case BIND_DROPLIST: {
+        const ChoiceEntry *chosen = ChosenEntry(*b.choices, (uint32_t)bound.values[0]);
+        if (chosen == 0)
+            return false;
+        TextAppend(file, chosen->word);
+        return true;
+    }
+    case BIND_POSITIONTEXT:
+        if ((uint32_t)bound.values[0] == POSITION_DEFAULT)
+            TextAppend(file, PositionDefaultName);
+        else
+            TextAppendInt(file, bound.values[0]);
+        return true;
+    case BIND_NUMBER:
+        TextAppendInt(file, bound.values[0]);
+        return true;
+    case BIND_TEXT:
+        WriteText(file, bound.text);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool WriteSettingsFile(const SettingsImage &image, TextBuffer *file)
+{
+    SettingsImage *source = (SettingsImage *)&image;   /* only read */
+    TextSet(file, FormatLine);
+    TextAppend(file, "\n");
+    for (int i = 0; i < SETTING_KEY_COUNT; i++) {
+        const SettingKey &k = SettingKeys[i];
+        BoundKey bound = Bind(k, source);
+        uint32_t start = file->length;
+        TextAppend(file, k.key);
+        TextAppend(file, " = ");
+        if (WriteValue(file, k, bound)) {
+            TextAppend(file, "\n");
+        } else {
+            file->length = start;
+            file->text[start] = '\0';
+        }
+    }
+    /* A file that filled the buffer may have been cut. */
+    return file->length < file->capacity - 1;
+}
+
+/* ---- Messages ---------------------------------------------------------- */
+
+/* A part of a line quoted in a message: converted to code page 1251 where
+ * it can be, '?' where not, and cut after 60 bytes. */
+static void AppendQuoted(TextBuffer *message, const char *bytes, uint32_t n)
+{
+    TextAppend(message, "«");
+    uint32_t shown = 0;
+    for (uint32_t i = 0; i < n && shown < 60; shown++) {
+        uint32_t c = '?';
+        int length = DecodeUtf8((const unsigned char *)bytes + i, n - i, &c);
+        if (length == 0)
+            length = 1;
+        int byte = Cp1251Byte(c);
+        char out = (char)(byte < 0x20 ? '?' : byte);
+        TextAppendBytes(message, &out, 1);
+        i += (uint32_t)length;
+        if (shown == 59 && i < n)
+            TextAppend(message, "...");
+    }
+    TextAppend(message, "»");
+}
+
+/* A message under construction: "Строка N: " and what follows. */
+struct Refusal {
+    SettingsFileError *error;
+    TextBuffer message;
+};
+
+static Refusal StartRefusal(SettingsFileError *error, int32_t line)
+{
+    Refusal r = {error, {error->message, SETTINGS_MESSAGE_SIZE, 0}};
+    error->line = line;
+    TextClear(&r.message);
+    if (line > 0) {
+        TextAppend(&r.message, "Строка ");
+        TextAppendInt(&r.message, line);
+        TextAppend(&r.message, ": ");
+    }
+    return r;
+}
+
+/* The common form: a text, optionally a quoted part and a closing text. */
+static bool Refuse(SettingsFileError *error, int32_t line, const char *what, const char *quoted = 0,
+                   uint32_t quotedLength = 0, const char *after = 0)
+{
+    Refusal r = StartRefusal(error, line);
+    TextAppend(&r.message, what);
+    if (quoted != 0)
+        AppendQuoted(&r.message, quoted, quotedLength);
+    if (after != 0)
+        TextAppend(&r.message, after);
+    return false;
+}
+
+/* ---- Reading ----------------------------------------------------------- */
+
+/* A part of a line: bytes and their count. */
+struct Span {
+    const char *p;
+    uint32_t n;
+};
+
+static bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+static Span Trim(Span s)
+{
+    while (s.n > 0 && IsBlank(s.p[0]))
+        s.p++, s.n--;
+    while (s.n > 0 && IsBlank(s.p[s.n - 1]))
+        s.n--;
+    return s;
+}
+
+static bool SpanIs(Span s, const char *word)
+{
+    uint32_t n = (uint32_t)strlen(word);
+    return s.n == n && memcmp(s.p, word, n) == 0;
+}
+
+/* Everything from a '#' on is a comment. */
+static Span CutComment(Span s)
+{
+    const char *hash = (const char *)memchr(s.p, '#', s.n);
+    if (hash != 0)
+        s.n = (uint32_t)(hash - s.p);
+    return Trim(s);
+}
+
+/* What one line of the file is being read against. */
+struct LineContext {
+    int32_t line;
+    const SettingKey *key;
+    Span value;
+    SettingsFileError *error;
+};
+
+static bool UnknownValue(const LineContext &c, Span word)
+{
+    Refusal r = StartRefusal(c.error, c.line);
+    TextAppend(&r.message, "неизвестное значение ");
+    AppendQuoted(&r.message, word.p, word.n);
+    TextAppend(&r.message, " ключа ");
+    AppendQuoted(&r.message, c.key->key, (uint32_t)strlen(c.key->key));
+    TextAppend(&r.message, ".");
+    return false;
+}
+
+/* The row of a radio group or check-box group spelled by a word, or -1. */
+static int RowOfWord(const LineContext &c, const BoundKey &bound, Span word)
+{
+    for (int r = 0; r < bound.binding->count; r++)
+        if (SpanIs(word, RowWord(*c.key, bound, r)))
+            return r;
+    return -1;
+}
+
+static const int MAX_GROUP_ROWS = 32;
+static_assert((int)CLASS_STYLE_ROWS <= MAX_GROUP_ROWS && (int)WINDOW_STYLE_ROWS <= MAX_GROUP_ROWS &&
+                  (int)EX_STYLE_ROWS <= MAX_GROUP_ROWS,
+              "the flags of a check-box group are gathered in MAX_GROUP_ROWS");
+
+/* "0", or names of the group's rows joined by '|'. */
+static bool ReadFlags(const LineContext &c, const BoundKey &bound)
+{
+    Span value = CutComment(c.value);
+    int count = bound.binding->count;
+    int32_t flags[MAX_GROUP_ROWS] = {0};
+    if (!SpanIs(value, "0")) {
+        const char *p = value.p, *end = value.p + value.n;
+        for (;;) {
+            const char *bar = (const char *)memchr(p, '|', (size_t)(end - p));
+            Span word = Trim(Span{p, (uint32_t)((bar ? bar : end) - p)});
+            int r = RowOfWord(c, bound, word);
+            if (r < 0)
+                return UnknownValue(c, word);
+            if (flags[r])
+                return Refuse(c.error, c.line, "константа ", word.p, word.n, " указана дважды.");
+            flags[r] = 1;
+            if (bar == 0)
+                break;
+            p = bar + 1;
+        }
+    }
+    for (int r = 0; r < count; r++)
+        bound.values[r] = flags[r];
+    return true;
+}
+
+/* The name of one row: that row selected, the others not. */
+static bool ReadRadio(const LineContext &c, const BoundKey &bound)
+{
+    Span word = CutComment(c.value);
+    int chosen = RowOfWord(c, bound, word);
+    if (chosen < 0)
+        return UnknownValue(c, word);
+    for (int r = 0; r < bound.binding->count; r++)
+        bound.values[r] = r == chosen ? 1 : 0;
+    return true;
+}
+
+static bool ReadChoice(const LineContext &c, const BoundKey &bound)
+{
+    Span word = CutComment(c.value);
+    const ChoiceList &list = *bound.binding->choices;
+    for (int i = 0; i < list.count; i++)
+        if (SpanIs(word, list.rows[i].word)) {
+            bound.values[0] = i;
+            return true;
+        }
+    return UnknownValue(c, word);
+}
+
+/* A signed decimal within 32 bits. */
+static bool ReadNumberWord(const LineContext &c, Span word, int32_t *number)
+{
+    uint32_t i = 0;
+    bool negative = word.n > 0 && word.p[0] == '-';
+    if (negative)
+        i++;
+    if (i == word.n)
+        return Refuse(c.error, c.line, "", word.p, word.n, " — не число и не константа.");
+    uint64_t magnitude = 0;
+    for (; i < word.n; i++) {
+        char d = word.p[i];
+        if (d < '0' || d > '9')
+            return Refuse(c.error, c.line, "", word.p, word.n, " — не число и не константа.");
+        magnitude = magnitude * 10 + (uint64_t)(d - '0');
+        if (magnitude > 0x80000000u)
+            break;
+    }
+    if (magnitude > (negative ? 0x80000000u : 0x7FFFFFFFu))
+        return Refuse(c.error, c.line, "число ", word.p, word.n,
+                      " вне пределов от -2147483648 до 2147483647.");
+    *number = (int32_t)(negative ? 0u - (uint32_t)magnitude : (uint32_t)magnitude);
+    return true;
+}
+
+static bool ReadPosition(const LineContext &c, const BoundKey &bound)
+{
+    Span word = CutComment(c.value);
+    if (SpanIs(word, PositionDefaultName)) {
+        bound.values[0] = (int32_t)POSITION_DEFAULT;
+        return true;
+    }
+    return ReadNumberWord(c, word, &bound.values[0]);
+}
+
+static bool ReadNumber(const LineContext &c, const BoundKey &bound)
+{
+    return ReadNumberWord(c, CutComment(c.value), &bound.values[0]);
+}
+
+/* One escape after a backslash at s[*i]: the byte it stands for, or -1. */
+static int EscapedByte(Span s, uint32_t *i)
+{
+    if (*i >= s.n)
+        return -1;
+    char e = s.p[*i];
+    switch (e) {
+    case '"': case '\\': case '?':
+        (*i)++;
+        return (unsigned char)e;
+    case 'r':
+        (*i)++;
+        return '\r';
+    case 'n':
+        (*i)++;
+        return '\n';
+    default:
+        break;
+    }
+    if (*i + 3 > s.n)
+        return -1;
+    int value = 0;
+    for (int k = 0; k < 3; k++) {
+        char d = s.p[*i + k];
+        if (d < '0' || d > '7')
+            return -1;
+        value = value * 8 + (d - '0');
+    }
+    if (value > 0xFF)
+        return -1;
+    *i += 3;
+    return value;
+}
+
+/* A text in double quotes, with the escapes of the generated literals,
+ * converted to code page 1251; nothing but a comment after it. */
+static bool ReadText(const LineContext &c, const BoundKey &bound)
+{
+    Span s = c.value;
+    if (s.n == 0 || s.p[0] != '"')
+        return Refuse(c.error, c.line, "текст ключа ", c.key->key, (uint32_t)strlen(c.key->key),
+                      " пишется в двойных кавычках.");
+    char text[TEXT_BUFFER_SIZE];
+    uint32_t length = 0, i = 1;
+    bool closed = false;
+    while (i < s.n) {
+        unsigned char b = (unsigned char)s.p[i];
+        int byte;
+        if (b == '"') {
+            closed = true;
+            i++;
+            break;
+        }
+        if (b == '\\') {
+            uint32_t at = i++;
+            byte = EscapedByte(s, &i);
+            if (byte < 0) {
+                uint32_t shown = s.n - at < 4 ? s.n - at : 4;
+                return Refuse(c.error, c.line, "в тексте неизвестная escape-последовательность ", s.p + at,
+                              shown, " (допустимы \\\", \\\\, \\r, \\n, \\? и три восьмеричные цифры).");
+            }
+            if (byte == 0)
+                return Refuse(c.error, c.line, "в тексте нулевой байт (\\000): текст на нём кончился бы.");
+        } else {
+            uint32_t character = 0;
+            int n = DecodeUtf8((const unsigned char *)s.p + i, s.n - i, &character);
+            i += (uint32_t)n;   /* the whole line was checked: n > 0 */
+            byte = Cp1251Byte(character);
+            if (byte < 0) {
+                Refusal r = StartRefusal(c.error, c.line);
+                TextAppend(&r.message, "символа U+");
+                static const char hex[] = "0123456789ABCDEF";
+                char digits[6];
+                int d = 0;
+                for (int shift = character > 0xFFFFF ? 20 : character > 0xFFFF ? 16 : 12; shift >= 0; shift -= 4)
+                    digits[d++] = hex[(character >> shift) & 0xF];
+                TextAppendBytes(&r.message, digits, (uint32_t)d);
+                TextAppend(&r.message, " нет в кодовой странице 1251.");
+                return false;
+            }
+        }
+        if (length == SETTINGS_TEXT_LIMIT) {
+            Refusal r = StartRefusal(c.error, c.line);
+            TextAppend(&r.message, "текст длиннее ");
+            TextAppendInt(&r.message, SETTINGS_TEXT_LIMIT);
+            TextAppend(&r.message, " байт.");
+            return false;
+        }
+        text[length++] = (char)byte;
+    }
+    if (!closed)
+        return Refuse(c.error, c.line, "текст не закрыт кавычкой.");
+    Span rest = Trim(Span{s.p + i, s.n - i});
+    if (rest.n > 0 && rest.p[0] != '#')
+        return Refuse(c.error, c.line, "лишнее после текста: ", rest.p, rest.n, ".");
+    memcpy(bound.text, text, length);
+    bound.text[length] = '\0';
+    return true;
+}
+
+static bool ReadValue(const LineContext &c, const BoundKey &bound)
+{
+    switch (bound.binding->kind) {
+    case BIND_CHECKBOXES:     return ReadFlags(c, bound);
+    case BIND_RADIOGROUP:     return ReadRadio(c, bound);
+    case BIND_BACKGROUNDMODE: return ReadRadio(c, bound);
+    case BIND_DROPLIST:       return ReadChoice(c, bound);
+    case BIND_POSITIONTEXT:   return ReadPosition(c, bound);
+    case BIND_NUMBER:         return ReadNumber(c, bound);
+    case BIND_TEXT:           return ReadText(c, bound);
+    default:                  return false;
+    }
+}
+
+/* The bytes of a line, CR LF or LF excluded: no control byte but the tab,
+ * and UTF-8 throughout. */
+static bool CheckLineBytes(Span s, int32_t line, SettingsFileError *error)
+{
+    for (uint32_t i = 0; i < s.n;) {
+        unsigned char b = (unsigned char)s.p[i];
+        if (b < 0x20 && b != '\t') {
+            Refusal r = StartRefusal(error, line);
+            TextAppend(&r.message, "управляющий символ с кодом ");
+            TextAppendInt(&r.message, b);
+            TextAppend(&r.message, ": это не текстовый файл.");
+            return false;
+        }
+        uint32_t character;
+        int n = DecodeUtf8((const unsigned char *)s.p + i, s.n - i, &character);
+        if (n == 0)
+            return Refuse(error, line, "текст не в кодировке UTF-8.");
+        i += (uint32_t)n;
+    }
+    return true;
+}
+
+/* The first line: the format and its version. */
+static bool ReadFormatLine(Span s, SettingsFileError *error)
+{
+    s = Trim(s);
+    if (SpanIs(s, FormatLine))
+        return true;
+    uint32_t name = (uint32_t)strlen(FormatName);
+    if (s.n > name && memcmp(s.p, FormatName, name) == 0 && IsBlank(s.p[name]))
+        return Refuse(error, 1, "версия формата ", s.p + name + 1, s.n - name - 1,
+                      " не поддерживается: программа читает версию 1.");
+    return Refuse(error, 1, "это не файл параметров: первая строка должна быть «lumevra-settings 1».");
+}
+
+/* One setting line, "key = value". */
+static bool ReadSettingLine(Span s, int32_t line, int32_t *seen, SettingsImage *image,
+                            SettingsFileError *error)
+{
+    const char *equals = (const char *)memchr(s.p, '=', s.n);
+    if (equals == 0)
+        return Refuse(error, line, "ожидается «ключ = значение».");
+    Span key = Trim(Span{s.p, (uint32_t)(equals - s.p)});
+    Span value = Trim(Span{equals + 1, (uint32_t)(s.p + s.n - equals - 1)});
+    if (key.n == 0)
+        return Refuse(error, line, "пустой ключ перед «=».");
+    int k = 0;
+    while (k < SETTING_KEY_COUNT && !SpanIs(key, SettingKeys[k].key))
+        k++;
+    if (k == SETTING_KEY_COUNT)
+        return Refuse(error, line, "неизвестный ключ ", key.p, key.n, ".");
+    if (seen[k] != 0) {
+        Refusal r = StartRefusal(error, line);
+        TextAppend(&r.message, "ключ ");
+        AppendQuoted(&r.message, key.p, key.n);
+        TextAppend(&r.message, " уже задан в строке ");
+        TextAppendInt(&r.message, seen[k]);
+        TextAppend(&r.message, ".");
+        return false;
+    }
+    seen[k] = line;
+    if (value.n == 0 || value.p[0] == '#')
+        return Refuse(error, line, "у ключа ", key.p, key.n, " нет значения.");
+    LineContext c = {line, &SettingKeys[k], value, error};
+    return ReadValue(c, Bind(SettingKeys[k], image));
+}
+
+bool ParseSettingsFile(const char *bytes, uint32_t size, SettingsImage *image, SettingsFileError *error)
+{
+    if (size > SETTINGS_FILE_LIMIT)
+        return Refuse(error, 0, "файл больше 1 МиБ (1048576 байт): это не файл параметров.");
+
+    /* A zero byte anywhere: a binary file, told apart before anything else. */
+    const char *zero = (const char *)memchr(bytes, '\0', size);
+    if (zero != 0) {
+        int32_t line = 1;
+        for (const char *p = bytes; p < zero; p++)
+            line += *p == '\n';
+        return Refuse(error, line, "в файле нулевой байт: это двоичный файл, а не файл параметров.");
+    }
+
+    StartupSettingsImage(image);
+    int32_t seen[SETTING_KEY_COUNT] = {0};
+    uint32_t at = 0;
+    if (size >= 3 && memcmp(bytes, "\xEF\xBB\xBF", 3) == 0)
+        at = 3;   /* the byte order mark some editors put first */
+    int32_t line = 0;
+    do {
+        line++;
+        const char *end = (const char *)memchr(bytes + at, '\n', size - at);
+        uint32_t n = end ? (uint32_t)(end - (bytes + at)) : size - at;
+        Span s = {bytes + at, n};
+        if (s.n > 0 && s.p[s.n - 1] == '\r')
+            s.n--;
+        at += n + (end ? 1 : 0);
+        if (!CheckLineBytes(s, line, error))
+            return false;
+        if (line == 1) {
+            if (!ReadFormatLine(s, error))
+                return false;
+            continue;
+        }
+        s = Trim(s);
+        if (s.n == 0 || s.p[0] == '#')
+            continue;
+        if (!ReadSettingLine(s, line, seen, image, error))
+            return false;
+    } while (at < size);
+    return true;
+}

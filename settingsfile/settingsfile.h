@@ -1,0 +1,74 @@
+/* settingsfile.h: the settings of the three parameter dialogs as a text
+ * file, read and written.
+ *
+ * A settings file is UTF-8 text. Its first line names the format and its
+ * version ("lumevra-settings 1"); every other line is empty, a comment
+ * (from '#') or one setting, "key = value". The keys name the dialog and
+ * the field (class.style, window.caption, display.event, ...); the values
+ * spell the constants as the generated program does, numbers as signed
+ * decimals, texts in double quotes with the escapes of the generated
+ * literals. A key left out keeps its start-up value. The remembered tabs
+ * are not part of a file.
+ *
+ * Reading never touches the committed settings: a file is parsed whole into
+ * a SettingsImage, the values every dialog would edit (a WorkingCopyRecord
+ * with all three dialogs' members set), and only a good file gives one. The
+ * image is then committed as accepting each dialog would. Portable code:
+ * no window-system header is needed here.
+ */
+#ifndef LUMEVRA_SETTINGSFILE_SETTINGSFILE_H
+#define LUMEVRA_SETTINGSFILE_SETTINGSFILE_H
+
+#include <stdint.h>
+
+#include "codegen/textbuf.h"
+#include "settings/options.h"
+
+/* The values of all three dialogs at once. */
+typedef WorkingCopyRecord SettingsImage;
+
+enum {
+    SETTINGS_FILE_LIMIT = 1 << 20,      /* bytes; a larger file is refused */
+    SETTINGS_FILE_CAPACITY = 1 << 14,   /* enough for any file the writer makes */
+    SETTINGS_TEXT_LIMIT = TEXT_READ_LIMIT - 1,   /* bytes of a text, in CP1251 */
+    SETTINGS_MESSAGE_SIZE = 512
+};
+
+/* The extension of settings files, without the dot. */
+extern const char SettingsFileExtension[];   /* "lumevra" */
+
+/* Why a file was refused: the line (from 1; 0 when it concerns the whole
+ * file) and a Russian message in code page 1251 that begins with the line
+ * ("Строка 7: ..."). */
+struct SettingsFileError {
+    int32_t line;
+    char message[SETTINGS_MESSAGE_SIZE];
+};
+
+/* The committed settings of the three dialogs. */
+void CommittedSettingsImage(SettingsImage *image);
+/* The settings as the program starts with them. The committed settings are
+ * left as they are. */
+void StartupSettingsImage(SettingsImage *image);
+
+/* Parses a whole file. True with *image filled (keys left out take their
+ * start-up values); false with *error filled and *image unspecified. */
+bool ParseSettingsFile(const char *bytes, uint32_t size, SettingsImage *image, SettingsFileError *error);
+
+/* Writes an image as a file, UTF-8, into *file (cleared first); returns
+ * false if it did not fit, which a buffer of SETTINGS_FILE_CAPACITY never
+ * gives for texts within their buffers. */
+bool WriteSettingsFile(const SettingsImage &image, TextBuffer *file);
+
+/* Commits an image as accepting the class, the window and the display
+ * dialog one after the other would (CommitSettings for each): every value,
+ * every fragment and the program text are rebuilt. The shell closes the
+ * experimental windows and registers the class anew around it, as it does
+ * around the class dialog's OK. */
+void CommitSettingsImage(const SettingsImage &image);
+
+/* Appends bytes of code page 1251 converted to UTF-8 (for messages shown
+ * where UTF-8 is expected). */
+void AppendUtf8OfCp1251(TextBuffer *out, const char *text, uint32_t n);
+
+#endif

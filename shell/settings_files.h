@@ -1,0 +1,26 @@
+/* settings_files.h: the shell's commands on settings files (see
+ * settings_files.cpp). */
+#ifndef LUMEVRA_SHELL_SETTINGS_FILES_H
+#define LUMEVRA_SHELL_SETTINGS_FILES_H
+
+#include <windows.h>
+
+/* At start-up: the file dialogs propose "параметры.lumevra" until a file
+ * has been opened or saved. */
+void ResetSettingsFiles();
+
+/* Opens a settings file: all three dialogs' settings replaced at once, or,
+ * with a message box owned by owner, nothing at all. TRUE if opened. */
+BOOL OpenSettingsFile(HWND owner, const char *path);
+
+/* Файл > Открыть параметры...: the standard Open dialog, then the file
+ * opened. Nothing happens while a parameter dialog is open but that it is
+ * brought to the front. */
+void AskAndOpenSettings(HWND owner);
+
+/* Файл > Сохранить параметры...: the standard Save As dialog (with its
+ * question before a file is replaced), then the committed settings written
+ * whole or not at all. */
+void AskAndSaveSettings(HWND owner);
+
+#endif
