@@ -9,12 +9,14 @@ BUILD  := build
 PREFIX ?= /usr/local
 DESTDIR ?=
 JOBS   ?= $(shell nproc)
+# How many Wine sessions the Win32 tests run in at once.
+WINE_SESSIONS ?= 4
 CMAKE  := cmake
 CTEST  := ctest --output-on-failure
 # The toolchain file counts only when the Win32 tree is first configured;
 # on every later configure CMake would warn that it went unused.
 WIN32_CONFIGURE := $(CMAKE) -S . -B "$(BUILD)/win32" --no-warn-unused-cli \
-	-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake
+	-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DLUMEVRA_WINE_SESSIONS=$(WINE_SESSIONS)
 
 .PHONY: all build run test test-steps test-start bootstrap native asan win32 fuzz-build fuzz program print-command install uninstall dist screenshots check-scripts clean
 
@@ -54,16 +56,18 @@ test: bootstrap
 
 # Before the builds: an earlier run of this build folder that was killed
 # may have left CTest running, with its Wine sessions; that is ended. Then
-# the Wine prefixes (the tests', the one of 144 dots per inch and the one
-# of the suites that run beside at 96) are made in the background while the trees are built and the native tests run (a
-# session's start waits for its prefix); that stops as soon as this make is
-# gone.
+# the Wine prefixes (those of the tests' sessions and the one of 144 dots
+# per inch) are made in the background while the trees are built and the
+# native tests run (a session's start waits for its prefix); that stops as
+# soon as this make is gone.
 test-start: bootstrap
 	@tools/wine-session end-run "$(BUILD)"
 	@mkdir -p "$(BUILD)/win32"
 	@tools/wine-session prepare "$(BUILD)/win32/wine-session" 96 $$PPID >"$(BUILD)/win32/wine-prepare.log" 2>&1 </dev/null &
+	@for n in $$(seq 2 $(WINE_SESSIONS)); do \
+		tools/wine-session prepare "$(BUILD)/win32/wine-session-$$n" 96 $$PPID >"$(BUILD)/win32/wine-prepare-$$n.log" 2>&1 </dev/null & \
+	done
 	@tools/wine-session prepare "$(BUILD)/win32/wine-run-144/session" 144 $$PPID >"$(BUILD)/win32/wine-prepare-144.log" 2>&1 </dev/null &
-	@tools/wine-session prepare "$(BUILD)/win32/wine-run-96/session" 96 $$PPID >"$(BUILD)/win32/wine-prepare-96.log" 2>&1 </dev/null &
 
 test-steps: test-start native asan win32 fuzz-build
 	@echo "== native unit tests"
@@ -71,7 +75,7 @@ test-steps: test-start native asan win32 fuzz-build
 	@echo "== native unit tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 	@cd "$(BUILD)/asan" && ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 $(CTEST) -j $(JOBS)
 	@echo "== Win32 tests under Wine"
-	@cd "$(BUILD)/win32" && JOBS=$(JOBS) $(CTEST)
+	@cd "$(BUILD)/win32" && JOBS=$(JOBS) $(CTEST) -j $$(($(WINE_SESSIONS) + 1)) --resource-spec-file wine-sessions.json
 	@echo "== fuzz target of settings and generation, short fixed-seed run"
 	@cd "$(BUILD)/fuzz" && $(CTEST)
 

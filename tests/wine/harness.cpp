@@ -324,9 +324,15 @@ HWND WaitForWindow(const char *className, const char *title, DWORD milliseconds)
     return found;
 }
 
+/* A dialog box exists before it is shown (its WM_INITDIALOG runs first):
+ * a click aimed at it before then lands on whatever lies beneath, so the
+ * wait lasts until it is visible. */
 HWND WaitForDialog(const char *caption, DWORD milliseconds)
 {
-    return WaitForWindow("#32770", caption, milliseconds);
+    HWND found = NULL;
+    WaitUntil([&] { return (found = FindThreadWindow(guiThreadId, "#32770", caption)) != NULL && IsWindowVisible(found); },
+              milliseconds);
+    return found;
 }
 
 bool WaitWindowGone(HWND hwnd, DWORD milliseconds)
