@@ -180,11 +180,11 @@ bool IsFrequentMessage(uint32_t number)
     return row != NULL && row->frequent != 0;
 }
 
-void FormatLogLine(ReadoutText *out, uint32_t message, uint32_t wParam, uint32_t lParam)
+void FormatLogLine(TextBuffer *out, uint32_t message, uint32_t wParam, uint32_t lParam)
 {
     const MessageName *row = FindMessageName(message);
     if (row != NULL)
-        ReadoutAppend(out, row->name);
+        TextAppend(out, row->name);
     else
         ReadoutFormat(out, "0x%04X", (unsigned)message);
     ReadoutFormat(out, "  wParam 0x%08X  lParam 0x%08X", (unsigned)wParam, (unsigned)lParam);

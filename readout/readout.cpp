@@ -10,24 +10,7 @@
 
 #define COUNT_OF(a) (int)(sizeof(a) / sizeof((a)[0]))
 
-void ReadoutClear(ReadoutText *out)
-{
-    out->length = 0;
-    out->text[0] = '\0';
-}
-
-void ReadoutAppend(ReadoutText *out, const char *text)
-{
-    uint32_t n = (uint32_t)strlen(text);
-    uint32_t room = out->capacity - 1 - out->length;
-    if (n > room)
-        n = room;
-    memcpy(out->text + out->length, text, n);
-    out->length += n;
-    out->text[out->length] = '\0';
-}
-
-void ReadoutFormat(ReadoutText *out, const char *format, ...)
+void ReadoutFormat(TextBuffer *out, const char *format, ...)
 {
     uint32_t room = out->capacity - out->length;
     va_list args;
@@ -40,22 +23,23 @@ void ReadoutFormat(ReadoutText *out, const char *format, ...)
         out->length += (uint32_t)n < room ? (uint32_t)n : room - 1;
 }
 
-void AppendQuotedText(ReadoutText *out, const char *text, uint32_t limit)
+/* Each byte in its form from TextAppendLiteral, but for two: the tab is
+ * written \t, so that no control byte is left in a line, and a question
+ * mark after another stays as it is, since each byte is passed alone. */
+void AppendQuotedText(TextBuffer *out, const char *text, uint32_t limit)
 {
     for (uint32_t i = 0; i < limit && text[i] != '\0'; i++) {
-        unsigned char c = (unsigned char)text[i];
-        char escaped[8] = {(char)c, '\0'};
-        switch (c) {
-        case '"':  strcpy(escaped, "\\\""); break;
-        case '\\': strcpy(escaped, "\\\\"); break;
-        case '\r': strcpy(escaped, "\\r"); break;
-        case '\n': strcpy(escaped, "\\n"); break;
-        case '\t': strcpy(escaped, "\\t"); break;
-        default:
-            if (c < 0x20)
-                snprintf(escaped, sizeof escaped, "\\%03o", c);
+        if (text[i] == '\t') {
+            if (out->capacity - 1 - out->length < 2)
+                break;
+            TextAppend(out, "\\t");
+        } else {
+            const char one[2] = {text[i], '\0'};
+            uint32_t before = out->length;
+            TextAppendLiteral(out, one);
+            if (out->length == before)
+                break;
         }
-        ReadoutAppend(out, escaped);
     }
 }
 
@@ -74,22 +58,26 @@ static const char *const StyleBitMarkTexts[] = {
     "запрошен, снят системой",
 };
 
-void AppendBitName(ReadoutText *out, const OptionEntry *rows, int count, uint32_t bit)
+/* One more name of a list joined by "/". */
+static void AppendJoinedName(TextBuffer *out, const char *name, bool *named)
+{
+    if (*named)
+        TextAppend(out, "/");
+    TextAppend(out, name);
+    *named = true;
+}
+
+void AppendBitName(TextBuffer *out, const OptionEntry *rows, int count, uint32_t bit)
 {
     bool named = false;
-    for (int r = 0; r < count; r++) {
-        if (rows[r].value != bit)
-            continue;
-        if (named)
-            ReadoutAppend(out, "/");
-        ReadoutAppend(out, rows[r].name);
-        named = true;
-    }
+    for (int r = 0; r < count; r++)
+        if (rows[r].value == bit)
+            AppendJoinedName(out, rows[r].name, &named);
     if (!named)
         ReadoutFormat(out, "0x%08X", (unsigned)bit);
 }
 
-void AppendStyleBits(ReadoutText *out, const OptionEntry *rows, int count, uint32_t requested,
+void AppendStyleBits(TextBuffer *out, const OptionEntry *rows, int count, uint32_t requested,
                      uint32_t actual)
 {
     for (int b = 0; b < 32; b++) {
@@ -99,22 +87,22 @@ void AppendStyleBits(ReadoutText *out, const OptionEntry *rows, int count, uint3
         StyleBitMark mark = !(requested & bit) ? BIT_ADDED_BY_SYSTEM
                             : (actual & bit)   ? BIT_REQUESTED
                                                : BIT_REMOVED_BY_SYSTEM;
-        ReadoutAppend(out, "    ");
+        TextAppend(out, "    ");
         AppendBitName(out, rows, count, bit);
         ReadoutFormat(out, ": %s\r\n", StyleBitMarkTexts[mark]);
     }
 }
 
 /* The bits of a word alone, for a request no window came of. */
-static void AppendRequestedBits(ReadoutText *out, const OptionEntry *rows, int count, uint32_t requested)
+static void AppendRequestedBits(TextBuffer *out, const OptionEntry *rows, int count, uint32_t requested)
 {
     for (int b = 0; b < 32; b++) {
         uint32_t bit = 1u << b;
         if (!(requested & bit))
             continue;
-        ReadoutAppend(out, "    ");
+        TextAppend(out, "    ");
         AppendBitName(out, rows, count, bit);
-        ReadoutAppend(out, "\r\n");
+        TextAppend(out, "\r\n");
     }
 }
 
@@ -170,14 +158,14 @@ static const Pitfall Pitfalls[] = {
      "того, что было на экране под окном."},
 };
 
-int AppendPitfalls(ReadoutText *out, const RequestedWindow &request)
+int AppendPitfalls(TextBuffer *out, const RequestedWindow &request)
 {
     int applied = 0;
     for (int p = 0; p < COUNT_OF(Pitfalls); p++) {
         if (!Pitfalls[p].applies(request))
             continue;
         if (applied == 0)
-            ReadoutAppend(out, "Подсказки:\r\n");
+            TextAppend(out, "Подсказки:\r\n");
         ReadoutFormat(out, "  - %s\r\n", Pitfalls[p].text);
         applied++;
     }
@@ -188,17 +176,12 @@ int AppendPitfalls(ReadoutText *out, const RequestedWindow &request)
 
 /* The names of the rows in a set (bit r = row r), joined by "/"; the
  * handle in hexadecimal when no row's object is it. */
-static void AppendRowSet(ReadoutText *out, const OptionEntry *rows, int count, uint32_t set, uintptr_t handle)
+static void AppendRowSet(TextBuffer *out, const OptionEntry *rows, int count, uint32_t set, uintptr_t handle)
 {
     bool named = false;
-    for (int r = 0; r < count && r < 32; r++) {
-        if (!(set & (1u << r)))
-            continue;
-        if (named)
-            ReadoutAppend(out, "/");
-        ReadoutAppend(out, rows[r].name);
-        named = true;
-    }
+    for (int r = 0; r < count && r < 32; r++)
+        if (set & (1u << r))
+            AppendJoinedName(out, rows[r].name, &named);
     if (!named)
         ReadoutFormat(out, "0x%08lX", (unsigned long)handle);
 }
@@ -213,7 +196,7 @@ static const char *YesNo(int32_t flag)
     return flag ? "да" : "нет";
 }
 
-static void AppendPosition(ReadoutText *out, const char *label, int32_t value)
+static void AppendPosition(TextBuffer *out, const char *label, int32_t value)
 {
     if ((uint32_t)value == POSITION_DEFAULT)
         ReadoutFormat(out, "%s %s", label, PositionDefaultName);
@@ -221,32 +204,32 @@ static void AppendPosition(ReadoutText *out, const char *label, int32_t value)
         ReadoutFormat(out, "%s %d", label, (int)value);
 }
 
-static void AppendRequestedPosition(ReadoutText *out, const RequestedWindow &request)
+static void AppendRequestedPosition(TextBuffer *out, const RequestedWindow &request)
 {
     static const char *const labels[4] = {"x", "y", "ширина", "высота"};
-    ReadoutAppend(out, "Положение и размер: запрошено ");
+    TextAppend(out, "Положение и размер: запрошено ");
     for (int k = 0; k < 4; k++) {
         if (k > 0)
-            ReadoutAppend(out, ", ");
+            TextAppend(out, ", ");
         AppendPosition(out, labels[k], request.position[k]);
     }
-    ReadoutAppend(out, "\r\n");
+    TextAppend(out, "\r\n");
 }
 
-static void AppendHeader(ReadoutText *out, const RequestedWindow &request)
+static void AppendHeader(TextBuffer *out, const RequestedWindow &request)
 {
     ReadoutFormat(out, "Класс %s, заголовок \"", request.className);
     AppendQuotedText(out, request.caption, TEXT_BUFFER_SIZE);
-    ReadoutAppend(out, "\"\r\n");
+    TextAppend(out, "\"\r\n");
 }
 
-static void AppendWindowHeader(ReadoutText *out, const RequestedWindow &request, const ActualWindow &actual)
+static void AppendWindowHeader(TextBuffer *out, const RequestedWindow &request, const ActualWindow &actual)
 {
     ReadoutFormat(out, "Окно 0x%08lX: ", (unsigned long)actual.window);
     AppendHeader(out, request);
 }
 
-static void AppendClass(ReadoutText *out, const RequestedWindow &request, const ActualWindow &actual)
+static void AppendClass(TextBuffer *out, const RequestedWindow &request, const ActualWindow &actual)
 {
     ReadoutFormat(out, "Стиль класса: запрошено 0x%08X, у класса 0x%08X (GetClassLong)\r\n",
                   (unsigned)request.classStyle, (unsigned)actual.classStyle);
@@ -261,7 +244,7 @@ static void AppendClass(ReadoutText *out, const RequestedWindow &request, const 
     ReadoutFormat(out, "\r\nМеню класса: %s\r\n", request.classMenu != NULL ? request.classMenu : "NULL");
 }
 
-static void AppendStyles(ReadoutText *out, const RequestedWindow &request, const ActualWindow &actual)
+static void AppendStyles(TextBuffer *out, const RequestedWindow &request, const ActualWindow &actual)
 {
     ReadoutFormat(out, "Стиль окна: запрошено 0x%08X, сейчас 0x%08X (GetWindowLong)\r\n",
                   (unsigned)request.style, (unsigned)actual.style);
@@ -271,7 +254,7 @@ static void AppendStyles(ReadoutText *out, const RequestedWindow &request, const
     AppendStyleBits(out, ExStyleOptions, EX_STYLE_ROWS, request.exStyle, actual.exStyle);
 }
 
-static void AppendRectangles(ReadoutText *out, const ActualWindow &actual)
+static void AppendRectangles(TextBuffer *out, const ActualWindow &actual)
 {
     const int32_t *w = actual.windowRect;
     const int32_t *c = actual.clientRect;
@@ -282,36 +265,36 @@ static void AppendRectangles(ReadoutText *out, const ActualWindow &actual)
                   YesNo(actual.minimized), YesNo(actual.maximized));
 }
 
-static void AppendHandle(ReadoutText *out, uintptr_t handle)
+static void AppendHandle(TextBuffer *out, uintptr_t handle)
 {
     if (handle == 0)
-        ReadoutAppend(out, "нет");
+        TextAppend(out, "нет");
     else
         ReadoutFormat(out, "0x%08lX", (unsigned long)handle);
 }
 
-static void AppendRelations(ReadoutText *out, const RequestedWindow &request, const ActualWindow &actual)
+static void AppendRelations(TextBuffer *out, const RequestedWindow &request, const ActualWindow &actual)
 {
     ReadoutFormat(out, "Родительское окно: запрошено %s (", request.parentLabel);
     AppendHandle(out, request.parent);
-    ReadoutAppend(out, "), сейчас ");
+    TextAppend(out, "), сейчас ");
     AppendHandle(out, actual.parent);
-    ReadoutAppend(out, "\r\nВладелец: ");
+    TextAppend(out, "\r\nВладелец: ");
     AppendHandle(out, actual.owner);
     ReadoutFormat(out, "\r\nМеню окна: запрошено %s (", request.windowMenuLabel);
     AppendHandle(out, request.windowMenu);
     ReadoutFormat(out, "), у окна меню %s", actual.menu != 0 ? "есть" : "нет");
     if (actual.menu != 0)
         ReadoutFormat(out, " (0x%08lX)", (unsigned long)actual.menu);
-    ReadoutAppend(out, "\r\n");
+    TextAppend(out, "\r\n");
 }
 
-void FormatReadout(ReadoutText *out, const RequestedWindow &request, const ActualWindow &actual)
+void FormatReadout(TextBuffer *out, const RequestedWindow &request, const ActualWindow &actual)
 {
-    ReadoutClear(out);
+    TextClear(out);
     AppendWindowHeader(out, request, actual);
     if (!actual.exists) {
-        ReadoutAppend(out, "Окно закрыто.\r\n");
+        TextAppend(out, "Окно закрыто.\r\n");
         AppendRequestedPosition(out, request);
         AppendPitfalls(out, request);
         return;
@@ -324,15 +307,15 @@ void FormatReadout(ReadoutText *out, const RequestedWindow &request, const Actua
     AppendPitfalls(out, request);
 }
 
-void FormatCreationFailure(ReadoutText *out, const RequestedWindow &request, uint32_t error,
+void FormatCreationFailure(TextBuffer *out, const RequestedWindow &request, uint32_t error,
                            const char *systemText)
 {
-    ReadoutClear(out);
+    TextClear(out);
     AppendHeader(out, request);
     ReadoutFormat(out, "Окно не создано: CreateWindowEx вернула NULL, GetLastError() = %u.\r\n", (unsigned)error);
     ReadoutFormat(out, "Сообщение системы: %s", systemText != NULL ? systemText : "");
     if (out->length < 2 || strcmp(out->text + out->length - 2, "\r\n") != 0)
-        ReadoutAppend(out, "\r\n");
+        TextAppend(out, "\r\n");
     ReadoutFormat(out, "Стиль класса: запрошено 0x%08X\r\n", (unsigned)request.classStyle);
     AppendRequestedBits(out, ClassStyleOptions, CLASS_STYLE_ROWS, request.classStyle);
     ReadoutFormat(out, "Стиль окна: запрошено 0x%08X\r\n", (unsigned)request.style);
@@ -342,6 +325,6 @@ void FormatCreationFailure(ReadoutText *out, const RequestedWindow &request, uin
     AppendRequestedPosition(out, request);
     ReadoutFormat(out, "Родительское окно: запрошено %s (", request.parentLabel);
     AppendHandle(out, request.parent);
-    ReadoutAppend(out, ")\r\n");
+    TextAppend(out, ")\r\n");
     AppendPitfalls(out, request);
 }

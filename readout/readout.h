@@ -11,13 +11,15 @@
  *
  * Portable code: the facts come in as plain numbers (the Win32 side reads
  * them from the window), the texts go out in code page 1251 with CR LF line
- * ends, for a multi-line edit control.
+ * ends, for a multi-line edit control, built in the TextBuffers of
+ * codegen/textbuf.h.
  */
 #ifndef LUMEVRA_READOUT_READOUT_H
 #define LUMEVRA_READOUT_READOUT_H
 
 #include <stdint.h>
 
+#include "codegen/textbuf.h"
 #include "settings/options.h"
 
 /* What one "Создать окно" asked for, taken at the moment of the call. */
@@ -58,49 +60,41 @@ struct ActualWindow {
     uintptr_t menu;               /* 0: none */
 };
 
-/* A text being built: a fixed array, its capacity and the length so far. A
- * text that does not fit is cut and stays zero-terminated. */
-struct ReadoutText {
-    char *text;
-    uint32_t capacity;
-    uint32_t length;
-};
-
-void ReadoutClear(ReadoutText *out);
-void ReadoutAppend(ReadoutText *out, const char *text);
-/* printf-style. */
-void ReadoutFormat(ReadoutText *out, const char *format, ...) __attribute__((format(printf, 2, 3)));
+/* printf-style, for the numbers in hexadecimal and the texts among them;
+ * cut as TextAppend cuts. */
+void ReadoutFormat(TextBuffer *out, const char *format, ...) __attribute__((format(printf, 2, 3)));
 
 /* A text as a C literal spells it, without the quotes, so that a caption
  * with line breaks or control bytes stays on its line: \" and \\, \r, \n
- * and \t, three octal digits for every other byte below 0x20. At most
- * `limit` bytes of the text are taken. */
-void AppendQuotedText(ReadoutText *out, const char *text, uint32_t limit);
+ * and \t, three octal digits for every other byte below 0x20. A question
+ * mark stays as it is: the readout is read, not compiled. At most `limit`
+ * bytes of the text are taken; an escape goes in whole or not at all. */
+void AppendQuotedText(TextBuffer *out, const char *text, uint32_t limit);
 
 /* The names of the rows whose value is exactly this bit, joined by "/" in
  * table order, or the bit in hexadecimal ("0x00000040") when no row names
  * it. */
-void AppendBitName(ReadoutText *out, const OptionEntry *rows, int count, uint32_t bit);
+void AppendBitName(TextBuffer *out, const OptionEntry *rows, int count, uint32_t bit);
 
 /* One line per bit set in either word, lowest bit first:
  * "    NAME: MARK\r\n", the mark saying how the bit came to be: "запрошен"
  * (asked for, and the window has it), "добавлен системой" (not asked for,
  * and the window has it) or "запрошен, снят системой" (asked for, and the
  * window has it not). */
-void AppendStyleBits(ReadoutText *out, const OptionEntry *rows, int count, uint32_t requested,
+void AppendStyleBits(TextBuffer *out, const OptionEntry *rows, int count, uint32_t requested,
                      uint32_t actual);
 
 /* The known pitfalls whose condition holds for the request, with the
  * display settings committed now; one line each, "  - TEXT\r\n". Returns
  * how many applied. */
-int AppendPitfalls(ReadoutText *out, const RequestedWindow &request);
+int AppendPitfalls(TextBuffer *out, const RequestedWindow &request);
 
 /* The whole readout of a window "Создать окно" made. */
-void FormatReadout(ReadoutText *out, const RequestedWindow &request, const ActualWindow &actual);
+void FormatReadout(TextBuffer *out, const RequestedWindow &request, const ActualWindow &actual);
 
 /* The readout of an attempt that failed: the request and the system's text
  * for the error. */
-void FormatCreationFailure(ReadoutText *out, const RequestedWindow &request, uint32_t error,
+void FormatCreationFailure(TextBuffer *out, const RequestedWindow &request, uint32_t error,
                            const char *systemText);
 
 /* ---- Messages ----------------------------------------------------------- */
@@ -120,6 +114,6 @@ const MessageName *FindMessageName(uint32_t number);
 bool IsFrequentMessage(uint32_t number);
 /* One line of the log: the message's name (or its number, "0x0401"), its
  * wParam and lParam in hexadecimal. */
-void FormatLogLine(ReadoutText *out, uint32_t message, uint32_t wParam, uint32_t lParam);
+void FormatLogLine(TextBuffer *out, uint32_t message, uint32_t wParam, uint32_t lParam);
 
 #endif

@@ -159,41 +159,33 @@ void NoteFailedCreation(const RequestedWindow &request, DWORD error)
 
 /* ---- The facts of a window -------------------------------------------- */
 
-/* The rows whose loaded object is this handle, as a set. */
-static uint32_t IconRows(uintptr_t handle)
+/* The object each row's value stands for, as the class fragment applies
+ * it: NULL, an icon or a cursor of the system, a stock brush, or a system
+ * colour's index + 1. */
+static uintptr_t IconOfRow(int r)
 {
-    uint32_t rows = 0;
-    for (int r = 0; r < ICON_ROWS; r++) {
-        uintptr_t h = r == ICON_ROW_NULL ? 0 : (uintptr_t)LoadIconA(NULL, MAKEINTRESOURCEA(IconOptions[r].value));
-        if (h == handle)
-            rows |= 1u << r;
-    }
-    return rows;
+    return r == ICON_ROW_NULL ? 0 : (uintptr_t)LoadIconA(NULL, MAKEINTRESOURCEA(IconOptions[r].value));
 }
 
-static uint32_t CursorRows(uintptr_t handle)
+static uintptr_t CursorOfRow(int r)
 {
-    uint32_t rows = 0;
-    for (int r = 0; r < CURSOR_ROWS; r++) {
-        uintptr_t h = r == CURSOR_ROW_NULL ? 0 : (uintptr_t)LoadCursorA(NULL, MAKEINTRESOURCEA(CursorOptions[r].value));
-        if (h == handle)
-            rows |= 1u << r;
-    }
-    return rows;
+    return r == CURSOR_ROW_NULL ? 0 : (uintptr_t)LoadCursorA(NULL, MAKEINTRESOURCEA(CursorOptions[r].value));
 }
 
-/* NULL, a stock brush, or a system colour's index + 1, as the class
- * fragment applies them. */
-static uint32_t BackgroundRows(uintptr_t handle)
+static uintptr_t BackgroundOfRow(int r)
+{
+    return r == BACKGROUND_ROW_NULL          ? 0
+           : r <= BACKGROUND_ROW_LAST_STOCK ? (uintptr_t)GetStockObject((int)BackgroundOptions[r].value)
+                                             : (uintptr_t)BackgroundOptions[r].value + 1;
+}
+
+/* The rows whose object is this handle, as a set. */
+static uint32_t RowsHolding(uintptr_t handle, int count, uintptr_t (*objectOfRow)(int r))
 {
     uint32_t rows = 0;
-    for (int r = 0; r < BACKGROUND_ROWS; r++) {
-        uintptr_t h = r == BACKGROUND_ROW_NULL          ? 0
-                      : r <= BACKGROUND_ROW_LAST_STOCK ? (uintptr_t)GetStockObject((int)BackgroundOptions[r].value)
-                                                        : (uintptr_t)BackgroundOptions[r].value + 1;
-        if (h == handle)
+    for (int r = 0; r < count; r++)
+        if (objectOfRow(r) == handle)
             rows |= 1u << r;
-    }
     return rows;
 }
 
@@ -218,9 +210,9 @@ static void ReadActualWindow(const WatchedWindow &w, ActualWindow *a)
     a->icon = (uintptr_t)GetClassLongPtrA(h, GCLP_HICON);
     a->cursor = (uintptr_t)GetClassLongPtrA(h, GCLP_HCURSOR);
     a->background = (uintptr_t)GetClassLongPtrA(h, GCLP_HBRBACKGROUND);
-    a->iconRows = IconRows(a->icon);
-    a->cursorRows = CursorRows(a->cursor);
-    a->backgroundRows = BackgroundRows(a->background);
+    a->iconRows = RowsHolding(a->icon, ICON_ROWS, IconOfRow);
+    a->cursorRows = RowsHolding(a->cursor, CURSOR_ROWS, CursorOfRow);
+    a->backgroundRows = RowsHolding(a->background, BACKGROUND_ROWS, BackgroundOfRow);
     a->style = (uint32_t)GetWindowLongA(h, GWL_STYLE);
     a->exStyle = (uint32_t)GetWindowLongA(h, GWL_EXSTYLE);
     RECT rc;
@@ -240,14 +232,14 @@ static void ReadActualWindow(const WatchedWindow &w, ActualWindow *a)
 /* ---- The controls ----------------------------------------------------- */
 
 /* "0x00010044  Настраиваемое окно", with the window's state. */
-static void FormatListEntry(ReadoutText *out, const WatchedWindow &w)
+static void FormatListEntry(TextBuffer *out, const WatchedWindow &w)
 {
     if (w.hwnd == NULL) {
         ReadoutFormat(out, "не создано (ошибка %lu)  ", (unsigned long)w.error);
     } else {
         ReadoutFormat(out, "0x%08lX  ", (unsigned long)(uintptr_t)w.hwnd);
         if (!RecordAlive(w))
-            ReadoutAppend(out, "(закрыто)  ");
+            TextAppend(out, "(закрыто)  ");
     }
     AppendQuotedText(out, w.request.caption, 80);
 }
@@ -259,8 +251,8 @@ static void FillWindowList()
     SendMessageA(list, LB_RESETCONTENT, 0, 0);
     char entry[LIST_ENTRY_CAPACITY];
     for (int i = 0; i < watchedCount; i++) {
-        ReadoutText out = {entry, sizeof entry, 0};
-        ReadoutClear(&out);
+        TextBuffer out = {entry, sizeof entry, 0};
+        TextClear(&out);
         FormatListEntry(&out, Watched[i]);
         SendMessageA(list, LB_ADDSTRING, 0, (LPARAM)entry);
     }
@@ -281,10 +273,10 @@ static void SystemText(DWORD error, char *text, DWORD capacity)
  * and is left alone when nothing has changed. */
 static void ShowReadout()
 {
-    ReadoutText out = {ReadoutBuffer, sizeof ReadoutBuffer, 0};
-    ReadoutClear(&out);
+    TextBuffer out = {ReadoutBuffer, sizeof ReadoutBuffer, 0};
+    TextClear(&out);
     if (chosen < 0) {
-        ReadoutAppend(&out, NoWindowsText);
+        TextAppend(&out, NoWindowsText);
     } else if (Watched[chosen].hwnd == NULL) {
         char text[512];
         SystemText(Watched[chosen].error, text, sizeof text);
@@ -319,8 +311,8 @@ static void FlushLog()
     char line[LIST_ENTRY_CAPACITY];
     for (uint32_t n = logWritten - fresh; n != logWritten; n++) {
         const LogEntry &e = Log[n % LOG_CAPACITY];
-        ReadoutText out = {line, sizeof line, 0};
-        ReadoutClear(&out);
+        TextBuffer out = {line, sizeof line, 0};
+        TextClear(&out);
         FormatLogLine(&out, e.message, (uint32_t)e.wParam, (uint32_t)e.lParam);
         SendMessageA(list, LB_ADDSTRING, 0, (LPARAM)line);
     }

@@ -845,7 +845,7 @@ static void CheckReadout()
 
     static char text[16384];
     for (int failed = 0; failed < 2; failed++) {
-        ReadoutText out = {text, sizeof text, 0};
+        TextBuffer out = {text, sizeof text, 0};
         if (failed)
             FormatCreationFailure(&out, r, 1406, "system text\r\n");
         else

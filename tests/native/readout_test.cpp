@@ -16,8 +16,8 @@ namespace {
 
 struct Text {
     char buffer[16384];
-    ReadoutText out = {buffer, sizeof buffer, 0};
-    Text() { ReadoutClear(&out); }
+    TextBuffer out = {buffer, sizeof buffer, 0};
+    Text() { TextClear(&out); }
     std::string str() const { return std::string(out.text, out.length); }
 };
 
@@ -247,13 +247,13 @@ TEST_F(ReadoutTest, AFailedAttemptShowsTheSystemsTextAndTheRequest)
 TEST_F(ReadoutTest, ATextThatDoesNotFitIsCutAndTerminated)
 {
     char small[8];
-    ReadoutText out = {small, sizeof small, 0};
-    ReadoutClear(&out);
-    ReadoutAppend(&out, "WS_");
+    TextBuffer out = {small, sizeof small, 0};
+    TextClear(&out);
+    TextAppend(&out, "WS_");
     ReadoutFormat(&out, "0x%08X", 0x12345678u);
     EXPECT_EQ(7u, out.length);
     EXPECT_STREQ("WS_0x12", small);
-    ReadoutAppend(&out, "more");
+    TextAppend(&out, "more");
     EXPECT_STREQ("WS_0x12", small);
 }
 
@@ -282,8 +282,8 @@ TEST(ReadoutMessages, LinesNameTheMessageOrGiveItsNumber)
     };
     for (const auto &c : cases) {
         char buffer[128];
-        ReadoutText out = {buffer, sizeof buffer, 0};
-        ReadoutClear(&out);
+        TextBuffer out = {buffer, sizeof buffer, 0};
+        TextClear(&out);
         FormatLogLine(&out, c.message, c.wParam, c.lParam);
         EXPECT_STREQ(c.line, buffer);
     }
@@ -310,12 +310,25 @@ TEST(ReadoutQuoting, ACaptionStaysOnItsLine)
         {"\001\037 конец", 1024, "\\001\\037 конец"},
         {"", 1024, ""},
         {"abcdef", 3, "abc"},
+        {"Что?" "?!", 1024, "Что?" "?!"},   /* a trigraph in the caption stays as typed */
     };
     for (const auto &c : cases) {
         char buffer[256];
-        ReadoutText out = {buffer, sizeof buffer, 0};
-        ReadoutClear(&out);
+        TextBuffer out = {buffer, sizeof buffer, 0};
+        TextClear(&out);
         AppendQuotedText(&out, c.text, c.limit);
         EXPECT_STREQ(c.quoted, buffer);
+    }
+}
+
+TEST(ReadoutQuoting, AnEscapeThatDoesNotFitIsLeftOutWhole)
+{
+    for (const char *text : {"ab\"c", "ab\tc", "ab\001c"}) {
+        char small[4];
+        TextBuffer out = {small, sizeof small, 0};
+        TextClear(&out);
+        AppendQuotedText(&out, text, 1024);
+        EXPECT_STREQ("ab", small) << text;
+        EXPECT_EQ(2u, out.length) << text;
     }
 }

@@ -54,6 +54,18 @@ inline HWND WaitForBoxOwnedBy(HWND owner)
     return found;
 }
 
+/* "No" to the question whether to save over a file: the question goes, the
+ * Save As dialog stays open for another name, and is then cancelled. */
+inline void AnswerNoAndCancel(HWND question, HWND dialog)
+{
+    PostButtonClick(question, IDNO);
+    ASSERT_TRUE(WaitWindowGone(question));
+    EXPECT_TRUE(IsWindow(dialog)) << "after No the Save As dialog is still open";
+    PostButtonClick(dialog, IDCANCEL);
+    ASSERT_TRUE(WaitWindowGone(dialog));
+    SyncGui();
+}
+
 /* Names of the files in a folder. */
 inline std::set<std::string> FilesIn(const std::string &folder)
 {

@@ -140,12 +140,7 @@ TEST_F(SaveProgram, OverAFileAsksFirstAndThenReplacesItWhole)
     ASSERT_NE((HWND)NULL, question) << "saving over a file did not ask";
     EXPECT_NE((HWND)NULL, GetDlgItem(question, IDYES)) << "the question has a Yes button";
     EXPECT_NE((HWND)NULL, GetDlgItem(question, IDNO)) << "the question has a No button";
-    PostButtonClick(question, IDNO);
-    ASSERT_TRUE(WaitWindowGone(question));
-    EXPECT_TRUE(IsWindow(dialog)) << "after No the Save As dialog is still open";
-    PostButtonClick(dialog, IDCANCEL);
-    ASSERT_TRUE(WaitWindowGone(dialog));
-    SyncGui();
+    ASSERT_NO_FATAL_FAILURE(AnswerNoAndCancel(question, dialog));
     EXPECT_TRUE(SameBytes(old, Bytes(In("window.c"))));
 
     /* "Yes": the file is the program, nothing of the longer old file left. */

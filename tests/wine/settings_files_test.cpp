@@ -107,12 +107,7 @@ TEST_F(SettingsFiles, SaveOverAFileAsksFirstAndThenReplacesItWhole)
     PressKey(VK_RETURN);
     HWND question = WaitForBoxOwnedBy(dialog);
     ASSERT_NE((HWND)NULL, question) << "saving over a file did not ask";
-    PostButtonClick(question, IDNO);
-    ASSERT_TRUE(WaitWindowGone(question));
-    EXPECT_TRUE(IsWindow(dialog)) << "after No the Save As dialog is still open";
-    PostButtonClick(dialog, IDCANCEL);
-    ASSERT_TRUE(WaitWindowGone(dialog));
-    SyncGui();
+    ASSERT_NO_FATAL_FAILURE(AnswerNoAndCancel(question, dialog));
     EXPECT_TRUE(SameBytes(old, Bytes(In("old.lumevra"))));
 
     dialog = CommandAndType(IDM_SAVESETTINGS, nullptr, In("old.lumevra"));

@@ -38,7 +38,7 @@ static std::string ReadoutText(HWND props)
     return WindowText(GetDlgItem(props, IDC_PROPS_READOUT));
 }
 
-static std::vector<std::string> ListLines(HWND list)
+static std::vector<std::string> ListLinesOnce(HWND list)
 {
     std::vector<std::string> lines;
     LRESULT count = SendMessageA(list, LB_GETCOUNT, 0, 0);
@@ -48,6 +48,22 @@ static std::vector<std::string> ListLines(HWND list)
         if (n > 0 && n < (LRESULT)sizeof buffer)
             SendMessageA(list, LB_GETTEXT, (WPARAM)i, (LPARAM)buffer);
         lines.push_back(buffer);
+    }
+    return lines;
+}
+
+/* The lines of a list box as they stand between two of its updates: the
+ * items are read one message at a time, and the program may add and drop
+ * log lines between two of them, so a read counts once the next one agrees
+ * with it. */
+static std::vector<std::string> ListLines(HWND list)
+{
+    std::vector<std::string> lines = ListLinesOnce(list);
+    for (int tries = 0; tries < 50; tries++) {
+        std::vector<std::string> again = ListLinesOnce(list);
+        if (again == lines)
+            break;
+        lines = again;
     }
     return lines;
 }
