@@ -1,49 +1,128 @@
-/* files.h: one way to ask for a file, write it whole and read it whole.
+/* files.h: one way to ask for files, write them whole and read them whole.
  *
- * The system's standard Save As and Open dialogs, a write that puts a file
- * in place whole or not at all, and a read of a whole file of at most a
- * given size, telling the user in a message box when they cannot. Win32
- * code; it needs only the window system.
+ * The system's standard Save As and Open dialogs, each titled by what it
+ * does; a save of one or more files (a program and its resource script)
+ * that writes all of them whole or changes none; a read of a whole file of
+ * at most a given size. A path is wide text, exactly as the user typed it
+ * or the command line gave it, and reaches the system so; only the
+ * program's own texts are code page 1251. Failures are told in message
+ * boxes that name the files. Win32 code; it needs only the window system.
+ *
+ * What "whole or not at all" means for a save:
+ * - a file that does not exist yet is written under a temporary name in
+ *   its folder and moved to its name when it is complete: it is there
+ *   whole, or not at all;
+ * - a file that exists is written in place, so that it stays what it was
+ *   (its mode, owner and group, its other hard links, the symbolic link
+ *   that names it): its old contents are first copied aside, into a
+ *   temporary file beside it, and written back if the write fails; the
+ *   copy is removed at the end. Where no copy can be made beside it (a
+ *   folder without write access) the file is not replaced, and the box
+ *   says so;
+ * - a symbolic link whose target is missing gets its target made, through
+ *   the link; a read-only file, a folder, a pipe or a device and a device
+ *   name of Windows (aux, con.lumevra, ...) are refused before anything
+ *   is written;
+ * - the files of one save are written one after the other; when one
+ *   cannot be written, those already written get their old contents back
+ *   (or are removed, if they are new), so none has changed, and the box
+ *   says which file failed and why. Only when that restoring fails too is
+ *   the set left changed; the box then names the copy that holds the old
+ *   contents.
  */
 #ifndef LUMEVRA_FILES_FILES_H
 #define LUMEVRA_FILES_FILES_H
 
 #include <windows.h>
 
-/* The standard Save As dialog (GetSaveFileName with OFN_OVERWRITEPROMPT,
- * OFN_PATHMUSTEXIST, OFN_HIDEREADONLY, OFN_NOCHANGEDIR), owned by owner.
- * path (MAX_PATH bytes) holds the proposed name on entry and the chosen path
- * on return; filter is a GetSaveFileName filter (pairs of zero-terminated
- * texts, a double zero at the end); defExt the default extension without
- * the dot. FALSE when the user cancels (path is then left as it was). */
-BOOL AskSaveFileName(HWND owner, const char *filter, const char *defExt, char *path);
+enum {
+    FILE_PATH_CAPACITY = 32768,   /* wide characters: the longest path Windows takes */
+    SAVE_FILES_MAX = 4            /* the files one save may write */
+};
 
-/* The same with the standard Open dialog (GetOpenFileName with
- * OFN_FILEMUSTEXIST, OFN_PATHMUSTEXIST, OFN_HIDEREADONLY, OFN_NOCHANGEDIR). */
-BOOL AskOpenFileName(HWND owner, const char *filter, const char *defExt, char *path);
+/* The files of one save: the paths (the chosen one first) and the bytes
+ * each is to hold. The paths point to buffers of FILE_PATH_CAPACITY wide
+ * characters that the caller keeps. */
+struct FileSave {
+    int count;
+    WCHAR *paths[SAVE_FILES_MAX];
+    const void *bytes[SAVE_FILES_MAX];
+    DWORD sizes[SAVE_FILES_MAX];
+};
 
-/* Writes size bytes to path, whole or not at all: into a temporary file in
- * the same folder, flushed and closed, then moved over path (MoveFileEx with
- * MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH). On any failure the
- * temporary file is removed, a file already at path stays as it was, and a
- * message box owned by owner (caption "Lumevra", error icon) names the file
- * and gives the system's text for the error; the result is then FALSE. */
-BOOL WriteFileWhole(HWND owner, const char *path, const void *bytes, DWORD size);
+/* Works out, from the path chosen in the Save As dialog, the paths of all
+ * the files the save writes (save->count and save->paths; the chosen one
+ * is paths[0]). FALSE with a message (code page 1251) in refusal, which
+ * holds 512 bytes, when the name cannot be used. */
+typedef BOOL (*PlanSave)(const WCHAR *chosen, FileSave *save, char *refusal);
+
+/* What a file dialog shows: its title, the filter (pairs of zero-terminated
+ * texts, a double zero at the end) and the default extension without the
+ * dot; code page 1251. */
+struct FileDialogTexts {
+    const char *title;
+    const char *filter;
+    const char *defaultExtension;
+};
+
+/* The standard Save As dialog, owned by owner. path (FILE_PATH_CAPACITY)
+ * holds the proposed name on entry and the chosen path on return. Before
+ * the dialog closes, plan works out every file of the save, and a name
+ * that cannot be used (refused by plan, a device name, a folder, a
+ * read-only file) is told in a box, the dialog staying open for another;
+ * when any of the files exists, one question names every file that would
+ * be replaced, and No leaves the dialog open. save is then filled by plan
+ * for the chosen path. FALSE when the user cancels (path is then left as
+ * it was). */
+BOOL AskSaveFileName(HWND owner, const FileDialogTexts &texts, PlanSave plan, WCHAR *path, FileSave *save);
+
+/* The standard Open dialog (the file must exist). */
+BOOL AskOpenFileName(HWND owner, const FileDialogTexts &texts, WCHAR *path);
+
+/* Writes every file of save (see the top of this file), whole or not at
+ * all. FALSE after a message box owned by owner (caption "Lumevra", error
+ * icon) that names the file that failed, gives the reason and says what
+ * state the files are in. */
+BOOL WriteFilesWhole(HWND owner, const FileSave &save);
 
 /* The message box of a failed file operation (caption "Lumevra", error
- * icon): the failure (such as "Не удалось записать файл"), the file's
- * name, and the system's text for the error code. */
-void ShowFileError(HWND owner, const char *failure, const char *path, DWORD error);
+ * icon): the failure (code page 1251, such as "Не удалось записать
+ * файл"), the file's name, the system's text for the error code, and a
+ * closing line (may be null). */
+void ShowFileError(HWND owner, const char *failure, const WCHAR *path, DWORD error, const char *closing = 0);
+
+/* The same with a reason of the program's own (code page 1251) instead of
+ * the system's text for an error code. */
+void ShowFileRefusal(HWND owner, const char *failure, const WCHAR *path, const char *reason, const char *closing = 0);
+
+/* Why a file is not read or written by its name or its kind: 0 when it may
+ * be, or a message (code page 1251, from paths/paths.h) for a device name
+ * of Windows, a standard stream, a folder, or anything that is not a
+ * regular file. A file that does not exist is not refused here. */
+const char *RefusedFile(const WCHAR *path);
 
 /* Reads the whole file at path into bytes, which hold capacity bytes: 0
  * with *size set, or the system's error code; ERROR_FILE_TOO_LARGE when
- * the file holds more than capacity bytes. Nothing is shown. */
-DWORD ReadFileBytes(const char *path, void *bytes, DWORD capacity, DWORD *size);
+ * the file holds more than capacity bytes. A file refused by RefusedFile
+ * is not opened: ERROR_INVALID_NAME then, with *refusal set to its
+ * message (otherwise *refusal is 0). Nothing is shown. */
+DWORD ReadFileBytes(const WCHAR *path, void *bytes, DWORD capacity, DWORD *size, const char **refusal);
 
-/* The same for the user: on any failure the message box of a failed file
- * operation ("Не удалось прочитать файл", the file's name, and the system's
- * text for the error, or for a file larger than capacity, its limit) is
- * shown, owned by owner, and the result is FALSE. */
-BOOL ReadFileWhole(HWND owner, const char *path, void *bytes, DWORD capacity, DWORD *size);
+/* Reads the standard input to its end, at most capacity bytes (one more
+ * gives ERROR_FILE_TOO_LARGE): 0 with *size set, or the system's error
+ * code. */
+DWORD ReadStandardInput(void *bytes, DWORD capacity, DWORD *size);
+
+/* ReadFileBytes for the user: on any failure the message box of a failed
+ * file operation ("Не удалось прочитать файл", the file's name, and the
+ * reason, or for a file larger than capacity, its limit) is shown, owned
+ * by owner, and the result is FALSE. */
+BOOL ReadFileWhole(HWND owner, const WCHAR *path, void *bytes, DWORD capacity, DWORD *size);
+
+/* Wide text and code page 1251 or UTF-8: what a path is shown as. Each
+ * result is zero-terminated and cut to the capacity (in its own units). */
+void WideOfCp1251(const char *text, WCHAR *wide, int capacity);
+void Utf8OfWide(const WCHAR *wide, char *utf8, int capacity);
+void WideOfUtf8(const char *utf8, WCHAR *wide, int capacity);
 
 #endif

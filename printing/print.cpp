@@ -2,6 +2,8 @@
  * program (see print.h). */
 #include "printing/print.h"
 
+#include <string.h>
+
 #include "codegen/platform.h"
 #include "codegen/source.h"
 #include "settings/options.h"
@@ -25,6 +27,27 @@ void InstallPrintWindowSystem()
         {0, 0, 0},
     };
     WindowSystem = none;
+}
+
+void ParsePrintArguments(int count, const char *const *arguments, PrintRequest *request)
+{
+    request->command = PRINT_PROGRAM;
+    request->path = 0;
+    request->fromStandardInput = false;
+    if (count == 1 && (strcmp(arguments[0], "--help") == 0 || strcmp(arguments[0], "-h") == 0)) {
+        request->command = PRINT_USAGE;
+        return;
+    }
+    int i = 0;
+    if (i < count && strcmp(arguments[i], "--") == 0)
+        i++;
+    if (i < count) {
+        request->path = arguments[i];
+        request->fromStandardInput = strcmp(arguments[i], "-") == 0 && i == 0;
+        i++;
+    }
+    if (i < count)
+        request->command = PRINT_BAD_ARGUMENTS;
 }
 
 bool BuildPrintedProgram(const char *bytes, uint32_t size, SettingsFileError *error)

@@ -22,6 +22,22 @@ void InstallPrintWindowSystem();
  * file is refused; SourceText is then the start-up program. */
 bool BuildPrintedProgram(const char *bytes, uint32_t size, SettingsFileError *error);
 
+/* What the arguments of print mode ask for: [--] [FILE | -], or --help
+ * (-h) alone. An argument that begins with '-' is a file's name like any
+ * other, but "-" (the standard input), and "--", which makes the argument
+ * after it a name whatever it is; a second name is one too many. */
+enum PrintCommand {
+    PRINT_PROGRAM,       /* the program text */
+    PRINT_USAGE,         /* the usage on standard output, exit code 0 */
+    PRINT_BAD_ARGUMENTS  /* the usage on standard error, exit code 1 */
+};
+struct PrintRequest {
+    PrintCommand command;
+    const char *path;          /* the file, or null for the start-up settings */
+    bool fromStandardInput;    /* "-": the settings file on standard input */
+};
+void ParsePrintArguments(int count, const char *const *arguments, PrintRequest *request);
+
 /* The start of the message of a file that cannot be read, code page 1251. */
 extern const char PrintReadFailure[];   /* "не удалось прочитать файл" */
 

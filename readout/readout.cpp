@@ -17,10 +17,14 @@ void ReadoutFormat(TextBuffer *out, const char *format, ...)
     va_start(args, format);
     int n = vsnprintf(out->text + out->length, room, format, args);
     va_end(args);
-    if (n < 0)
+    /* msvcrt's vsnprintf answers a text that does not fit with -1 and
+     * leaves it unterminated; it is cut, as the C library cuts it. */
+    if (n < 0 || (uint32_t)n >= room) {
+        out->length = out->capacity - 1;
         out->text[out->length] = '\0';
-    else
-        out->length += (uint32_t)n < room ? (uint32_t)n : room - 1;
+    } else {
+        out->length += (uint32_t)n;
+    }
 }
 
 /* Each byte in its form from TextAppendLiteral, but for two: the tab is

@@ -4,5 +4,6 @@
 
 #ifdef LUMEVRA_FAULT_INJECTION
 int FaultCountdown[FAULT_POINTS];
+int FaultDelay[FAULT_POINTS];
 int ParamDialogStatesAlive;
 #endif

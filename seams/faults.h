@@ -18,18 +18,25 @@ enum FaultPoint {
     FAULT_NODE_ALLOC,      /* LocalAlloc of a WindowNode returns NULL */
     FAULT_TOOLTIP_CREATE,  /* the page's tooltip control is not created */
     FAULT_MAIN_WINDOW,     /* CreateWindowEx of the main window returns NULL */
+    FAULT_SAVE_WRITE,      /* a saved file's bytes stop at half, as on a full disk */
     FAULT_POINTS
 };
 
 #ifdef LUMEVRA_FAULT_INJECTION
 /* Number of further calls that fail, per point; a test sets it. */
 extern int FaultCountdown[FAULT_POINTS];
+/* Number of calls that still succeed before those fail, per point. */
+extern int FaultDelay[FAULT_POINTS];
 /* Parameter-dialog state records allocated and not yet freed. */
 extern int ParamDialogStatesAlive;
 inline bool FaultInjected(FaultPoint point)
 {
     if (FaultCountdown[point] <= 0)
         return false;
+    if (FaultDelay[point] > 0) {
+        FaultDelay[point]--;
+        return false;
+    }
     FaultCountdown[point]--;
     return true;
 }

@@ -617,17 +617,27 @@ static bool CheckLineBytes(Span s, int32_t line, SettingsFileError *error)
     return true;
 }
 
-/* The first line: the format and its version. */
+/* The first line: the format and its version, "lumevra-settings 1", with
+ * any blanks between the two and around them. */
 static bool ReadFormatLine(Span s, SettingsFileError *error)
 {
     s = Trim(s);
     if (SpanIs(s, FormatLine))
         return true;
     uint32_t name = (uint32_t)strlen(FormatName);
-    if (s.n > name && memcmp(s.p, FormatName, name) == 0 && IsBlank(s.p[name]))
-        return Refuse(error, 1, "версия формата ", s.p + name + 1, s.n - name - 1,
-                      " не поддерживается: программа читает версию 1.");
-    return Refuse(error, 1, "это не файл параметров: первая строка должна быть «lumevra-settings 1».");
+    if (s.n <= name || memcmp(s.p, FormatName, name) != 0 || !IsBlank(s.p[name]))
+        return Refuse(error, 1, "это не файл параметров: первая строка должна быть «lumevra-settings 1».");
+    Span rest = Trim(Span{s.p + name, s.n - name});
+    uint32_t version = 0;
+    while (version < rest.n && !IsBlank(rest.p[version]))
+        version++;
+    Span after = Trim(Span{rest.p + version, rest.n - version});
+    if (version != 1 || rest.p[0] != '1')
+        return Refuse(error, 1, "версия формата ", rest.p, version, " не поддерживается: программа читает версию 1.");
+    if (after.n != 0)
+        return Refuse(error, 1, "лишний текст ", after.p, after.n,
+                      " после версии формата: первая строка должна быть «lumevra-settings 1».");
+    return true;
 }
 
 /* One setting line, "key = value". */
@@ -666,6 +676,11 @@ bool ParseSettingsFile(const char *bytes, uint32_t size, SettingsImage *image, S
 {
     if (size > SETTINGS_FILE_LIMIT)
         return Refuse(error, 0, "файл больше 1 МиБ (1048576 байт): это не файл параметров.");
+
+    /* UTF-16, by its byte order mark: told as such, not as a binary file. */
+    if (size >= 2 && (memcmp(bytes, "\xFF\xFE", 2) == 0 || memcmp(bytes, "\xFE\xFF", 2) == 0))
+        return Refuse(error, 1, "файл в кодировке UTF-16: файл параметров пишется в UTF-8; "
+                                "сохраните его в этой кодировке.");
 
     /* A zero byte anywhere: a binary file, told apart before anything else. */
     const char *zero = (const char *)memchr(bytes, '\0', size);

@@ -15,6 +15,10 @@ extern WindowNode *ExperimentalWindowList;
 
 void CreateExperimentalWindow();
 void DestroyExperimentalWindowList();
+/* The same for a command of the program's own (opening a settings file):
+ * a window that MainWndProc serves is closed without ending the program,
+ * and the main window's viewer gets the program text again (mainwnd.cpp). */
+void DestroyExperimentalWindowsSparingProgram();
 LRESULT CALLBACK ExperimentalWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 /* Draws the committed display text, as the chosen event does. */
 void DrawDisplayText(HDC hdc);

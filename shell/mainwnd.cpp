@@ -75,13 +75,37 @@ static LRESULT OnSetFocus()
     return 0;
 }
 
+/* Set while a command of the program's own closes the experimental
+ * windows: those that MainWndProc serves go without ending the program. */
+static BOOL SparingProgram;
+
 /* The main window, or any window MainWndProc serves, is gone: the program
- * ends. */
-static LRESULT OnDestroy()
+ * ends; but while SparingProgram holds, an experimental window only takes
+ * its own viewer's font with it. */
+static LRESULT OnDestroy(HWND hwnd)
 {
+    if (SparingProgram && hwnd != hMainWnd) {
+        HWND viewer = FindWindowExA(hwnd, NULL, "Edit", NULL);
+        if (viewer != NULL)
+            DeleteObject((HFONT)SendMessageA(viewer, WM_GETFONT, 0, 0));
+        return 0;
+    }
     DeleteObject(hEditFont);
     PostQuitMessage(0);
     return 0;
+}
+
+void DestroyExperimentalWindowsSparingProgram()
+{
+    SparingProgram = TRUE;
+    DestroyExperimentalWindowList();
+    SparingProgram = FALSE;
+    hEditWnd = FindWindowExA(hMainWnd, NULL, "Edit", NULL);
+    hEditFont = (HFONT)SendMessageA(hEditWnd, WM_GETFONT, 0, 0);
+    /* The window that had the focus may have been one of them (a viewer
+     * of theirs took it): the main window has it then. */
+    if (GetActiveWindow() == NULL)
+        SetForegroundWindow(hMainWnd);
 }
 
 /* The read-only viewer is drawn on white. */
@@ -142,7 +166,7 @@ LRESULT CALLBACK MainWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     case WM_CREATE:         return OnCreate(hwnd);
     case WM_SIZE:           return OnSize(lParam);
     case WM_SETFOCUS:       return OnSetFocus();
-    case WM_DESTROY:        return OnDestroy();
+    case WM_DESTROY:        return OnDestroy(hwnd);
     case WM_CTLCOLORSTATIC: return OnCtlColorStatic();
     case WM_COMMAND:        return OnCommand(hwnd, wParam, lParam);
     default:                return DefWindowProcA(hwnd, message, wParam, lParam);

@@ -1,9 +1,12 @@
-/* print_mode.cpp: "lumevra.exe /print [FILE]": the program text for a
- * settings file (or for the start-up settings) on standard output, byte for
- * byte what the viewer would show, with no window made, so that it runs
- * with no display too. A failure goes to standard error and gives exit
- * code 1: as wide text when standard error is a console, as UTF-8 when it
- * is a file or a pipe (what a terminal on Linux shows under Wine).
+/* print_mode.cpp: "lumevra.exe /print [--] [FILE | -]": the program text
+ * for a settings file (or for the one on standard input, or for the
+ * start-up settings) on standard output, byte for byte what the viewer
+ * would show, with no window made, so that it runs with no display too.
+ * The arguments, the names and kinds of file refused, and the messages are
+ * those of the native lumevra-print. A failure goes to standard error and
+ * gives exit code 1: as wide text when standard error is a console, as
+ * UTF-8 when it is a file or a pipe (what a terminal on Linux shows under
+ * Wine).
  */
 #include "shell/shell.h"
 
@@ -24,34 +27,34 @@ static BOOL WriteAll(HANDLE handle, const char *bytes, DWORD size)
            written == size;
 }
 
-/* "lumevra: FILE: message" and a line end on standard error; the message
- * is in code page 1251. */
+/* A UTF-8 line on a standard handle: wide on a console, as it is else. */
+static BOOL WriteLine(DWORD which, const TextBuffer &line)
+{
+    HANDLE handle = GetStdHandle(which);
+    DWORD mode;
+    if (handle != NULL && handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode)) {
+        static WCHAR wide[4 * FILE_PATH_CAPACITY];
+        int n = MultiByteToWideChar(CP_UTF8, 0, line.text, (int)line.length, wide, (int)(sizeof wide / sizeof wide[0]));
+        DWORD written;
+        return WriteConsoleW(handle, wide, (DWORD)n, &written, 0);
+    }
+    return WriteAll(handle, line.text, line.length);
+}
+
+/* "lumevra: FILE: message" and a line end on standard error; the path is
+ * UTF-8, the message code page 1251. */
 static void Complain(const char *path, const char *message)
 {
-    static char line[2 * SETTINGS_MESSAGE_SIZE + 2 * MAX_PATH + 64];
-    TextBuffer text = {line, sizeof line, 0};
-    TextSet(&text, "lumevra: ");
+    static char utf8[3 * FILE_PATH_CAPACITY + 4 * SETTINGS_MESSAGE_SIZE + 64];
+    TextBuffer line = {utf8, sizeof utf8, 0};
+    TextSet(&line, "lumevra: ");
     if (path != 0) {
-        TextAppend(&text, path);
-        TextAppend(&text, ": ");
+        TextAppend(&line, path);
+        TextAppend(&line, ": ");
     }
-    TextAppend(&text, message);
-    TextAppend(&text, "\r\n");
-
-    HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
-    DWORD mode;
-    if (error != NULL && error != INVALID_HANDLE_VALUE && GetConsoleMode(error, &mode)) {
-        static WCHAR wide[sizeof line];
-        int n = MultiByteToWideChar(1251, 0, text.text, (int)text.length, wide, (int)(sizeof wide / sizeof wide[0]));
-        DWORD written;
-        WriteConsoleW(error, wide, (DWORD)n, &written, 0);
-        return;
-    }
-    static char utf8[3 * sizeof line];
-    TextBuffer out = {utf8, sizeof utf8, 0};
-    TextClear(&out);
-    AppendUtf8OfCp1251(&out, text.text, text.length);
-    WriteAll(error, out.text, out.length);
+    AppendUtf8OfCp1251(&line, message, TextLength(message));
+    TextAppend(&line, "\r\n");
+    WriteLine(STD_ERROR_HANDLE, line);
 }
 
 /* The system's text for an error code, without its line end. */
@@ -64,26 +67,71 @@ static void SystemText(DWORD code, char *reason, DWORD size)
         reason[--n] = '\0';
 }
 
-int RunPrintMode(const char *path)
+/* The settings file's bytes into FileBytes: TRUE, or FALSE once the
+ * failure has been told. */
+static BOOL ReadSettingsBytes(const PrintRequest &request, const WCHAR *path, DWORD *size)
 {
-    DWORD size = 0;
-    if (path != 0) {
-        DWORD error = ReadFileBytes(path, FileBytes, sizeof FileBytes, &size);
-        if (error == ERROR_FILE_TOO_LARGE) {
-            size = sizeof FileBytes;   /* the reader says what is wrong */
-        } else if (error != 0) {
-            char message[512 + 64];
-            lstrcpyA(message, PrintReadFailure);
-            lstrcatA(message, ": ");
-            SystemText(error, message + lstrlenA(message), 512);
-            Complain(path, message);
-            return 1;
-        }
+    const char *refusal = 0;
+    DWORD error = request.fromStandardInput ? ReadStandardInput(FileBytes, sizeof FileBytes, size)
+                                            : ReadFileBytes(path, FileBytes, sizeof FileBytes, size, &refusal);
+    if (error == ERROR_FILE_TOO_LARGE) {
+        *size = sizeof FileBytes;   /* the reader says what is wrong */
+        return TRUE;
     }
+    if (error == 0)
+        return TRUE;
+    if (refusal != 0) {
+        Complain(request.path, refusal);
+        return FALSE;
+    }
+    char message[512 + 64];
+    lstrcpyA(message, PrintReadFailure);
+    lstrcatA(message, ": ");
+    SystemText(error, message + lstrlenA(message), 512);
+    Complain(request.path, message);
+    return FALSE;
+}
+
+enum { PRINT_ARGUMENTS_MAX = 8 };
+
+int RunPrintMode(int count, WCHAR **arguments, const char *usage)
+{
+    /* The arguments as UTF-8 for the shared parser and the messages; a
+     * path is opened by its wide text. */
+    static char utf8[PRINT_ARGUMENTS_MAX][3 * FILE_PATH_CAPACITY];
+    const char *texts[PRINT_ARGUMENTS_MAX];
+    int n = count < PRINT_ARGUMENTS_MAX ? count : PRINT_ARGUMENTS_MAX;
+    for (int i = 0; i < n; i++) {
+        Utf8OfWide(arguments[i], utf8[i], sizeof utf8[i]);
+        texts[i] = utf8[i];
+    }
+    PrintRequest request;
+    ParsePrintArguments(n, texts, &request);
+    if (count > n)
+        request.command = PRINT_BAD_ARGUMENTS;
+    if (request.command == PRINT_USAGE) {
+        static char line[1024];
+        TextBuffer text = {line, sizeof line, 0};
+        TextClear(&text);
+        AppendUtf8OfCp1251(&text, usage, TextLength(usage));
+        TextAppend(&text, "\r\n");
+        return WriteLine(STD_OUTPUT_HANDLE, text) ? 0 : 1;
+    }
+    if (request.command == PRINT_BAD_ARGUMENTS) {
+        Complain(0, usage);
+        return 1;
+    }
+    DWORD size = 0;
+    const WCHAR *path = 0;
+    for (int i = 0; i < n && request.path != 0; i++)
+        if (texts[i] == request.path)
+            path = arguments[i];
+    if (request.path != 0 && !ReadSettingsBytes(request, path, &size))
+        return 1;
     InstallPrintWindowSystem();
     static SettingsFileError refusal;
-    if (!BuildPrintedProgram(path != 0 ? FileBytes : 0, size, &refusal)) {
-        Complain(path, refusal.message);
+    if (!BuildPrintedProgram(request.path != 0 ? FileBytes : 0, size, &refusal)) {
+        Complain(request.path, refusal.message);
         return 1;
     }
     if (!WriteAll(GetStdHandle(STD_OUTPUT_HANDLE), SourceText.text, SourceText.length)) {
@@ -91,10 +139,4 @@ int RunPrintMode(const char *path)
         return 1;
     }
     return 0;
-}
-
-int RefusePrintArguments(const char *usage)
-{
-    Complain(0, usage);
-    return 1;
 }

@@ -3,10 +3,12 @@
  * command line.
  *
  * Opening reads the file whole, parses it into an image and, only when the
- * whole file is good, accepts the three dialogs at once with it
- * (CommitAllParamDialogs); a file that cannot be read or is refused is
- * named in a message box with the line and what is wrong, and nothing
- * changes. Saving writes the committed settings whole or not at all.
+ * whole file is good, closes the experimental windows (without ending the
+ * program, whatever procedure serves them) and accepts the three dialogs
+ * at once with it (CommitAllParamDialogs); a file that cannot be read or
+ * is refused is named in a message box with the line and what is wrong,
+ * and nothing changes. Saving writes the committed settings whole or not
+ * at all.
  */
 #include "shell/settings_files.h"
 
@@ -14,37 +16,26 @@
 #include "codegen/textbuf.h"
 #include "files/files.h"
 #include "settingsfile/settingsfile.h"
+#include "shell/experimental.h"
 
 static char FileBytes[SETTINGS_FILE_LIMIT];
 
 /* The file dialogs' filter and the name they propose: the file last opened
  * or saved, at first "параметры.lumevra". */
 static const char SettingsFilter[] = "Параметры Lumevra (*.lumevra)\0*.lumevra\0Все файлы (*.*)\0*.*\0";
+static const FileDialogTexts OpenTexts = {"Открыть параметры", SettingsFilter, SettingsFileExtension};
+static const FileDialogTexts SaveTexts = {"Сохранить параметры", SettingsFilter, SettingsFileExtension};
 static const char ProposedName[] = "параметры.lumevra";
-static char SettingsPath[MAX_PATH];
+static WCHAR SettingsPath[FILE_PATH_CAPACITY];
 
 void ResetSettingsFiles()
 {
-    lstrcpyA(SettingsPath, ProposedName);
+    WideOfCp1251(ProposedName, SettingsPath, FILE_PATH_CAPACITY);
 }
 
 static const char OpenFailure[] = "Не удалось открыть параметры из файла";
 
-/* The refusal of a file that was read: the file, the line and what is
- * wrong, and that nothing has changed. */
-static void ShowRefusal(HWND owner, const char *path, const SettingsFileError &error)
-{
-    static char text[SETTINGS_MESSAGE_SIZE + MAX_PATH + 128];
-    lstrcpyA(text, OpenFailure);
-    lstrcatA(text, "\n");
-    lstrcatA(text, path);
-    lstrcatA(text, "\n\n");
-    lstrcatA(text, error.message);
-    lstrcatA(text, "\n\nПараметры не изменены.");
-    MessageBoxA(owner, text, "Lumevra", MB_OK | MB_ICONERROR);
-}
-
-BOOL OpenSettingsFile(HWND owner, const char *path)
+BOOL OpenSettingsFile(HWND owner, const WCHAR *path)
 {
     if (BringOpenParamDialogToFront())
         return FALSE;
@@ -54,12 +45,14 @@ BOOL OpenSettingsFile(HWND owner, const char *path)
     static SettingsImage image;
     static SettingsFileError error;
     if (!ParseSettingsFile(FileBytes, size, &image, &error)) {
-        ShowRefusal(owner, path, error);
+        ShowFileRefusal(owner, OpenFailure, path, error.message, "Параметры не изменены.");
         return FALSE;
     }
+    DestroyExperimentalWindowsSparingProgram();
     if (!CommitAllParamDialogs(owner, image))
         return FALSE;
-    lstrcpynA(SettingsPath, path, MAX_PATH);
+    if (path != SettingsPath)
+        lstrcpynW(SettingsPath, path, FILE_PATH_CAPACITY);
     return TRUE;
 }
 
@@ -67,17 +60,29 @@ void AskAndOpenSettings(HWND owner)
 {
     if (BringOpenParamDialogToFront())
         return;
-    char path[MAX_PATH];
-    lstrcpynA(path, SettingsPath, MAX_PATH);
-    if (AskOpenFileName(owner, SettingsFilter, SettingsFileExtension, path))
+    static WCHAR path[FILE_PATH_CAPACITY];
+    lstrcpynW(path, SettingsPath, FILE_PATH_CAPACITY);
+    if (AskOpenFileName(owner, OpenTexts, path))
         OpenSettingsFile(owner, path);
+}
+
+/* A settings file is one file: the one chosen. */
+static WCHAR SavePath[FILE_PATH_CAPACITY];
+
+static BOOL PlanSettingsSave(const WCHAR *chosen, FileSave *save, char *)
+{
+    lstrcpynW(SavePath, chosen, FILE_PATH_CAPACITY);
+    save->count = 1;
+    save->paths[0] = SavePath;
+    return TRUE;
 }
 
 void AskAndSaveSettings(HWND owner)
 {
-    char path[MAX_PATH];
-    lstrcpynA(path, SettingsPath, MAX_PATH);
-    if (!AskSaveFileName(owner, SettingsFilter, SettingsFileExtension, path))
+    static WCHAR path[FILE_PATH_CAPACITY];
+    lstrcpynW(path, SettingsPath, FILE_PATH_CAPACITY);
+    static FileSave save;
+    if (!AskSaveFileName(owner, SaveTexts, PlanSettingsSave, path, &save))
         return;
     static SettingsImage image;
     static char bytes[SETTINGS_FILE_CAPACITY];
@@ -87,6 +92,8 @@ void AskAndSaveSettings(HWND owner)
         MessageBoxA(owner, "Параметры не поместились в файл: ничего не записано.", "Lumevra", MB_OK | MB_ICONERROR);
         return;
     }
-    if (WriteFileWhole(owner, path, file.text, file.length))
-        lstrcpynA(SettingsPath, path, MAX_PATH);
+    save.bytes[0] = file.text;
+    save.sizes[0] = file.length;
+    if (WriteFilesWhole(owner, save))
+        lstrcpynW(SettingsPath, path, FILE_PATH_CAPACITY);
 }

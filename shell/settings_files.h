@@ -10,8 +10,10 @@
 void ResetSettingsFiles();
 
 /* Opens a settings file: all three dialogs' settings replaced at once, or,
- * with a message box owned by owner, nothing at all. TRUE if opened. */
-BOOL OpenSettingsFile(HWND owner, const char *path);
+ * with a message box owned by owner, nothing at all. The experimental
+ * windows are closed, those that MainWndProc serves too, and the program
+ * goes on. TRUE if opened. */
+BOOL OpenSettingsFile(HWND owner, const WCHAR *path);
 
 /* Файл > Открыть параметры...: the standard Open dialog, then the file
  * opened. Nothing happens while a parameter dialog is open but that it is

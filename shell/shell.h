@@ -9,13 +9,14 @@
 
 /* startup.cpp: WinMain's work. With a settings file named, the program
  * opens it right after start-up, as Файл > Открыть параметры... would. */
-int RunProgram(HINSTANCE instance, const char *settingsFile = 0);
+int RunProgram(HINSTANCE instance, const WCHAR *settingsFile = 0);
 
-/* print_mode.cpp: "/print [FILE]": the program text for FILE (null: the
- * start-up settings) on standard output; the exit code, 0 or 1. Arguments
- * print mode does not take: the usage text on standard error, exit code 1. */
-int RunPrintMode(const char *settingsFile);
-int RefusePrintArguments(const char *usage);
+/* print_mode.cpp: "/print [--] [FILE | -]", the arguments after /print:
+ * the program text for FILE (none: the start-up settings; "-": the file on
+ * standard input) on standard output; the exit code, 0 or 1. --help: the
+ * usage text (code page 1251) on standard output; arguments print mode
+ * does not take: the usage on standard error, exit code 1. */
+int RunPrintMode(int count, WCHAR **arguments, const char *usage);
 
 /* mainwnd.cpp */
 LRESULT CALLBACK MainWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -116,7 +116,7 @@ static void InstallDialogHost()
 /* The exit code is the quit message's, 0; a program that could not create
  * its main window, and so could show nothing, ends with 1 instead, so that
  * whoever started it learns that it failed. */
-int RunProgram(HINSTANCE instance, const char *settingsFile)
+int RunProgram(HINSTANCE instance, const WCHAR *settingsFile)
 {
     hInst = instance;
     InstallWindowSystem();

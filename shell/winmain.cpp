@@ -3,13 +3,16 @@
  *   lumevra.exe                  the program, as it always starts
  *   lumevra.exe FILE             the program, opening the settings file
  *                                FILE right after start-up
- *   lumevra.exe /print [FILE]    print mode: the program text for FILE, or
- *                                for the start-up settings, on standard
+ *   lumevra.exe /print [--] [FILE | -]
+ *                                print mode: the program text for FILE,
+ *                                for the file on standard input, or for
+ *                                the start-up settings, on standard
  *                                output; no window is made
  *
  * The start-up show command is not used (the main window always opens
- * maximized). The arguments come as the C run-time splits the command line,
- * in the ANSI code page.
+ * maximized). The arguments come as the C run-time splits the wide command
+ * line, so that a file's name reaches the system exactly as it was given,
+ * whatever its letters.
  */
 #include <stdlib.h>
 
@@ -18,18 +21,15 @@
 static const char UsageText[] = "Запуск программы:\n\n"
                                 "lumevra.exe\n"
                                 "lumevra.exe ФАЙЛ.lumevra\n"
-                                "lumevra.exe /print [ФАЙЛ.lumevra]";
+                                "lumevra.exe /print [--] [ФАЙЛ.lumevra | -]";
 
-int APIENTRY WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int)
+int WINAPI wWinMain(HINSTANCE hInstance, HINSTANCE, LPWSTR, int)
 {
-    if (__argc >= 2 && lstrcmpiA(__argv[1], "/print") == 0) {
-        if (__argc > 3)
-            return RefusePrintArguments(UsageText);
-        return RunPrintMode(__argc == 3 ? __argv[2] : 0);
-    }
+    if (__argc >= 2 && lstrcmpiW(__wargv[1], L"/print") == 0)
+        return RunPrintMode(__argc - 2, __wargv + 2, UsageText);
     if (__argc > 2) {
         MessageBoxA(NULL, UsageText, "Lumevra", MB_OK | MB_ICONERROR);
         return 1;
     }
-    return RunProgram(hInstance, __argc == 2 ? __argv[1] : 0);
+    return RunProgram(hInstance, __argc == 2 ? __wargv[1] : 0);
 }

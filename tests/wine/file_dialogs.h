@@ -113,6 +113,84 @@ inline ::testing::AssertionResult SameBytes(const std::string &expected, const s
                                          << "\"";
 }
 
+/* ---- Names of any letters -------------------------------------------- */
+
+/* Wide text of a code page 1251 text, and back (letters outside the code
+ * page become '?'). */
+inline std::wstring Wide(const std::string &cp1251)
+{
+    std::wstring wide(cp1251.size() + 1, L'\0');
+    int n = MultiByteToWideChar(1251, 0, cp1251.c_str(), (int)cp1251.size(), &wide[0], (int)wide.size());
+    wide.resize(n > 0 ? n : 0);
+    return wide;
+}
+
+/* UTF-8 of a wide text, for messages and for what print mode writes. */
+inline std::string Utf8OfWide(const std::wstring &wide)
+{
+    std::string utf8(4 * wide.size() + 1, '\0');
+    int n = WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), (int)wide.size(), &utf8[0], (int)utf8.size(), NULL, NULL);
+    utf8.resize(n > 0 ? n : 0);
+    return utf8;
+}
+
+inline std::wstring WideWindowText(HWND hwnd)
+{
+    int n = GetWindowTextLengthW(hwnd);
+    std::wstring text(n + 1, L'\0');
+    n = GetWindowTextW(hwnd, &text[0], n + 1);
+    text.resize(n > 0 ? n : 0);
+    return text;
+}
+
+/* Names of the files in a folder, as wide text. */
+inline std::set<std::wstring> WideFilesIn(const std::wstring &folder)
+{
+    std::set<std::wstring> names;
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return names;
+    do {
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            names.insert(found.cFileName);
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    return names;
+}
+
+/* The path as the system takes it at any length (the \\?\ form). */
+inline std::wstring LongForm(const std::wstring &path)
+{
+    return path.size() < MAX_PATH ? path : L"\\\\?\\" + path;
+}
+
+/* A file's bytes by a wide path; "" and a failure when it cannot be read. */
+inline std::string WideBytes(const std::wstring &path)
+{
+    std::string bytes;
+    HANDLE file = CreateFileW(LongForm(path).c_str(), GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, 0, NULL);
+    EXPECT_NE(INVALID_HANDLE_VALUE, file) << "cannot read " << Utf8OfWide(path);
+    if (file == INVALID_HANDLE_VALUE)
+        return bytes;
+    char chunk[4096];
+    DWORD got = 0;
+    while (ReadFile(file, chunk, sizeof chunk, &got, NULL) && got > 0)
+        bytes.append(chunk, got);
+    CloseHandle(file);
+    return bytes;
+}
+
+inline bool WriteWideBytes(const std::wstring &path, const std::string &bytes)
+{
+    HANDLE file = CreateFileW(LongForm(path).c_str(), GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, 0, NULL);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    DWORD written = 0;
+    bool ok = WriteFile(file, bytes.data(), (DWORD)bytes.size(), &written, NULL) && written == bytes.size();
+    return CloseHandle(file) && ok;
+}
+
 /* A file of tests/fixtures. */
 inline std::string Fixture(const char *name)
 {
@@ -147,12 +225,71 @@ protected:
     void TearDown() override
     {
         ProgramTest::TearDown();
-        for (const std::string &name : FilesIn(folder))
-            DeleteFileA((folder + "\\" + name).c_str());
-        RemoveDirectoryA(folder.c_str());
+        RemoveTree(LongForm(Wide(folder)));
+    }
+
+    /* A folder with everything in it, links removed as links. */
+    static void RemoveTree(const std::wstring &path)
+    {
+        WIN32_FIND_DATAW found;
+        HANDLE search = FindFirstFileW((path + L"\\*").c_str(), &found);
+        if (search != INVALID_HANDLE_VALUE) {
+            do {
+                std::wstring name = found.cFileName;
+                if (name == L"." || name == L"..")
+                    continue;
+                std::wstring inside = path + L"\\" + name;
+                if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && !RemoveDirectoryW(inside.c_str()))
+                    RemoveTree(inside);
+                else if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+                    SetFileAttributesW(inside.c_str(), FILE_ATTRIBUTE_NORMAL);
+                    DeleteFileW(inside.c_str());
+                }
+            } while (FindNextFileW(search, &found));
+            FindClose(search);
+        }
+        RemoveDirectoryW(path.c_str());
     }
 
     std::string In(const char *name) const { return folder + "\\" + name; }
+    std::wstring InWide(const std::wstring &name) const { return Wide(folder) + L"\\" + name; }
+
+    /* The field a file dialog takes its name in: the combo box's edit. */
+    static HWND NameEdit(HWND dialog)
+    {
+        HWND field = NameField(dialog);
+        return ClassNameOf(field) == "ComboBox" ? GetWindow(field, GW_CHILD) : field;
+    }
+
+    /* CommandAndType with a path of any letters, typed as wide characters. */
+    HWND CommandAndTypeWide(WPARAM command, const std::wstring &path)
+    {
+        MenuCommand(hMainWnd, command);
+        HWND dialog = WaitForFileDialog();
+        if (!dialog) {
+            ADD_FAILURE() << "the command opened no file dialog";
+            return NULL;
+        }
+        HWND edit = NameEdit(dialog);
+        ClickControl(edit);
+        PressKey(VK_END);
+        for (size_t n = WideWindowText(edit).size(); n > 0; n--)
+            PressKey(VK_BACK);
+        TypeWideText(path);
+        EXPECT_TRUE(WaitUntil([&] { return WideWindowText(edit) == path; }))
+            << "the name field shows " << Utf8OfWide(WideWindowText(edit)) << " instead of " << Utf8OfWide(path);
+        return dialog;
+    }
+
+    /* ChooseFile with a path of any letters. */
+    void ChooseFileWide(WPARAM command, const std::wstring &path)
+    {
+        HWND dialog = CommandAndTypeWide(command, path);
+        ASSERT_NE((HWND)NULL, dialog);
+        PressKey(VK_RETURN);
+        ASSERT_TRUE(WaitWindowGone(dialog, 10000)) << "the file dialog stayed open";
+        SyncGui();
+    }
 
     /* A menu command that opens a file dialog, the proposed name checked
      * (null: not checked), and the path typed into the name field as a

@@ -134,7 +134,7 @@ bool StartProgram()
     ExperimentalWindowList = NULL;
     ResetWindowProps();
     for (int i = 0; i < FAULT_POINTS; i++)
-        FaultCountdown[i] = 0;
+        FaultCountdown[i] = FaultDelay[i] = 0;
     ClearRecordedMessages();
     guiExitCode = -1;
 
@@ -480,6 +480,13 @@ void TypeText(const char *text)
     WaitInputHandled();
 }
 
+void TypeWideText(const std::wstring &text)
+{
+    for (wchar_t c : text)
+        SendUnicode(c);
+    WaitInputHandled();
+}
+
 void MenuByKeyboard(HWND window, wchar_t popupMnemonic, wchar_t itemMnemonic)
 {
     Activate(window);
@@ -800,17 +807,27 @@ bool ChildProcess::End()
 
 /* Starts a program suspended with the given start-up information, puts it
  * in the job and lets it run. */
-static bool StartOwnedProcess(const std::string &exe, const std::string &arguments, STARTUPINFOA *si,
+/* Wide text of a code page 1251 text: the harness's narrow texts. */
+static std::wstring WideOf(const std::string &text)
+{
+    std::wstring wide(text.size() + 1, L'\0');
+    int n = MultiByteToWideChar(1251, 0, text.c_str(), (int)text.size(), &wide[0], (int)wide.size());
+    wide.resize(n > 0 ? n : 0);
+    return wide;
+}
+
+static bool StartOwnedProcess(const std::string &exe, const std::wstring &arguments, STARTUPINFOW *si,
                               BOOL inheritHandles, ChildProcess *child)
 {
     child->End();
     if (exe.empty())
         return false;
-    std::string commandLine = "\"" + exe + "\"";
+    std::wstring application = WideOf(exe);
+    std::wstring commandLine = L"\"" + application + L"\"";
     if (!arguments.empty())
-        commandLine += " " + arguments;
+        commandLine += L" " + arguments;
     /* Suspended until it is in the job, so that nothing of it runs unowned. */
-    if (!CreateProcessA(exe.c_str(), &commandLine[0], NULL, NULL, inheritHandles, CREATE_SUSPENDED, NULL,
+    if (!CreateProcessW(application.c_str(), &commandLine[0], NULL, NULL, inheritHandles, CREATE_SUSPENDED, NULL,
                         NULL, si, &child->info))
         return false;
     HANDLE job = ChildJob();
@@ -822,7 +839,13 @@ static bool StartOwnedProcess(const std::string &exe, const std::string &argumen
 
 bool StartChildProcess(const std::string &exe, int showCommand, ChildProcess *child, const std::string &arguments)
 {
-    STARTUPINFOA si = {};
+    return StartChildProcessWide(exe, showCommand, child, WideOf(arguments));
+}
+
+bool StartChildProcessWide(const std::string &exe, int showCommand, ChildProcess *child,
+                           const std::wstring &arguments)
+{
+    STARTUPINFOW si = {};
     si.cb = sizeof si;
     si.dwFlags = STARTF_USESHOWWINDOW;
     si.wShowWindow = (WORD)showCommand;
@@ -853,15 +876,21 @@ static HANDLE InheritableTemporary(char *path)
 
 int RunLumevraExeCapturing(const std::string &arguments, std::string *out, std::string *err, DWORD milliseconds)
 {
+    return RunLumevraExeCapturingWide(WideOf(arguments), out, err, milliseconds);
+}
+
+int RunLumevraExeCapturingWide(const std::wstring &arguments, std::string *out, std::string *err,
+                               DWORD milliseconds, HANDLE input)
+{
     char outPath[MAX_PATH], errPath[MAX_PATH];
     HANDLE outFile = InheritableTemporary(outPath);
     HANDLE errFile = InheritableTemporary(errPath);
     int code = -1;
     if (outFile != INVALID_HANDLE_VALUE && errFile != INVALID_HANDLE_VALUE) {
-        STARTUPINFOA si = {};
+        STARTUPINFOW si = {};
         si.cb = sizeof si;
         si.dwFlags = STARTF_USESTDHANDLES;
-        si.hStdInput = NULL;
+        si.hStdInput = input;
         si.hStdOutput = outFile;
         si.hStdError = errFile;
         ChildProcess child;

@@ -133,6 +133,8 @@ void PressWithModifiers(const std::vector<WORD> &modifiers, WORD vk);
 HWND ProgramFocus();
 /* Types a text (CP1251 bytes) into the window that has the focus. */
 void TypeText(const char *text);
+/* Types a wide text, of any letters, into the window that has the focus. */
+void TypeWideText(const std::wstring &text);
 /* Clicks the tab of the given index on a tab control. */
 void ClickTab(HWND tab, int index);
 /* Clicks a dialog button by BM_CLICK, posted (the handler may open a modal
@@ -192,6 +194,9 @@ struct ChildProcess {
  * line. */
 bool StartChildProcess(const std::string &exe, int showCommand, ChildProcess *child,
                        const std::string &arguments = std::string());
+/* The same with wide arguments, for names of any letters. */
+bool StartChildProcessWide(const std::string &exe, int showCommand, ChildProcess *child,
+                           const std::wstring &arguments);
 /* Windows path of lumevra.exe (from LUMEVRA_EXE), or "" if unknown. */
 std::string LumevraExePath();
 /* Starts lumevra.exe with a start-up show command and arguments. */
@@ -201,6 +206,10 @@ bool StartLumevraExe(int showCommand, ChildProcess *child, const std::string &ar
  * the bytes it wrote to each. */
 int RunLumevraExeCapturing(const std::string &arguments, std::string *out, std::string *err,
                            DWORD milliseconds = 30000);
+/* The same with wide arguments, and an inheritable handle as its standard
+ * input (null: none). */
+int RunLumevraExeCapturingWide(const std::wstring &arguments, std::string *out, std::string *err,
+                               DWORD milliseconds = 30000, HANDLE input = NULL);
 /* The top-level window of a class owned by the process's main thread. */
 HWND WaitForProcessWindow(const ChildProcess &child, const char *className,
                           DWORD milliseconds = 10000);

@@ -205,7 +205,10 @@ TEST_F(SaveProgram, IntoAFolderWithoutWriteAccessTellsAndLeavesTheOldFiles)
     FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, NULL, ERROR_ACCESS_DENIED, 0, reason,
                    sizeof reason, NULL);
     ASSERT_NE('\0', reason[0]);
-    EXPECT_NE(std::string::npos, text.find(reason)) << "the box gives the system's reason: " << text;
+    std::string said = reason;
+    said.erase(said.find_last_not_of("\r\n ") + 1);
+    EXPECT_NE(std::string::npos, text.find(said)) << "the box gives the system's reason: " << text;
+    EXPECT_NE(std::string::npos, text.find("не изменён")) << "the box says the files did not change: " << text;
     PostButtonClick(box, IDOK);
     ASSERT_TRUE(WaitWindowGone(box));
     SyncGui();

@@ -1,0 +1,257 @@
+/* dialogs.cpp: the standard Save As and Open dialogs, titled by what they
+ * do (see files.h). Save As works out every file of the save before it
+ * closes: a name that cannot be used is told there and then, and one
+ * question names every file that would be replaced; No, or a refused
+ * name, leaves the dialog open for another name. */
+#include "files/files.h"
+#include "files/internal.h"
+
+#include <commctrl.h>
+#include <commdlg.h>
+
+/* The dialog's texts as wide text: the filter's pairs keep their zeros. */
+struct WideDialogTexts {
+    WCHAR title[128];
+    WCHAR filter[512];
+    WCHAR extension[16];
+};
+
+static void WidenTexts(const FileDialogTexts &texts, WideDialogTexts *wide)
+{
+    WideOfCp1251(texts.title, wide->title, 128);
+    int n = 0;
+    while (texts.filter[n] != '\0' || texts.filter[n + 1] != '\0')
+        n++;
+    int w = MultiByteToWideChar(1251, 0, texts.filter, n + 2, wide->filter, 511);
+    wide->filter[w > 0 ? w : 0] = 0;
+    WideOfCp1251(texts.defaultExtension, wide->extension, 16);
+}
+
+/* What the hooks need: the plan of a save and where it goes (for Open,
+ * none), and whether a path too long for the dialog was taken. */
+struct SaveDialogContext {
+    PlanSave plan;
+    FileSave *save;
+    BOOL tookLongPath;
+};
+
+/* A box owned by the file dialog, in the program's words. */
+static int AskInDialog(HWND dialog, const WCHAR *text, const char *caption, UINT type)
+{
+    WCHAR wideCaption[64];
+    WideOfCp1251(caption, wideCaption, 64);
+    return MessageBoxW(dialog, text, wideCaption, type);
+}
+
+/* Refuses a name in the dialog: the path and why; the dialog stays. */
+static void RefuseInDialog(HWND dialog, const WCHAR *path, const char *reason)
+{
+    static WCHAR buffer[FILE_PATH_CAPACITY + 1024];
+    WideText text = {buffer, sizeof buffer / sizeof buffer[0], 0};
+    WideClear(&text);
+    WideAppend(&text, path);
+    WideAppend(&text, L"\n\n");
+    int start = text.length;
+    WideAppendCp1251(&text, reason);
+    CharUpperBuffW(text.text + start, 1);
+    AskInDialog(dialog, text.text, "Lumevra", MB_OK | MB_ICONERROR);
+}
+
+/* The chosen path checked as a whole save: TRUE to let the dialog close. */
+static BOOL AcceptChosenPath(HWND dialog, const SaveDialogContext *context, const WCHAR *chosen)
+{
+    char refusal[512] = "";
+    if (!context->plan(chosen, context->save, refusal)) {
+        RefuseInDialog(dialog, chosen, refusal);
+        return FALSE;
+    }
+    const FileSave &save = *context->save;
+    int existing = 0;
+    for (int i = 0; i < save.count; i++) {
+        const char *reason = RefusedForWriting(save.paths[i]);
+        if (reason != 0) {
+            RefuseInDialog(dialog, save.paths[i], reason);
+            return FALSE;
+        }
+        static WCHAR system[FILE_PATH_CAPACITY];
+        SystemPathOf(save.paths[i], system);
+        if (GetFileAttributesW(system) != INVALID_FILE_ATTRIBUTES)
+            existing++;
+    }
+    if (existing == 0)
+        return TRUE;
+    static WCHAR buffer[SAVE_FILES_MAX * FILE_PATH_CAPACITY + 256];
+    WideText text = {buffer, sizeof buffer / sizeof buffer[0], 0};
+    WideClear(&text);
+    WideAppendCp1251(&text, existing == 1 ? "Файл уже существует:" : "Эти файлы уже существуют:");
+    for (int i = 0; i < save.count; i++) {
+        static WCHAR system[FILE_PATH_CAPACITY];
+        SystemPathOf(save.paths[i], system);
+        if (GetFileAttributesW(system) == INVALID_FILE_ATTRIBUTES)
+            continue;
+        WideAppend(&text, L"\n");
+        WideAppend(&text, save.paths[i]);
+    }
+    WideAppendCp1251(&text, existing == 1 ? "\n\nЗаменить его?" : "\n\nЗаменить их?");
+    return AskInDialog(dialog, text.text, existing == 1 ? "Замена файла" : "Замена файлов",
+                       MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
+}
+
+static WCHAR Chosen[FILE_PATH_CAPACITY];
+
+/* Whether a path is a full one: a drive and a separator, or two
+ * separators (\\server, \\?\). */
+static BOOL IsFullPath(const WCHAR *path)
+{
+    if (path[0] != 0 && path[1] == L':' && (path[2] == L'\\' || path[2] == L'/'))
+        return TRUE;
+    return (path[0] == L'\\' || path[0] == L'/') && (path[1] == L'\\' || path[1] == L'/');
+}
+
+/* OK in a file dialog with a path as long as MAX_PATH or longer in the name
+ * field: the system's dialog would drop it as if cancelled, so it is taken
+ * here (checked as the dialog would check it) and the dialog is closed;
+ * TRUE when the press is handled so. */
+static BOOL TakeLongPath(HWND dialog, SaveDialogContext *context)
+{
+    static WCHAR typed[FILE_PATH_CAPACITY];
+    HWND field = GetDlgItem(dialog, cmb13);
+    if (field == NULL)
+        field = GetDlgItem(dialog, edt1);
+    if (field == NULL || GetWindowTextW(field, typed, FILE_PATH_CAPACITY) < MAX_PATH - 1)
+        return FALSE;
+    if (!IsFullPath(typed)) {
+        RefuseInDialog(dialog, typed, "имя слишком длинное для окна выбора файла: укажите полный путь "
+                                      "к файлу, начиная с диска.");
+        return TRUE;
+    }
+    if (context->plan != 0) {
+        if (!AcceptChosenPath(dialog, context, typed))
+            return TRUE;
+    } else {
+        static WCHAR system[FILE_PATH_CAPACITY];
+        SystemPathOf(typed, system);
+        if (GetFileAttributesW(system) == INVALID_FILE_ATTRIBUTES) {
+            RefuseInDialog(dialog, typed, "такого файла нет.");
+            return TRUE;
+        }
+    }
+    lstrcpynW(Chosen, typed, FILE_PATH_CAPACITY);
+    context->tookLongPath = TRUE;
+    PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    return TRUE;
+}
+
+/* The file dialog itself, subclassed by its hook: OK with a long path. */
+static LRESULT CALLBACK FileDialogSubclass(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                           DWORD_PTR data)
+{
+    if (message == WM_COMMAND && wParam == IDOK && TakeLongPath(dialog, (SaveDialogContext *)data))
+        return 0;
+    if (message == WM_NCDESTROY)
+        RemoveWindowSubclass(dialog, FileDialogSubclass, id);
+    return DefSubclassProc(dialog, message, wParam, lParam);
+}
+
+/* The hook of the Explorer-style dialogs: the dialog subclassed at its
+ * start; for Save As, CDN_FILEOK, the moment the user has chosen a name
+ * and the dialog would close. */
+static UINT_PTR CALLBACK FileHookProc(HWND hook, UINT message, WPARAM, LPARAM lParam)
+{
+    if (message == WM_INITDIALOG) {
+        LPARAM context = ((OPENFILENAMEW *)lParam)->lCustData;
+        SetWindowLongPtrW(hook, GWLP_USERDATA, (LONG_PTR)context);
+        SetWindowSubclass(GetParent(hook), FileDialogSubclass, 0, (DWORD_PTR)context);
+        return TRUE;
+    }
+    if (message == WM_NOTIFY && ((NMHDR *)lParam)->code == CDN_FILEOK) {
+        const OFNOTIFYW *notify = (const OFNOTIFYW *)lParam;
+        const SaveDialogContext *context = (const SaveDialogContext *)GetWindowLongPtrW(hook, GWLP_USERDATA);
+        if (context != 0 && context->plan != 0 &&
+            !AcceptChosenPath(GetParent(hook), context, notify->lpOFN->lpstrFile)) {
+            SetWindowLongPtrW(hook, DWLP_MSGRESULT, 1);
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+/* A dialog that ended without a name: the user cancelled it, or it failed
+ * (a name it could not take, such as one longer than it handles); a
+ * failure is told, with what the user typed. */
+static void TellDialogFailure(HWND owner, const WideDialogTexts &texts)
+{
+    DWORD error = CommDlgExtendedError();
+    if (error == 0)
+        return;
+    char reason[256];
+    if (error == FNERR_BUFFERTOOSMALL || error == FNERR_INVALIDFILENAME)
+        lstrcpyA(reason, "Системное окно выбора файла не приняло это имя: оно слишком длинное или недопустимое. "
+                         "Выберите файл с более коротким путём.");
+    else
+        wsprintfA(reason, "Системное окно выбора файла не смогло завершить выбор (код ошибки 0x%04lX).",
+                  (unsigned long)error);
+    static WCHAR text[FILE_PATH_CAPACITY + 512];
+    WideText box = {text, sizeof text / sizeof text[0], 0};
+    WideClear(&box);
+    WideAppendCp1251(&box, reason);
+    if (Chosen[0] != 0) {
+        WideAppend(&box, L"\n\n");
+        WideAppend(&box, Chosen);
+    }
+    MessageBoxW(owner, box.text, texts.title, MB_OK | MB_ICONERROR);
+}
+
+/* Fills the dialog record that both file dialogs share. */
+static void PrepareFileDialog(OPENFILENAMEW *ofn, HWND owner, const WideDialogTexts &texts, const WCHAR *path,
+                              DWORD flags)
+{
+    lstrcpynW(Chosen, path, FILE_PATH_CAPACITY);
+    ZeroMemory(ofn, sizeof *ofn);
+    ofn->lStructSize = sizeof *ofn;
+    ofn->hwndOwner = owner;
+    ofn->lpstrFilter = texts.filter;
+    ofn->nFilterIndex = 1;
+    ofn->lpstrFile = Chosen;
+    ofn->nMaxFile = FILE_PATH_CAPACITY;
+    ofn->lpstrTitle = texts.title;
+    ofn->lpstrDefExt = texts.extension;
+    ofn->Flags = flags | OFN_EXPLORER | OFN_ENABLEHOOK | OFN_ENABLESIZING | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY |
+                 OFN_NOCHANGEDIR;
+    ofn->lpfnHook = FileHookProc;
+}
+
+BOOL AskSaveFileName(HWND owner, const FileDialogTexts &texts, PlanSave plan, WCHAR *path, FileSave *save)
+{
+    static WideDialogTexts wide;
+    WidenTexts(texts, &wide);
+    SaveDialogContext context = {plan, save, FALSE};
+    OPENFILENAMEW ofn;
+    PrepareFileDialog(&ofn, owner, wide, path, 0);
+    ofn.lCustData = (LPARAM)&context;
+    if (!GetSaveFileNameW(&ofn) && !context.tookLongPath) {
+        TellDialogFailure(owner, wide);
+        return FALSE;
+    }
+    char refusal[512];
+    if (!plan(Chosen, save, refusal))
+        return FALSE;
+    lstrcpynW(path, Chosen, FILE_PATH_CAPACITY);
+    return TRUE;
+}
+
+BOOL AskOpenFileName(HWND owner, const FileDialogTexts &texts, WCHAR *path)
+{
+    static WideDialogTexts wide;
+    WidenTexts(texts, &wide);
+    SaveDialogContext context = {0, 0, FALSE};
+    OPENFILENAMEW ofn;
+    PrepareFileDialog(&ofn, owner, wide, path, OFN_FILEMUSTEXIST);
+    ofn.lCustData = (LPARAM)&context;
+    if (!GetOpenFileNameW(&ofn) && !context.tookLongPath) {
+        TellDialogFailure(owner, wide);
+        return FALSE;
+    }
+    lstrcpynW(path, Chosen, FILE_PATH_CAPACITY);
+    return TRUE;
+}

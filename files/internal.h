@@ -1,0 +1,40 @@
+/* internal.h: what the files of files/ share among themselves: wide text
+ * built by appending, and a path in the form the system takes at any
+ * length. */
+#ifndef LUMEVRA_FILES_INTERNAL_H
+#define LUMEVRA_FILES_INTERNAL_H
+
+#include <windows.h>
+
+/* A wide text in a fixed buffer, built by appending; cut at its capacity. */
+struct WideText {
+    WCHAR *text;
+    int capacity;
+    int length;
+};
+void WideClear(WideText *text);
+void WideAppend(WideText *text, const WCHAR *more);
+void WideAppendCp1251(WideText *text, const char *more);
+
+/* The path as the system takes it at any length: a full path of
+ * MAX_PATH characters or more gets the \\?\ (or \\?\UNC\) prefix, so that
+ * the file functions do not stop at MAX_PATH; a shorter one is copied as
+ * it is. out holds FILE_PATH_CAPACITY characters. */
+void SystemPathOf(const WCHAR *path, WCHAR *out);
+
+/* The folder part of a path, with its last separator ("." if none). */
+void FolderOfPath(const WCHAR *path, WCHAR *folder);
+
+/* The message box of a failed file operation (caption "Lumevra", error
+ * icon): the failure, the file's name, the reason and a closing line (may
+ * be null), each apart. */
+void ShowFileBox(HWND owner, const char *failure, const WCHAR *path, const WCHAR *reason, const WCHAR *closing);
+
+/* The system's text for an error code, without its line end. */
+void SystemErrorText(DWORD error, WCHAR *reason, int capacity);
+
+/* Why a file of a save is refused before anything is written (RefusedFile,
+ * and a read-only file), or 0. */
+const char *RefusedForWriting(const WCHAR *path);
+
+#endif

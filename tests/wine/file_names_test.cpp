@@ -1,0 +1,223 @@
+/* file_names_test.cpp: file names reach the file system exactly as the user
+ * gave them, whatever their letters and their length, through every way a
+ * name comes in: the Save As and Open dialogs (the name typed as wide
+ * characters), the file named when the program starts, and print mode.
+ *
+ * For each name a decoy stands beside the file: the name as code page 1251
+ * would spell it, where that is another valid name (u.lumevra beside
+ * ü.lumevra). It holds other settings and must never be read or touched.
+ * Also: opening a file while a window that MainWndProc serves is alive
+ * closes that window and keeps the program running, with the file's
+ * settings.
+ */
+#include "tests/wine/experimental_support.h"
+
+#include "settingsfile/settingsfile.h"
+#include "tests/wine/file_dialogs.h"
+
+namespace {
+
+/* Names with letters outside code page 1251, and some within it. */
+const wchar_t *const Names[] = {
+    L"окно.lumevra",
+    L"\u00fc.lumevra",                                   /* ü */
+    L"\u00e9\u00f1\u00e7\u00f8\u0142\u015f\u011f.lumevra", /* éñçøłşğ */
+    L"\u00df.lumevra",                                   /* ß */
+    L"\u04d9\u049b.lumevra",                             /* әқ */
+    L"\u7a97\u53e3.lumevra",                             /* 窗口 */
+    L"\U0001fa9f.lumevra",                               /* an emoji, two UTF-16 units */
+    L"a b & 'c' \u00abd\u00bb.lumevra",                  /* spaces, &, quotes */
+};
+
+/* The name as a program of code page 1251 would have turned it, or "" when
+ * that is the same name or no valid one. */
+std::wstring DecoyOf(const std::wstring &name)
+{
+    std::string narrow(4 * name.size() + 1, '\0');
+    int n = WideCharToMultiByte(1251, 0, name.c_str(), (int)name.size(), &narrow[0], (int)narrow.size(), NULL, NULL);
+    narrow.resize(n > 0 ? n : 0);
+    std::wstring decoy = Wide(narrow);
+    if (decoy == name || decoy.find(L'?') != std::wstring::npos)
+        return L"";
+    return decoy;
+}
+
+const char DecoyCaption[] = "Ложный файл";
+
+/* A file whose program text shows its caption. */
+std::string SettingsWithCaption(const char *caption)
+{
+    std::string utf8 = Utf8OfWide(Wide(caption));
+    return "lumevra-settings 1\nwindow.caption = \"" + utf8 + "\"\n";
+}
+
+/* The program text print mode writes for a path (wide), and its code. */
+int PrintedWide(const std::wstring &path, std::string *out)
+{
+    std::string err;
+    int code = RunLumevraExeCapturingWide(L"/print \"" + path + L"\"", out, &err);
+    EXPECT_EQ("", err) << Utf8OfWide(path);
+    return code;
+}
+
+const char FileCaption[] = "Файл с именем как есть";
+
+/* The row of a choice list by the word a settings file spells. */
+int32_t RowOfChoice(const ChoiceList &list, const char *word)
+{
+    for (int32_t i = 0; i < list.count; i++)
+        if (strcmp(list.rows[i].word, word) == 0)
+            return i;
+    ADD_FAILURE() << "no choice " << word;
+    return 0;
+}
+
+}  // namespace
+
+class FileNames : public FileFolderTest {
+protected:
+    /* The file, with the decoy beside it (if it has one). */
+    void PlaceFiles(const std::wstring &name)
+    {
+        for (const std::wstring &old : WideFilesIn(Wide(folder)))
+            DeleteFileW(InWide(old).c_str());
+        ASSERT_TRUE(WriteWideBytes(InWide(name), SettingsWithCaption(FileCaption)));
+        decoy = DecoyOf(name);
+        if (!decoy.empty()) {
+            ASSERT_TRUE(WriteWideBytes(InWide(decoy), SettingsWithCaption(DecoyCaption)));
+        }
+    }
+
+    /* The decoy as it was written, and no file but the two. */
+    void ExpectDecoyUntouched(const std::wstring &name)
+    {
+        std::set<std::wstring> expected = {name};
+        if (!decoy.empty()) {
+            expected.insert(decoy);
+            EXPECT_TRUE(SameBytes(SettingsWithCaption(DecoyCaption), WideBytes(InWide(decoy))))
+                << "the decoy of " << Utf8OfWide(name) << " was touched";
+        }
+        EXPECT_EQ(expected, WideFilesIn(Wide(folder))) << Utf8OfWide(name);
+    }
+
+    std::wstring decoy;
+};
+
+TEST_F(FileNames, SaveWritesTheFileOfExactlyThatName)
+{
+    for (const wchar_t *name : Names) {
+        SCOPED_TRACE(Utf8OfWide(name));
+        ASSERT_NO_FATAL_FAILURE(PlaceFiles(name));
+        DeleteFileW(InWide(name).c_str());
+        ASSERT_NO_FATAL_FAILURE(ChooseFileWide(IDM_SAVESETTINGS, InWide(name)));
+        EXPECT_TRUE(SameBytes(Fixture("settings/startup.lumevra"), WideBytes(InWide(name))));
+        ExpectDecoyUntouched(name);
+        EXPECT_TRUE(ProgramRunning());
+    }
+}
+
+TEST_F(FileNames, OpenReadsTheFileOfExactlyThatName)
+{
+    for (const wchar_t *name : Names) {
+        SCOPED_TRACE(Utf8OfWide(name));
+        ASSERT_NO_FATAL_FAILURE(PlaceFiles(name));
+        ASSERT_NO_FATAL_FAILURE(ChooseFileWide(IDM_OPENSETTINGS, InWide(name)));
+        EXPECT_STREQ(FileCaption, committedCaption);
+        ExpectDecoyUntouched(name);
+    }
+}
+
+TEST_F(FileNames, StartupArgumentAndPrintModeTakeTheNameAsGiven)
+{
+    for (const wchar_t *name : Names) {
+        SCOPED_TRACE(Utf8OfWide(name));
+        ASSERT_NO_FATAL_FAILURE(PlaceFiles(name));
+        std::string printed;
+        EXPECT_EQ(0, PrintedWide(InWide(name), &printed));
+        EXPECT_NE(std::string::npos, printed.find(std::string("\"") + FileCaption + "\"")) << printed;
+
+        ChildProcess child;
+        ASSERT_TRUE(StartChildProcessWide(LumevraExePath(), SW_SHOWNORMAL, &child, L"\"" + InWide(name) + L"\""));
+        HWND main = WaitForProcessWindow(child, "MainWndClass");
+        ASSERT_NE((HWND)NULL, main) << "lumevra.exe with the file showed no main window";
+        HWND viewer = FindWindowExA(main, NULL, "Edit", NULL);
+        EXPECT_TRUE(WaitUntil([&] { return WindowText(viewer) == printed; }, 10000))
+            << "the viewer does not show the file's program";
+        PostMessageA(main, WM_COMMAND, IDM_EXIT, 0);
+        EXPECT_EQ(0, WaitProcessExit(child));
+        ExpectDecoyUntouched(name);
+    }
+}
+
+/* A path of more than MAX_PATH characters: folders inside the test's own,
+ * the file at the end. */
+TEST_F(FileNames, APathLongerThanMaxPathWorksAtStartupAndInPrintMode)
+{
+    std::wstring path = Wide(folder);
+    while (path.size() < MAX_PATH + 40) {
+        path += L"\\" + std::wstring(50, L'd');
+        ASSERT_TRUE(CreateDirectoryW(LongForm(path).c_str(), NULL)) << Utf8OfWide(path);
+    }
+    path += L"\\\u00fc.lumevra";
+    ASSERT_TRUE(WriteWideBytes(path, SettingsWithCaption(FileCaption)));
+
+    std::string printed;
+    EXPECT_EQ(0, PrintedWide(path, &printed));
+    EXPECT_NE(std::string::npos, printed.find(std::string("\"") + FileCaption + "\"")) << printed;
+
+    ChildProcess child;
+    ASSERT_TRUE(StartChildProcessWide(LumevraExePath(), SW_SHOWNORMAL, &child, L"\"" + path + L"\""));
+    HWND main = WaitForProcessWindow(child, "MainWndClass");
+    ASSERT_NE((HWND)NULL, main);
+    HWND viewer = FindWindowExA(main, NULL, "Edit", NULL);
+    EXPECT_TRUE(WaitUntil([&] { return WindowText(viewer) == printed; }, 10000))
+        << "the viewer does not show the file's program";
+    PostMessageA(main, WM_COMMAND, IDM_EXIT, 0);
+    EXPECT_EQ(0, WaitProcessExit(child));
+}
+
+/* Through the Save As and Open dialogs, whose own handling of a name stops
+ * at MAX_PATH: the file of exactly that long name is written and read. */
+TEST_F(FileNames, ALongPathThroughTheDialogsIsThatFile)
+{
+    std::wstring inner = Wide(folder);
+    while (inner.size() < MAX_PATH + 10) {
+        inner += L"\\" + std::wstring(50, L'e');
+        ASSERT_TRUE(CreateDirectoryW(LongForm(inner).c_str(), NULL));
+    }
+    const std::wstring path = inner + L"\\\u00fc.lumevra";
+    ASSERT_NO_FATAL_FAILURE(ChooseFileWide(IDM_SAVESETTINGS, path));
+    EXPECT_EQ(std::set<std::wstring>{L"\u00fc.lumevra"}, WideFilesIn(LongForm(inner)));
+    EXPECT_TRUE(SameBytes(Fixture("settings/startup.lumevra"), WideBytes(path)));
+
+    ASSERT_TRUE(WriteWideBytes(path, SettingsWithCaption(FileCaption)));
+    ASSERT_NO_FATAL_FAILURE(ChooseFileWide(IDM_OPENSETTINGS, path));
+    EXPECT_STREQ(FileCaption, committedCaption);
+}
+
+/* Opening a file closes the windows MainWndProc serves as it closes the
+ * others, and the program goes on with the file's settings in the main
+ * window's viewer. */
+TEST_F(FileNames, OpenWithAWindowOfMainWndProcKeepsTheProgramRunning)
+{
+    CommitDialog(ClassDialog, [](WorkingCopyRecord &w) { w.wndProcChoice = RowOfChoice(WndProcChoices, "MainWndProc"); });
+    HWND served = CreateByMenu();
+    ASSERT_NE((HWND)NULL, served);
+    ASSERT_TRUE(WriteBytes(In("exercise.lumevra"), Fixture("settings/exercise.lumevra")));
+
+    ChooseFile(IDM_OPENSETTINGS, nullptr, In("exercise.lumevra"));
+    EXPECT_TRUE(WaitWindowGone(served)) << "the window of MainWndProc was not closed";
+    SyncGui();
+    ASSERT_TRUE(ProgramRunning()) << "opening a file ended the program";
+    std::string printed;
+    EXPECT_EQ(0, PrintedWide(Wide(In("exercise.lumevra")), &printed));
+    std::string shown;
+    RunOnGuiThread([&] { shown = WindowText(FindWindowExA(hMainWnd, NULL, "Edit", NULL)); });
+    EXPECT_TRUE(SameBytes(printed, shown)) << "the main window's viewer does not show the file's program";
+    EXPECT_STREQ("Упражнение «Щелчок»", committedCaption);
+
+    /* The program still works: a window of the file's settings, then Exit. */
+    HWND after = CreateByMenu();
+    ASSERT_NE((HWND)NULL, after);
+    EXPECT_EQ("Упражнение «Щелчок»", WindowText(after));
+}
