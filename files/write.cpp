@@ -113,16 +113,20 @@ static HANDLE OpenInPlace(const WCHAR *system, DWORD disposition)
     return CreateFileW(system, GENERIC_WRITE, FILE_SHARE_READ, 0, disposition, FILE_ATTRIBUTE_NORMAL, 0);
 }
 
-/* Whether the name is taken by a symbolic link whose target is missing:
- * the folder lists it, but the system finds no file through it. */
+/* Whether the name is taken although the system finds no file by it: a
+ * symbolic link whose target is missing (a new file cannot be made under
+ * that name, and a move would replace the link). */
 static BOOL IsLinkToNothing(const WCHAR *system)
 {
-    WIN32_FIND_DATAW found;
-    HANDLE search = FindFirstFileW(system, &found);
-    if (search == INVALID_HANDLE_VALUE)
+    HANDLE probe = CreateFileW(system, GENERIC_WRITE, 0, 0, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, 0);
+    if (probe != INVALID_HANDLE_VALUE) {
+        CloseHandle(probe);
+        DeleteFileW(system);
         return FALSE;
-    FindClose(search);
-    return GetFileAttributesW(system) == INVALID_FILE_ATTRIBUTES;
+    }
+    DWORD error = GetLastError();
+    return (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) &&
+           GetFileAttributesW(system) == INVALID_FILE_ATTRIBUTES;
 }
 
 /* Writes one file of the save, recording how in *w. On failure the file is

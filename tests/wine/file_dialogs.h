@@ -197,6 +197,19 @@ inline std::string Fixture(const char *name)
     return Bytes(SourcePath("tests/fixtures/") + name);
 }
 
+/* The viewer of a process's main window, read through WM_GETTEXT. */
+inline std::string ProcessViewerText(HWND mainWindow)
+{
+    HWND viewer = FindWindowExA(mainWindow, NULL, "Edit", NULL);
+    if (viewer == NULL)
+        return std::string();
+    int n = (int)SendMessageA(viewer, WM_GETTEXTLENGTH, 0, 0);
+    std::string text(n + 1, '\0');
+    n = (int)SendMessageA(viewer, WM_GETTEXT, (WPARAM)(n + 1), (LPARAM)&text[0]);
+    text.resize(n > 0 ? n : 0);
+    return text;
+}
+
 /* The viewer's text as the window holds it. */
 inline std::string ViewerText()
 {

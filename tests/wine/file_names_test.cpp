@@ -140,8 +140,7 @@ TEST_F(FileNames, StartupArgumentAndPrintModeTakeTheNameAsGiven)
         ASSERT_TRUE(StartChildProcessWide(LumevraExePath(), SW_SHOWNORMAL, &child, L"\"" + InWide(name) + L"\""));
         HWND main = WaitForProcessWindow(child, "MainWndClass");
         ASSERT_NE((HWND)NULL, main) << "lumevra.exe with the file showed no main window";
-        HWND viewer = FindWindowExA(main, NULL, "Edit", NULL);
-        EXPECT_TRUE(WaitUntil([&] { return WindowText(viewer) == printed; }, 10000))
+        EXPECT_TRUE(WaitUntil([&] { return ProcessViewerText(main) == printed; }, 10000))
             << "the viewer does not show the file's program";
         PostMessageA(main, WM_COMMAND, IDM_EXIT, 0);
         EXPECT_EQ(0, WaitProcessExit(child));
@@ -169,8 +168,7 @@ TEST_F(FileNames, APathLongerThanMaxPathWorksAtStartupAndInPrintMode)
     ASSERT_TRUE(StartChildProcessWide(LumevraExePath(), SW_SHOWNORMAL, &child, L"\"" + path + L"\""));
     HWND main = WaitForProcessWindow(child, "MainWndClass");
     ASSERT_NE((HWND)NULL, main);
-    HWND viewer = FindWindowExA(main, NULL, "Edit", NULL);
-    EXPECT_TRUE(WaitUntil([&] { return WindowText(viewer) == printed; }, 10000))
+    EXPECT_TRUE(WaitUntil([&] { return ProcessViewerText(main) == printed; }, 10000))
         << "the viewer does not show the file's program";
     PostMessageA(main, WM_COMMAND, IDM_EXIT, 0);
     EXPECT_EQ(0, WaitProcessExit(child));

@@ -502,10 +502,21 @@ void MenuByKeyboard(HWND window, wchar_t popupMnemonic, wchar_t itemMnemonic)
  * takes (0 to 65535 across the primary screen). */
 static void MouseEvent(POINT screen, DWORD flags)
 {
+    /* Wine gives the screen no size for a moment while it reads the
+     * display's settings anew (as another process starting may make it). */
+    int width = 0, height = 0;
+    if (!WaitUntil([&] {
+            width = GetSystemMetrics(SM_CXSCREEN);
+            height = GetSystemMetrics(SM_CYSCREEN);
+            return width > 0 && height > 0;
+        })) {
+        ADD_FAILURE() << "the screen has no size: no mouse input can be sent";
+        return;
+    }
     INPUT in = {};
     in.type = INPUT_MOUSE;
-    in.mi.dx = (screen.x * 65536 + 32768) / GetSystemMetrics(SM_CXSCREEN);
-    in.mi.dy = (screen.y * 65536 + 32768) / GetSystemMetrics(SM_CYSCREEN);
+    in.mi.dx = (screen.x * 65536 + 32768) / width;
+    in.mi.dy = (screen.y * 65536 + 32768) / height;
     in.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
     SendInput(1, &in, sizeof in);
 }

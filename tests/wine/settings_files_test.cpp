@@ -33,19 +33,6 @@ std::string CommittedFile()
     return bytes;
 }
 
-/* The viewer of a process's main window, read through WM_GETTEXT. */
-std::string ProcessViewerText(HWND mainWindow)
-{
-    HWND viewer = FindWindowExA(mainWindow, NULL, "Edit", NULL);
-    if (viewer == NULL)
-        return std::string();
-    int n = (int)SendMessageA(viewer, WM_GETTEXTLENGTH, 0, 0);
-    std::string text(n + 1, '\0');
-    n = (int)SendMessageA(viewer, WM_GETTEXT, (WPARAM)(n + 1), (LPARAM)&text[0]);
-    text.resize(n > 0 ? n : 0);
-    return text;
-}
-
 /* The program text "lumevra.exe /print" writes for a file. */
 std::string Printed(const std::string &path)
 {
