@@ -618,7 +618,7 @@ static bool CheckLineBytes(Span s, int32_t line, SettingsFileError *error)
 }
 
 /* The first line: the format and its version, "lumevra-settings 1", with
- * any blanks between the two and around them. */
+ * any blanks between the two and around them, and a comment after. */
 static bool ReadFormatLine(Span s, SettingsFileError *error)
 {
     s = Trim(s);
@@ -629,12 +629,13 @@ static bool ReadFormatLine(Span s, SettingsFileError *error)
         return Refuse(error, 1, "это не файл параметров: первая строка должна быть «lumevra-settings 1».");
     Span rest = Trim(Span{s.p + name, s.n - name});
     uint32_t version = 0;
-    while (version < rest.n && !IsBlank(rest.p[version]))
+    while (version < rest.n && !IsBlank(rest.p[version]) && rest.p[version] != '#')
         version++;
     Span after = Trim(Span{rest.p + version, rest.n - version});
     if (version != 1 || rest.p[0] != '1')
         return Refuse(error, 1, "версия формата ", rest.p, version, " не поддерживается: программа читает версию 1.");
-    if (after.n != 0)
+    /* A comment may follow, as on every line. */
+    if (after.n != 0 && after.p[0] != '#')
         return Refuse(error, 1, "лишний текст ", after.p, after.n,
                       " после версии формата: первая строка должна быть «lumevra-settings 1».");
     return true;

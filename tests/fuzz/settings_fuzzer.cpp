@@ -50,6 +50,7 @@
 #include "codegen/textbuf.h"
 #include "readout/readout.h"
 #include "settings/options.h"
+#include "paths/paths.h"
 #include "settingsfile/settingsfile.h"
 #include "tests/common/owned_tables.h"
 
@@ -1117,9 +1118,25 @@ static bool IsSettingsFile(const uint8_t *data, size_t size)
     return size >= sizeof FileMark - 1 && memcmp(data, FileMark, sizeof FileMark - 1) == 0;
 }
 
+/* The file's first line taken as a file's name, as both printers look at
+ * one before they open it: a refusal always has its message. */
+static void CheckNameOfFirstLine(const uint8_t *data, size_t size)
+{
+    static char name[4096];
+    size_t n = 0;
+    while (n < size && n + 1 < sizeof name && data[n] != '\n' && data[n] != '\0') {
+        name[n] = (char)data[n];
+        n++;
+    }
+    name[n] = '\0';
+    PathRefusal refusal = RefusedPathName(name);
+    Require(refusal == PATH_ACCEPTED || PathRefusalMessage(refusal)[0] != '\0', "a refused name without a message");
+}
+
 static void OpenSettingsFile(const uint8_t *data, size_t size)
 {
     FileCount++;
+    CheckNameOfFirstLine(data, size);
     StartProgram();
     SaveCommittedState();
     static SettingsImage image;

@@ -372,6 +372,14 @@ static const BadFile BadFiles[] = {
      "Строка 1: это не файл параметров: первая строка должна быть «lumevra-settings 1»."},
     {"another version", "lumevra-settings 2\n", 1,
      "Строка 1: версия формата «2» не поддерживается: программа читает версию 1."},
+    {"another version after a tab", "lumevra-settings\t2 # next year's\n", 1,
+     "Строка 1: версия формата «2» не поддерживается: программа читает версию 1."},
+    {"more after the version", "lumevra-settings 1 2\n", 1,
+     "Строка 1: лишний текст «2» после версии формата: первая строка должна быть «lumevra-settings 1»."},
+    {"UTF-16 with its byte order mark", std::string("\xFF\xFEl\0u\0m\0", 8), 1,
+     "Строка 1: файл в кодировке UTF-16: файл параметров пишется в UTF-8; сохраните его в этой кодировке."},
+    {"UTF-16 big-endian", std::string("\xFE\xFF\0l\0u", 6), 1,
+     "Строка 1: файл в кодировке UTF-16: файл параметров пишется в UTF-8; сохраните его в этой кодировке."},
     {"empty key", Header(u8"# ключ\n = 5\n"), 3, "Строка 3: пустой ключ перед «=»."},
     {"no equals sign", Header("class.style CS_HREDRAW\n"), 2, "Строка 2: ожидается «ключ = значение»."},
     {"unknown key", Header("window.colour = 5\n"), 2, "Строка 2: неизвестный ключ «window.colour»."},
@@ -513,6 +521,10 @@ TEST_F(GenerationTest, SettingsFileLayoutIsFree)
     EXPECT_EQ(1, image.windowStyles[19]);   /* WS_SYSMENU */
     EXPECT_EQ(0, image.windowStyles[15]);   /* the start-up WS_OVERLAPPEDWINDOW is replaced */
     EXPECT_STREQ("#не комментарий", image.caption);
+
+    /* The format line takes blanks and a comment like any other. */
+    EXPECT_EQ(7, Parsed("lumevra-settings\t1 # the format\nwindow.x = 7\n").position[0]);
+    EXPECT_EQ(8, Parsed("  lumevra-settings   1#\nwindow.x = 8\n").position[0]);
 }
 
 /* ---- Print mode ------------------------------------------------------------ */
