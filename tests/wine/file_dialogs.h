@@ -66,22 +66,6 @@ inline void AnswerNoAndCancel(HWND question, HWND dialog)
     SyncGui();
 }
 
-/* Names of the files in a folder. */
-inline std::set<std::string> FilesIn(const std::string &folder)
-{
-    std::set<std::string> names;
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE)
-        return names;
-    do {
-        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-            names.insert(found.cFileName);
-    } while (FindNextFileA(search, &found));
-    FindClose(search);
-    return names;
-}
-
 inline std::string Bytes(const std::string &path)
 {
     std::string bytes;
@@ -156,6 +140,20 @@ inline std::set<std::wstring> WideFilesIn(const std::wstring &folder)
             names.insert(found.cFileName);
     } while (FindNextFileW(search, &found));
     FindClose(search);
+    return names;
+}
+
+/* Names of the files in a folder, in code page 1251. */
+inline std::set<std::string> FilesIn(const std::string &folder)
+{
+    std::set<std::string> names;
+    for (const std::wstring &name : WideFilesIn(Wide(folder))) {
+        std::string narrow(2 * name.size() + 1, '\0');
+        int n = WideCharToMultiByte(1251, 0, name.c_str(), (int)name.size(), &narrow[0], (int)narrow.size(), NULL,
+                                    NULL);
+        narrow.resize(n > 0 ? n : 0);
+        names.insert(narrow);
+    }
     return names;
 }
 

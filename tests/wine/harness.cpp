@@ -4,6 +4,8 @@
  */
 #include "tests/wine/harness.h"
 
+#include <tlhelp32.h>
+
 #include <commctrl.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -419,6 +421,11 @@ void Activate(HWND hwnd)
         SetActiveWindow(hwnd);
     });
     SyncGui();
+    /* The window system brings it to the front a moment later: input sent
+     * before that would land on the window that was in front. */
+    HWND top = GetAncestor(hwnd, GA_ROOT);
+    EXPECT_TRUE(WaitUntil([top] { return GetForegroundWindow() == top; }))
+        << "the window " << WindowText(top) << " did not come to the front";
 }
 
 static void SendKey(WORD vk, bool up)
@@ -940,11 +947,54 @@ int WaitProcessExit(const ChildProcess &child, DWORD milliseconds)
     return (int)code;
 }
 
+/* Threads of this process that have started (the system calls the TLS
+ * callbacks as a thread's first code) and that have ended. */
+static volatile LONG ThreadsStarted, ThreadsEnded;
+
+static void NTAPI CountThreads(PVOID, DWORD reason, PVOID)
+{
+    if (reason == DLL_THREAD_ATTACH)
+        InterlockedIncrement(&ThreadsStarted);
+    else if (reason == DLL_THREAD_DETACH)
+        InterlockedIncrement(&ThreadsEnded);
+}
+
+/* In the section of TLS callbacks that the C run-time's TLS directory
+ * spans. */
+extern "C" __attribute__((section(".CRT$XLY"), used)) const PIMAGE_TLS_CALLBACK CountThreadsCallback = CountThreads;
+
+/* The threads of this process that exist, by the system's own list. */
+static LONG ThreadsOfProcess()
+{
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+    if (snapshot == INVALID_HANDLE_VALUE)
+        return 0;
+    LONG count = 0;
+    THREADENTRY32 entry;
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry))
+        count += entry.th32OwnerProcessID == GetCurrentProcessId();
+    CloseHandle(snapshot);
+    return count;
+}
+
+/* Wine dies in its signal handling (SIGSEGV, no report) when a process
+ * ends while a thread it has just created is still starting: GoogleTest
+ * starts such a thread, the watcher of a thread's first SCOPED_TRACE, at
+ * any moment. So before the process ends, a bounded wait until every
+ * thread that exists has started (or has gone). */
+static void WaitForStartingThreads()
+{
+    WaitUntil([] { return ThreadsOfProcess() <= 1 + (ThreadsStarted - ThreadsEnded); }, 3000);
+}
+
 int main(int argc, char **argv)
 {
     /* Unbuffered, so that a test stopped for taking too long still leaves
      * everything it printed up to then. */
     setvbuf(stdout, NULL, _IONBF, 0);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    int result = RUN_ALL_TESTS();
+    WaitForStartingThreads();
+    return result;
 }
