@@ -148,6 +148,24 @@ TEST_F(FileNames, StartupArgumentAndPrintModeTakeTheNameAsGiven)
     }
 }
 
+/* A device name of Windows as the file to open at start-up: refused by its
+ * name in a message box, before anything is opened (a serial port would
+ * hold the program for good), and the program goes on. */
+TEST_F(FileNames, ADeviceNameAtStartupIsRefusedAndTheProgramGoesOn)
+{
+    ChildProcess child;
+    ASSERT_TRUE(StartChildProcessWide(LumevraExePath(), SW_SHOWNORMAL, &child, L"\"" + InWide(L"aux.lumevra") + L"\""));
+    HWND box = WaitForProcessWindow(child, "#32770");
+    ASSERT_NE((HWND)NULL, box) << "no message box refused the device name";
+    EXPECT_NE(std::string::npos, MessageText(box).find("имя устройства")) << MessageText(box);
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    HWND main = WaitForProcessWindow(child, "MainWndClass");
+    ASSERT_NE((HWND)NULL, main);
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(box); })) << "the box did not close";
+    PostMessageA(main, WM_COMMAND, IDM_EXIT, 0);
+    EXPECT_EQ(0, WaitProcessExit(child)) << "the program did not end on its Exit command";
+}
+
 /* A path of more than MAX_PATH characters: folders inside the test's own,
  * the file at the end. */
 TEST_F(FileNames, APathLongerThanMaxPathWorksAtStartupAndInPrintMode)
