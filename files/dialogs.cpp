@@ -51,9 +51,9 @@ static void RefuseInDialog(HWND dialog, const WCHAR *path, const char *reason)
     WideClear(&text);
     WideAppend(&text, path);
     WideAppend(&text, L"\n\n");
-    int start = text.length;
-    WideAppendCp1251(&text, reason);
-    CharUpperBuffW(text.text + start, 1);
+    static WCHAR why[1024];
+    WideOfMessage(reason, why, 1024);
+    WideAppend(&text, why);
     AskInDialog(dialog, text.text, "Lumevra", MB_OK | MB_ICONERROR);
 }
 
@@ -73,10 +73,7 @@ static BOOL AcceptChosenPath(HWND dialog, const SaveDialogContext *context, cons
             RefuseInDialog(dialog, save.paths[i], reason);
             return FALSE;
         }
-        static WCHAR system[FILE_PATH_CAPACITY];
-        SystemPathOf(save.paths[i], system);
-        if (GetFileAttributesW(system) != INVALID_FILE_ATTRIBUTES)
-            existing++;
+        existing += PathExists(save.paths[i]) ? 1 : 0;
     }
     if (existing == 0)
         return TRUE;
@@ -85,9 +82,7 @@ static BOOL AcceptChosenPath(HWND dialog, const SaveDialogContext *context, cons
     WideClear(&text);
     WideAppendCp1251(&text, existing == 1 ? "Файл уже существует:" : "Эти файлы уже существуют:");
     for (int i = 0; i < save.count; i++) {
-        static WCHAR system[FILE_PATH_CAPACITY];
-        SystemPathOf(save.paths[i], system);
-        if (GetFileAttributesW(system) == INVALID_FILE_ATTRIBUTES)
+        if (!PathExists(save.paths[i]))
             continue;
         WideAppend(&text, L"\n");
         WideAppend(&text, save.paths[i]);
@@ -128,13 +123,9 @@ static BOOL TakeLongPath(HWND dialog, SaveDialogContext *context)
     if (context->plan != 0) {
         if (!AcceptChosenPath(dialog, context, typed))
             return TRUE;
-    } else {
-        static WCHAR system[FILE_PATH_CAPACITY];
-        SystemPathOf(typed, system);
-        if (GetFileAttributesW(system) == INVALID_FILE_ATTRIBUTES) {
-            RefuseInDialog(dialog, typed, "такого файла нет.");
-            return TRUE;
-        }
+    } else if (!PathExists(typed)) {
+        RefuseInDialog(dialog, typed, "такого файла нет.");
+        return TRUE;
     }
     lstrcpynW(Chosen, typed, FILE_PATH_CAPACITY);
     context->tookLongPath = TRUE;

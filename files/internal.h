@@ -22,6 +22,14 @@ void WideAppendCp1251(WideText *text, const char *more);
  * it is. out holds FILE_PATH_CAPACITY characters. */
 void SystemPathOf(const WCHAR *path, WCHAR *out);
 
+/* Whether a file or folder exists at the path (of any length). */
+BOOL PathExists(const WCHAR *path);
+
+/* A message of the program's own (code page 1251, from paths/paths.h or
+ * the like: it begins with a small letter, to follow "FILE: ") as wide
+ * text that stands on a line of its own, with a capital letter. */
+void WideOfMessage(const char *message, WCHAR *wide, int capacity);
+
 /* The folder part of a path, with its last separator ("." if none). */
 void FolderOfPath(const WCHAR *path, WCHAR *folder);
 

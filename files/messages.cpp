@@ -61,11 +61,7 @@ void ShowFileError(HWND owner, const char *failure, const WCHAR *path, DWORD err
 void ShowFileRefusal(HWND owner, const char *failure, const WCHAR *path, const char *reason, const char *closing)
 {
     static WCHAR wide[1024];
-    WideOfCp1251(reason, wide, 1024);
-    /* The messages of paths/ follow "FILE: " and begin with a small
-     * letter; alone on their line they begin with a capital. */
-    if (wide[0] != 0)
-        CharUpperBuffW(wide, 1);
+    WideOfMessage(reason, wide, 1024);
     ShowFileBox(owner, failure, path, wide, WideClosing(closing));
 }
 

@@ -74,6 +74,20 @@ void SystemPathOf(const WCHAR *path, WCHAR *out)
             *p = L'\\';
 }
 
+BOOL PathExists(const WCHAR *path)
+{
+    static WCHAR system[FILE_PATH_CAPACITY];
+    SystemPathOf(path, system);
+    return GetFileAttributesW(system) != INVALID_FILE_ATTRIBUTES;
+}
+
+void WideOfMessage(const char *message, WCHAR *wide, int capacity)
+{
+    WideOfCp1251(message, wide, capacity);
+    if (wide[0] != 0)
+        CharUpperBuffW(wide, 1);
+}
+
 void FolderOfPath(const WCHAR *path, WCHAR *folder)
 {
     lstrcpynW(folder, path, FILE_PATH_CAPACITY);

@@ -267,8 +267,7 @@ BOOL WriteFilesWhole(HWND owner, const FileSave &save)
         if (refusal != 0) {
             DescribeState(&closing, save, -1, TRUE);
             static WCHAR reason[1024];
-            WideOfCp1251(refusal, reason, 1024);
-            CharUpperBuffW(reason, 1);
+            WideOfMessage(refusal, reason, 1024);
             ShowFileBox(owner, WriteFailure, save.paths[i], reason, closing.text);
             return FALSE;
         }

@@ -157,7 +157,8 @@ TEST_F(FileNames, ADeviceNameAtStartupIsRefusedAndTheProgramGoesOn)
     ASSERT_TRUE(StartChildProcessWide(LumevraExePath(), SW_SHOWNORMAL, &child, L"\"" + InWide(L"aux.lumevra") + L"\""));
     HWND box = WaitForProcessWindow(child, "#32770");
     ASSERT_NE((HWND)NULL, box) << "no message box refused the device name";
-    EXPECT_NE(std::string::npos, MessageText(box).find("имя устройства")) << MessageText(box);
+    EXPECT_TRUE(WaitUntil([&] { return MessageText(box).find("имя устройства") != std::string::npos; }))
+        << "the box says: " << MessageText(box);
     PostMessageA(box, WM_COMMAND, IDOK, 0);
     HWND main = WaitForProcessWindow(child, "MainWndClass");
     ASSERT_NE((HWND)NULL, main);
