@@ -152,13 +152,16 @@ static DWORD WriteOne(FileWrite *w, const WCHAR *path, const void *bytes, DWORD 
             w->copy[0] = 0;
             return error;
         }
-        w->kind = WRITE_IN_PLACE;
         HANDLE file = OpenInPlace(w->system, OPEN_EXISTING);
-        if (file == INVALID_HANDLE_VALUE)
+        if (file == INVALID_HANDLE_VALUE) {
+            /* Not opened for writing (another user's file): untouched. */
             error = GetLastError();
-        else
-            error = FinishWrite(file, WriteSaved(file, bytes, size));
-        return error;
+            DeleteFileW(w->copy);
+            w->copy[0] = 0;
+            return error;
+        }
+        w->kind = WRITE_IN_PLACE;
+        return FinishWrite(file, WriteSaved(file, bytes, size));
     }
     if (IsLinkToNothing(w->system)) {
         /* Opening through the link makes the file it names. */

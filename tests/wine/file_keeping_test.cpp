@@ -147,6 +147,25 @@ TEST_F(FileKeeping, AReadOnlyFileIsRefusedAndLeftAsItWas)
     EXPECT_EQ("old\n444", RunShell(folder, "cat f.lumevra; echo; stat -c %a f.lumevra"));
 }
 
+/* Another user's file that this user may read but not write: the save
+ * fails when it opens the file, and the file, its owner and its folder are
+ * as they were, no copy left. */
+TEST_F(FileKeeping, AnotherUsersFileThatCannotBeWrittenIsLeftAsItWas)
+{
+    if (RunShell(folder, "id -u") != "0")
+        GTEST_SKIP() << "only root can give a file to another user; the tests do not run as root here";
+    RunShell(folder, "printf old >f.lumevra; chown nobody f.lumevra; chmod 644 f.lumevra");
+    ASSERT_NO_FATAL_FAILURE(SaveOverTheFile());
+    HWND box = WaitForBoxOwnedBy(hMainWnd);
+    ASSERT_NE((HWND)NULL, box) << "the failed save showed no message box";
+    EXPECT_NE(std::string::npos, MessageText(box).find("Файл не изменён")) << MessageText(box);
+    PostButtonClick(box, IDOK);
+    ASSERT_TRUE(WaitWindowGone(box));
+    SyncGui();
+    EXPECT_EQ("old\nnobody 644", RunShell(folder, "cat f.lumevra; echo; stat -c '%U %a' f.lumevra"));
+    EXPECT_EQ("f.lumevra", RunShell(folder, "ls -A")) << "a copy was left";
+}
+
 /* ---- The program and its script, one save ----------------------------- */
 
 class ProgramAndScript : public FileFolderTest {
