@@ -119,10 +119,10 @@ DWORD ReadStandardInput(void *bytes, DWORD capacity, DWORD *size);
  * by owner, and the result is FALSE. */
 BOOL ReadFileWhole(HWND owner, const WCHAR *path, void *bytes, DWORD capacity, DWORD *size);
 
-/* Wide text and code page 1251 or UTF-8: what a path is shown as. Each
- * result is zero-terminated and cut to the capacity (in its own units). */
+/* Code page 1251 as wide text, and wide text as UTF-8 (what a path is
+ * shown as). Each result is zero-terminated and cut to the capacity (in
+ * its own units). */
 void WideOfCp1251(const char *text, WCHAR *wide, int capacity);
 void Utf8OfWide(const WCHAR *wide, char *utf8, int capacity);
-void WideOfUtf8(const char *utf8, WCHAR *wide, int capacity);
 
 #endif

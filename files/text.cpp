@@ -34,12 +34,6 @@ void WideOfCp1251(const char *text, WCHAR *wide, int capacity)
     WideAppendCp1251(&out, text);
 }
 
-void WideOfUtf8(const char *utf8, WCHAR *wide, int capacity)
-{
-    int n = MultiByteToWideChar(CP_UTF8, 0, utf8, lstrlenA(utf8), wide, capacity - 1);
-    wide[n > 0 ? n : 0] = 0;
-}
-
 void Utf8OfWide(const WCHAR *wide, char *utf8, int capacity)
 {
     int n = WideCharToMultiByte(CP_UTF8, 0, wide, lstrlenW(wide), utf8, capacity - 1, 0, 0);

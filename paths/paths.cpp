@@ -43,7 +43,7 @@ static bool SameName(const char *name, size_t n, const char *device)
     return true;
 }
 
-bool IsReservedDeviceName(const char *path)
+static bool IsReservedDeviceName(const char *path)
 {
     static const char *const Devices[] = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
     const char *name = LastPart(path);
@@ -80,7 +80,7 @@ static bool AllDigits(const char *text)
     return true;
 }
 
-bool NamesStandardStream(const char *path)
+static bool NamesStandardStream(const char *path)
 {
     const char *rest;
     if (strcmp(path, "/dev/stdin") == 0 || strcmp(path, "/dev/stdout") == 0 || strcmp(path, "/dev/stderr") == 0)
@@ -109,9 +109,4 @@ const char *PathRefusalMessage(PathRefusal refusal)
     case PATH_STANDARD_STREAM: return StandardStreamMessage;
     default:                   return "";
     }
-}
-
-bool IsStandardInputArgument(const char *argument)
-{
-    return strcmp(argument, "-") == 0;
 }

@@ -21,20 +21,15 @@ enum PathRefusal {
     PATH_STANDARD_STREAM,  /* /dev/stdin, /dev/fd/0, /proc/self/fd/3, ... */
 };
 
-/* Whether the last part of a path is a reserved device name of Windows:
- * CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to LPT9, CONIN$ or CONOUT$, in
- * any case, with any extension, trailing spaces before the extension
- * ignored. Such a file cannot exist on Windows, and opening the name opens
- * a device there (and, under Wine, a serial port). */
-bool IsReservedDeviceName(const char *path);
-
-/* Whether a path names one of the process's own streams on Linux
- * (/dev/stdin, /dev/stdout, /dev/stderr, /dev/fd/N, /proc/self/fd/N):
- * under Wine the Wine server would open it, not the program, and it would
- * be the server's stream. */
-bool NamesStandardStream(const char *path);
-
-/* The reason a path is refused by its name, or PATH_ACCEPTED. */
+/* The reason a path is refused by its name, or PATH_ACCEPTED: a reserved
+ * device name of Windows in its last part (CON, PRN, AUX, NUL, COM1 to
+ * COM9, LPT1 to LPT9, CONIN$, CONOUT$, in any case, with any extension,
+ * trailing spaces before the extension ignored: such a file cannot exist
+ * on Windows, and opening the name opens a device there, and under Wine a
+ * serial port), or one of the process's own streams on Linux (/dev/stdin,
+ * /dev/stdout, /dev/stderr, /dev/fd/N, /proc/self/fd/N: under Wine the
+ * Wine server would open it, not the program, and it would be the
+ * server's stream). */
 PathRefusal RefusedPathName(const char *path);
 
 /* The message of a refusal by name (not of PATH_ACCEPTED). */
@@ -45,8 +40,5 @@ const char *PathRefusalMessage(PathRefusal refusal);
 extern const char NotARegularFileMessage[];   /* a pipe, a device, a socket */
 extern const char FolderNotFileMessage[];     /* a folder */
 extern const char ReadOnlyFileMessage[];      /* a read-only file, not replaced */
-
-/* "-": the standard input, where a file is asked for. */
-bool IsStandardInputArgument(const char *argument);
 
 #endif
