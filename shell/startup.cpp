@@ -134,5 +134,6 @@ int RunProgram(HINSTANCE instance, const WCHAR *settingsFile)
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }
+    EndParamDialogs();
     return (int)msg.wParam;
 }
