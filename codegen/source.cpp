@@ -1,7 +1,7 @@
 /* source.cpp: the fixed texts of the generated program, the fragment
  * buffers, the start-up text, the join of selected style names that the
  * class and creation fragments share, AssembleSource and the order of
- * CommitSettings.
+ * CommitSettings and of the commit of a whole SettingsImage.
  * Every line of every text ends with CR LF.
  */
 #include "codegen/source.h"
@@ -171,6 +171,18 @@ void CommitSettings()
     default:
         break;
     }
+    BuildHandlerFragment();
+    AssembleSource();
+}
+
+void CommitSettingsImage(const SettingsImage &image)
+{
+    /* The three dialogs' steps in the order of their OKs, and the text
+     * assembled and shown once. */
+    CopyBackSettingsImage(image);
+    ApplyClassSettings();
+    ApplyCreationSettings();
+    ApplyDisplaySettings();
     BuildHandlerFragment();
     AssembleSource();
 }

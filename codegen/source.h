@@ -6,6 +6,7 @@
 #define LUMEVRA_CODEGEN_SOURCE_H
 
 #include "codegen/textbuf.h"
+#include "settings/options.h"
 
 enum { SOURCE_CAPACITY = 10000 };
 
@@ -21,5 +22,13 @@ void BuildStartupSource();
  * applies it and rebuilds its fragment, rebuilds the HandlerFragment, and
  * assembles the program. */
 void CommitSettings();
+
+/* The three dialogs accepted at once with the values of image: every value
+ * committed, applied and its fragment rebuilt as the class, the window and
+ * the display dialog's OKs one after the other would, and the program
+ * assembled and put into the viewer once. The shell closes the
+ * experimental windows and registers the class anew around it, as it does
+ * around the class dialog's OK. */
+void CommitSettingsImage(const SettingsImage &image);
 
 #endif

@@ -5,9 +5,11 @@
  * the previous one, wrapping round, as in every tabbed dialog. The arrow
  * keys walk a group of controls as the dialog manager does, but never stop
  * on a label or a group box inside the group: those cannot show the focus.
- * Both are seen before the dialog manager, by a message filter hook that
- * the dialog installs on its thread while it is open (the modal loop hands
- * every message to the hook first).
+ * Both are seen before the dialog manager, by a message filter hook (the
+ * modal loop hands every message to the hook first). The hook is installed
+ * once, when the first dialog opens on its thread, and stays: it acts only
+ * while a parameter dialog is open, and installing it anew at every open
+ * would cost each open a round of requests to the window system.
  */
 #include "dialogs/internal.h"
 
@@ -101,13 +103,25 @@ static LRESULT CALLBACK DialogKeysHook(int code, WPARAM wParam, LPARAM lParam)
     return CallNextHookEx(NULL, code, wParam, lParam);
 }
 
-HHOOK InstallDialogKeys()
+/* The hook and the thread it watches. The program's end lets it go, so a
+ * program started again on another thread (as the Win32 tests do) gets
+ * one of its own. */
+static HHOOK DialogKeysHookHandle;
+static DWORD DialogKeysThread;
+
+void InstallDialogKeys()
 {
-    return SetWindowsHookExA(WH_MSGFILTER, DialogKeysHook, NULL, GetCurrentThreadId());
+    DWORD thread = GetCurrentThreadId();
+    if (DialogKeysHookHandle != NULL && DialogKeysThread == thread)
+        return;
+    DialogKeysHookHandle = SetWindowsHookExA(WH_MSGFILTER, DialogKeysHook, NULL, thread);
+    DialogKeysThread = thread;
 }
 
-void RemoveDialogKeys(HHOOK hook)
+void RemoveDialogKeys()
 {
-    if (hook != NULL)
-        UnhookWindowsHookEx(hook);
+    if (DialogKeysHookHandle != NULL)
+        UnhookWindowsHookEx(DialogKeysHookHandle);
+    DialogKeysHookHandle = NULL;
+    DialogKeysThread = 0;
 }

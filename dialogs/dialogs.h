@@ -39,6 +39,10 @@ void OpenParamDialog(HWND owner, ParamDialogKind kind);
  * dialog's working copy through it too, exactly as its OK does. */
 BOOL CommitParamDialog();
 
+/* The end of the program's message loop: what the dialogs keep from one
+ * open to the next (the hook that gives them their keys) is let go. */
+void EndParamDialogs();
+
 /* If a parameter dialog is open, brings it to the front and returns TRUE:
  * what would replace the settings under it must wait until it is closed. */
 BOOL BringOpenParamDialogToFront();

@@ -32,7 +32,6 @@ struct ParamDialogState {
     const void *templates[MAX_PAGES];   /* locked page templates */
     HFONT tabFont;                      /* made from the host's tab font */
     HWND pageTooltip;                   /* the shown page's tooltip control */
-    HHOOK keysHook;                     /* dialog_keys.cpp, while it is open */
 };
 
 /* The state of an open parameter dialog, or null. */
@@ -47,9 +46,11 @@ extern HWND OpenParamDialogWindow;
 void ShowPage(HWND dialog, int index);
 
 /* dialog_keys.cpp: Ctrl+Tab and its kin switch the tabs, and the arrow keys
- * pass over labels and group boxes, while the hook is installed. */
-HHOOK InstallDialogKeys();
-void RemoveDialogKeys(HHOOK hook);
+ * pass over labels and group boxes, in every parameter dialog of the
+ * thread once this has run; the first dialog's WM_INITDIALOG runs it. */
+void InstallDialogKeys();
+/* The hook removed again, at the end of the program (EndParamDialogs). */
+void RemoveDialogKeys();
 
 /* Rows first..last of a table show their tooltips on a page. */
 struct TooltipRange {

@@ -71,6 +71,11 @@ BOOL CommitParamDialog()
     return TRUE;
 }
 
+void EndParamDialogs()
+{
+    RemoveDialogKeys();
+}
+
 BOOL BringOpenParamDialogToFront()
 {
     if (OpenParamDialogWindow == NULL)
@@ -131,7 +136,7 @@ static void OnInitDialog(HWND dialog)
     /* SnapshotSettings has made currentPage the remembered page. */
     SendMessageA(state->tabControl, TCM_SETCURSEL, currentPage, 0);
     state->pageWindow = CreatePage(dialog, state, currentPage);
-    state->keysHook = InstallDialogKeys();
+    InstallDialogKeys();
 }
 
 /* TCN_SELCHANGE: the old page is read and destroyed, the new one made.
@@ -190,7 +195,6 @@ static void OnNcDestroy(HWND dialog)
     ParamDialogState *state = StateOf(dialog);
     SetWindowLongPtrA(dialog, GWLP_USERDATA, 0);
     if (state != NULL) {
-        RemoveDialogKeys(state->keysHook);
         DeleteObject(state->tabFont);
         LocalFree(state);
         CountParamDialogState(-1);

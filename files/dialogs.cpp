@@ -2,12 +2,54 @@
  * do (see files.h). Save As works out every file of the save before it
  * closes: a name that cannot be used is told there and then, and one
  * question names every file that would be replaced; No, or a refused
- * name, leaves the dialog open for another name. */
+ * name, leaves the dialog open for another name. The dialogs' library is
+ * loaded at the first of them: most sessions open none, and an import of
+ * it would load it, and the modules it needs, at every start. */
 #include "files/files.h"
 #include "files/internal.h"
 
 #include <commctrl.h>
 #include <commdlg.h>
+
+/* ---- The dialogs' library ---------------------------------------------- */
+
+typedef BOOL(WINAPI *FileDialogCall)(OPENFILENAMEW *);
+typedef DWORD(WINAPI *ExtendedErrorCall)();
+
+/* What a library that could not be loaded answers: the dialog does not
+ * open, and its failure is that of its initialisation. */
+static BOOL WINAPI NoFileDialog(OPENFILENAMEW *) { return FALSE; }
+static DWORD WINAPI NoDialogLibrary() { return CDERR_INITIALIZATION; }
+
+struct CommonDialogCalls {
+    FileDialogCall getSaveFileName;
+    FileDialogCall getOpenFileName;
+    ExtendedErrorCall extendedError;
+};
+static CommonDialogCalls CommonDialogs;
+
+/* Loads comdlg32 once, at the first file dialog. */
+static const CommonDialogCalls &LoadCommonDialogs()
+{
+    if (CommonDialogs.getSaveFileName != 0)
+        return CommonDialogs;
+    HMODULE library = LoadLibraryA("comdlg32.dll");
+    FARPROC save = library ? GetProcAddress(library, "GetSaveFileNameW") : 0;
+    FARPROC open = library ? GetProcAddress(library, "GetOpenFileNameW") : 0;
+    FARPROC error = library ? GetProcAddress(library, "CommDlgExtendedError") : 0;
+    if (save != 0 && open != 0 && error != 0) {
+        CommonDialogs.getSaveFileName = (FileDialogCall)(void *)save;
+        CommonDialogs.getOpenFileName = (FileDialogCall)(void *)open;
+        CommonDialogs.extendedError = (ExtendedErrorCall)(void *)error;
+    } else {
+        CommonDialogs.getSaveFileName = NoFileDialog;
+        CommonDialogs.getOpenFileName = NoFileDialog;
+        CommonDialogs.extendedError = NoDialogLibrary;
+    }
+    return CommonDialogs;
+}
+
+/* ---- The dialogs ---------------------------------------------------------- */
 
 /* The dialog's texts as wide text: the filter's pairs keep their zeros. */
 struct WideDialogTexts {
@@ -172,7 +214,7 @@ static UINT_PTR CALLBACK FileHookProc(HWND hook, UINT message, WPARAM, LPARAM lP
  * failure is told, with what the user typed. */
 static void TellDialogFailure(HWND owner, const WideDialogTexts &texts)
 {
-    DWORD error = CommDlgExtendedError();
+    DWORD error = LoadCommonDialogs().extendedError();
     if (error == 0)
         return;
     char reason[256];
@@ -220,7 +262,7 @@ BOOL AskSaveFileName(HWND owner, const FileDialogTexts &texts, PlanSave plan, WC
     OPENFILENAMEW ofn;
     PrepareFileDialog(&ofn, owner, wide, path, 0);
     ofn.lCustData = (LPARAM)&context;
-    if (!GetSaveFileNameW(&ofn) && !context.tookLongPath) {
+    if (!LoadCommonDialogs().getSaveFileName(&ofn) && !context.tookLongPath) {
         TellDialogFailure(owner, wide);
         return FALSE;
     }
@@ -239,7 +281,7 @@ BOOL AskOpenFileName(HWND owner, const FileDialogTexts &texts, WCHAR *path)
     OPENFILENAMEW ofn;
     PrepareFileDialog(&ofn, owner, wide, path, OFN_FILEMUSTEXIST);
     ofn.lCustData = (LPARAM)&context;
-    if (!GetOpenFileNameW(&ofn) && !context.tookLongPath) {
+    if (!LoadCommonDialogs().getOpenFileName(&ofn) && !context.tookLongPath) {
         TellDialogFailure(owner, wide);
         return FALSE;
     }

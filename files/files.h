@@ -119,6 +119,10 @@ DWORD ReadStandardInput(void *bytes, DWORD capacity, DWORD *size);
  * by owner, and the result is FALSE. */
 BOOL ReadFileWhole(HWND owner, const WCHAR *path, void *bytes, DWORD capacity, DWORD *size);
 
+/* That message box for a failure of ReadFileBytes: its error code, its
+ * refusal and the capacity it was given. */
+void ShowReadFailure(HWND owner, const WCHAR *path, DWORD error, const char *refusal, DWORD capacity);
+
 /* Code page 1251 as wide text, and wide text as UTF-8 (what a path is
  * shown as). Each result is zero-terminated and cut to the capacity (in
  * its own units). */

@@ -74,12 +74,8 @@ DWORD ReadStandardInput(void *bytes, DWORD capacity, DWORD *size)
 
 static const char ReadFailure[] = "Не удалось прочитать файл";
 
-BOOL ReadFileWhole(HWND owner, const WCHAR *path, void *bytes, DWORD capacity, DWORD *size)
+void ShowReadFailure(HWND owner, const WCHAR *path, DWORD error, const char *refusal, DWORD capacity)
 {
-    const char *refusal = 0;
-    DWORD error = ReadFileBytes(path, bytes, capacity, size, &refusal);
-    if (error == 0)
-        return TRUE;
     if (refusal != 0) {
         ShowFileRefusal(owner, ReadFailure, path, refusal);
     } else if (error == ERROR_FILE_TOO_LARGE) {
@@ -91,5 +87,14 @@ BOOL ReadFileWhole(HWND owner, const WCHAR *path, void *bytes, DWORD capacity, D
     } else {
         ShowFileError(owner, ReadFailure, path, error);
     }
+}
+
+BOOL ReadFileWhole(HWND owner, const WCHAR *path, void *bytes, DWORD capacity, DWORD *size)
+{
+    const char *refusal = 0;
+    DWORD error = ReadFileBytes(path, bytes, capacity, size, &refusal);
+    if (error == 0)
+        return TRUE;
+    ShowReadFailure(owner, path, error, refusal, capacity);
     return FALSE;
 }

@@ -52,13 +52,14 @@ void ParsePrintArguments(int count, const char *const *arguments, PrintRequest *
 
 bool BuildPrintedProgram(const char *bytes, uint32_t size, SettingsFileError *error)
 {
+    /* As the program starts: the file's program in place of the default
+     * one, which is built only when there is no file or it is refused. */
     InitSettings();
-    BuildStartupSource();
-    if (bytes == 0)
-        return true;
     static SettingsImage image;
-    if (!ParseSettingsFile(bytes, size, &image, error))
-        return false;
+    if (bytes == 0 || !ParseSettingsFile(bytes, size, &image, error)) {
+        BuildStartupSource();
+        return bytes == 0;
+    }
     CommitSettingsImage(image);
     return true;
 }

@@ -1,7 +1,9 @@
 /* options.cpp: the rows of the ten option tables, the committed texts, the
- * WorkingCopy, the choice lists, the binding table, and the three operations
- * on them: InitSettings (defaults), SnapshotSettings (committed -> working)
- * and CopyBackSettings (working -> committed). Each table row holds a
+ * WorkingCopy, the choice lists, the binding table, and the operations on
+ * them: InitSettings (defaults), SnapshotSettings (committed -> working)
+ * and CopyBackSettings (working -> committed) of one dialog, and the same
+ * two moves of all three dialogs to and from a SettingsImage, with the
+ * image of the start-up settings. Each table row holds a
  * control id, a value and a name; the rows' selected fields and the scalar
  * rows' values are the settings.
  */
@@ -364,6 +366,27 @@ void CopySettingText(char *to, const char *from)
     to[n] = '\0';
 }
 
+void StartupSettingsImage(SettingsImage *image)
+{
+    memset(image, 0, sizeof *image);
+    image->windowStyles[WINDOW_STYLE_ROW_OVERLAPPEDWINDOW] = 1;
+    image->icons[ICON_ROW_APPLICATION] = 1;
+    image->cursors[CURSOR_ROW_ARROW] = 1;
+    image->backgrounds[BACKGROUND_ROW_WHITE] = 1;
+    image->showCommands[SHOW_ROW_SHOWNORMAL] = 1;
+    image->opaque = 1;
+    image->events[0] = 1;
+
+    CopySettingText(image->caption, DefaultCaption);
+    CopySettingText(image->text, DefaultText);
+
+    for (int k = WINDOW_CHOICE_X; k <= WINDOW_CHOICE_HEIGHT; k++)
+        image->position[k - WINDOW_CHOICE_X] = (int32_t)POSITION_DEFAULT;
+    image->textX = 10;
+    image->textY = 10;
+    /* Every list starts on its first item: the choices stay 0. */
+}
+
 void InitSettings()
 {
     for (int i = 0; i < 3; i++)
@@ -373,62 +396,62 @@ void InitSettings()
         for (int r = 0; r < OptionTables[t].count; r++)
             OptionTables[t].rows[r].selected = 0;
 
-    WindowStyleOptions[WINDOW_STYLE_ROW_OVERLAPPEDWINDOW].selected = 1;
-    IconOptions[ICON_ROW_APPLICATION].selected = 1;
-    CursorOptions[CURSOR_ROW_ARROW].selected = 1;
-    BackgroundOptions[BACKGROUND_ROW_WHITE].selected = 1;
-    ShowOptions[SHOW_ROW_SHOWNORMAL].selected = 1;
-    TextOptions[TEXT_ROW_OPAQUE].selected = 1;
-    TextOptions[TEXT_ROW_NO_EVENT].selected = 1;
-
-    CopySettingText(committedCaption, DefaultCaption);
-    CopySettingText(committedText, DefaultText);
-
-    for (int k = WINDOW_CHOICE_X; k <= WINDOW_CHOICE_HEIGHT; k++)
-        WindowChoiceOptions[k].value = POSITION_DEFAULT;
-    WindowChoiceOptions[WINDOW_CHOICE_MENU].value = 0;
-    WindowChoiceOptions[WINDOW_CHOICE_PARENT].value = 0;
-    WindowChoiceOptions[WINDOW_CHOICE_CLASS].value = 0;
-    ClassChoiceOptions[CLASS_CHOICE_WNDPROC].value = 0;
-    ClassChoiceOptions[CLASS_CHOICE_MENU].value = 0;
-    TextOptions[TEXT_ROW_X].value = 10;
-    TextOptions[TEXT_ROW_Y].value = 10;
+    static SettingsImage startup;
+    StartupSettingsImage(&startup);
+    CopyBackSettingsImage(startup);
 }
 
 /* The two ways a dialog's bound values move: into the working copy when the
  * dialog opens, back into the option tables and texts when it is accepted. */
 enum BindingDirection { INTO_WORKING_COPY, BACK_TO_SETTINGS };
 
-/* Moves every bound value of the active dialog the given way. */
-static void MoveBoundValues(BindingDirection direction)
+/* Where a binding's working values lie in another record of the
+ * WorkingCopy's layout: at the same offsets. */
+static int32_t *ValuesIn(WorkingCopyRecord *record, const WorkingBinding &b)
+{
+    return (int32_t *)((char *)record + ((const char *)b.values - (const char *)&WorkingCopy));
+}
+
+static char *TextIn(WorkingCopyRecord *record, const WorkingBinding &b)
+{
+    return (char *)record + (b.text - (const char *)&WorkingCopy);
+}
+
+/* Moves every bound value of a dialog (NoDialog: of all three) the given
+ * way, between the committed state and record. */
+static void MoveBoundValues(BindingDirection direction, ParamDialogKind dialog, WorkingCopyRecord *record)
 {
     bool into = direction == INTO_WORKING_COPY;
     for (int e = 0; e < WORKING_BINDING_COUNT; e++) {
         const WorkingBinding &b = WorkingBindings[e];
-        if (b.dialog != activeDialog)
+        if (dialog != NoDialog && b.dialog != dialog)
             continue;
         switch (FieldOf(b.kind)) {
-        case FIELD_SELECTED:
+        case FIELD_SELECTED: {
+            int32_t *values = ValuesIn(record, b);
             for (int i = 0; i < b.count; i++) {
                 if (into)
-                    b.values[i] = b.rows[i].selected;
+                    values[i] = b.rows[i].selected;
                 else
-                    b.rows[i].selected = b.values[i];
+                    b.rows[i].selected = values[i];
             }
             break;
-        case FIELD_VALUE:
+        }
+        case FIELD_VALUE: {
+            int32_t *values = ValuesIn(record, b);
             for (int i = 0; i < b.count; i++) {
                 if (into)
-                    b.values[i] = (int32_t)b.rows[i].value;
+                    values[i] = (int32_t)b.rows[i].value;
                 else
-                    b.rows[i].value = (uint32_t)b.values[i];
+                    b.rows[i].value = (uint32_t)values[i];
             }
             break;
+        }
         case FIELD_BUFFER:
             if (into)
-                CopySettingText(b.text, CommittedBuffer(b));
+                CopySettingText(TextIn(record, b), CommittedBuffer(b));
             else
-                CopySettingText(CommittedBuffer(b), b.text);
+                CopySettingText(CommittedBuffer(b), TextIn(record, b));
             break;
         case FIELD_NONE:
             break;
@@ -441,7 +464,7 @@ void SnapshotSettings()
     int index = DialogIndex(activeDialog);
     if (index < 0)
         return;
-    MoveBoundValues(INTO_WORKING_COPY);
+    MoveBoundValues(INTO_WORKING_COPY, activeDialog, &WorkingCopy);
     currentPage = rememberedPage[index];
 }
 
@@ -449,5 +472,16 @@ void CopyBackSettings()
 {
     if (DialogIndex(activeDialog) < 0)
         return;
-    MoveBoundValues(BACK_TO_SETTINGS);
+    MoveBoundValues(BACK_TO_SETTINGS, activeDialog, &WorkingCopy);
+}
+
+void CommittedSettingsImage(SettingsImage *image)
+{
+    MoveBoundValues(INTO_WORKING_COPY, NoDialog, image);
+}
+
+void CopyBackSettingsImage(const SettingsImage &image)
+{
+    /* Only read: the move back reads the record and writes the tables. */
+    MoveBoundValues(BACK_TO_SETTINGS, NoDialog, (SettingsImage *)&image);
 }

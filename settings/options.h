@@ -8,7 +8,8 @@
  * generated program. Rows are told apart by index, never by value.
  *
  * Beside the tables: the two committed text buffers, the WorkingCopy that an
- * open parameter dialog edits, and the dialog and page state.
+ * open parameter dialog edits, the dialog and page state, and the committed
+ * settings of all three dialogs taken or put back as one value.
  * Portable code: no window-system header is needed here.
  */
 #ifndef LUMEVRA_SETTINGS_OPTIONS_H
@@ -240,6 +241,25 @@ void SnapshotSettings();
 /* The copy-back step of a commit: the WorkingCopy of activeDialog into the
  * committed state (the exact reverse of the snapshot, page index aside). */
 void CopyBackSettings();
+
+/* ---- The settings as one value ----------------------------------------
+ * A SettingsImage holds the values of all three dialogs at once, in the
+ * layout of the WorkingCopy. What handles the settings whole (settings
+ * files, print mode, the opening of a file) reads and writes the committed
+ * state through it, without going through activeDialog or the WorkingCopy;
+ * the dialogs keep their own snapshot and copy-back of one dialog. */
+typedef WorkingCopyRecord SettingsImage;
+
+/* The committed settings of the three dialogs. */
+void CommittedSettingsImage(SettingsImage *image);
+
+/* The settings as the program starts with them, the values InitSettings
+ * commits. The committed settings are left as they are. */
+void StartupSettingsImage(SettingsImage *image);
+
+/* The copy-back step of all three dialogs at once: every value of image
+ * into the committed state. The pages are not remembered. */
+void CopyBackSettingsImage(const SettingsImage &image);
 
 /* Copies a zero-terminated text into a TEXT_BUFFER_SIZE buffer, stopping at
  * its terminating zero and never past the buffer. */

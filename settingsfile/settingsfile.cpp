@@ -1,6 +1,5 @@
 /* settingsfile.cpp: the table of keys, the reader and the writer of
- * settings files, and the images of the committed and the start-up
- * settings (see settingsfile.h).
+ * settings files (see settingsfile.h).
  *
  * Each key is one row of SettingKeys: its name and the first option-table
  * row it stands for. The row leads to its entry of WorkingBindings, whose
@@ -99,73 +98,6 @@ static BoundKey Bind(const SettingKey &k, SettingsImage *image)
 static const char *RowWord(const SettingKey &k, const BoundKey &bound, int r)
 {
     return k.words != 0 ? k.words[r] : bound.binding->rows[r].name;
-}
-
-/* ---- Images ------------------------------------------------------------ */
-
-void CommittedSettingsImage(SettingsImage *image)
-{
-    static const ParamDialogKind dialogs[3] = {ClassDialog, WindowDialog, DisplayDialog};
-    ParamDialogKind wasActive = activeDialog;
-    int32_t wasPage = currentPage;
-    static WorkingCopyRecord wasWorking;
-    wasWorking = WorkingCopy;
-    for (int d = 0; d < 3; d++) {
-        activeDialog = dialogs[d];
-        SnapshotSettings();
-    }
-    *image = WorkingCopy;
-    WorkingCopy = wasWorking;
-    activeDialog = wasActive;
-    currentPage = wasPage;
-}
-
-enum {
-    ALL_ROWS = CLASS_STYLE_ROWS + ICON_ROWS + CURSOR_ROWS + CLASS_CHOICE_ROWS + BACKGROUND_ROWS +
-               WINDOW_STYLE_ROWS + EX_STYLE_ROWS + WINDOW_CHOICE_ROWS + SHOW_ROWS + TEXT_ROWS
-};
-
-/* The start-up values are what InitSettings puts into the tables: it runs
- * on them, they are read as an image, and everything it changed is put
- * back. */
-void StartupSettingsImage(SettingsImage *image)
-{
-    static OptionEntry rows[ALL_ROWS];
-    static char caption[TEXT_BUFFER_SIZE], text[TEXT_BUFFER_SIZE];
-    int32_t pages[3];
-    int n = 0;
-    for (int t = 0; t < OPTION_TABLE_COUNT; t++)
-        for (int r = 0; r < OptionTables[t].count; r++)
-            rows[n++] = OptionTables[t].rows[r];
-    memcpy(caption, committedCaption, sizeof caption);
-    memcpy(text, committedText, sizeof text);
-    memcpy(pages, rememberedPage, sizeof pages);
-
-    InitSettings();
-    CommittedSettingsImage(image);
-
-    n = 0;
-    for (int t = 0; t < OPTION_TABLE_COUNT; t++)
-        for (int r = 0; r < OptionTables[t].count; r++)
-            OptionTables[t].rows[r] = rows[n++];
-    memcpy(committedCaption, caption, sizeof caption);
-    memcpy(committedText, text, sizeof text);
-    memcpy(rememberedPage, pages, sizeof pages);
-}
-
-void CommitSettingsImage(const SettingsImage &image)
-{
-    static const ParamDialogKind dialogs[3] = {ClassDialog, WindowDialog, DisplayDialog};
-    ParamDialogKind wasActive = activeDialog;
-    static WorkingCopyRecord wasWorking;
-    wasWorking = WorkingCopy;
-    for (int d = 0; d < 3; d++) {
-        activeDialog = dialogs[d];
-        WorkingCopy = image;
-        CommitSettings();
-    }
-    WorkingCopy = wasWorking;
-    activeDialog = wasActive;
 }
 
 /* ---- Writing ----------------------------------------------------------- */

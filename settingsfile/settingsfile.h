@@ -11,10 +11,11 @@
  * are not part of a file.
  *
  * Reading never touches the committed settings: a file is parsed whole into
- * a SettingsImage, the values every dialog would edit (a WorkingCopyRecord
- * with all three dialogs' members set), and only a good file gives one. The
- * image is then committed as accepting each dialog would. Portable code:
- * no window-system header is needed here.
+ * a SettingsImage (settings/options.h), the values of all three dialogs,
+ * and only a good file gives one. The image is then committed in one step
+ * (CommitSettingsImage, codegen/source.h). Writing writes an image, as
+ * CommittedSettingsImage takes it. Portable code: no window-system header
+ * is needed here.
  */
 #ifndef LUMEVRA_SETTINGSFILE_SETTINGSFILE_H
 #define LUMEVRA_SETTINGSFILE_SETTINGSFILE_H
@@ -23,9 +24,6 @@
 
 #include "codegen/textbuf.h"
 #include "settings/options.h"
-
-/* The values of all three dialogs at once. */
-typedef WorkingCopyRecord SettingsImage;
 
 enum {
     SETTINGS_FILE_LIMIT = 1 << 20,      /* bytes; a larger file is refused */
@@ -45,12 +43,6 @@ struct SettingsFileError {
     char message[SETTINGS_MESSAGE_SIZE];
 };
 
-/* The committed settings of the three dialogs. */
-void CommittedSettingsImage(SettingsImage *image);
-/* The settings as the program starts with them. The committed settings are
- * left as they are. */
-void StartupSettingsImage(SettingsImage *image);
-
 /* Parses a whole file. True with *image filled (keys left out take their
  * start-up values); false with *error filled and *image unspecified. */
 bool ParseSettingsFile(const char *bytes, uint32_t size, SettingsImage *image, SettingsFileError *error);
@@ -59,13 +51,6 @@ bool ParseSettingsFile(const char *bytes, uint32_t size, SettingsImage *image, S
  * false if it did not fit, which a buffer of SETTINGS_FILE_CAPACITY never
  * gives for texts within their buffers. */
 bool WriteSettingsFile(const SettingsImage &image, TextBuffer *file);
-
-/* Commits an image as accepting the class, the window and the display
- * dialog one after the other would (CommitSettings for each): every value,
- * every fragment and the program text are rebuilt. The shell closes the
- * experimental windows and registers the class anew around it, as it does
- * around the class dialog's OK. */
-void CommitSettingsImage(const SettingsImage &image);
 
 /* Appends bytes of code page 1251 converted to UTF-8 (for messages shown
  * where UTF-8 is expected). */

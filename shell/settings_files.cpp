@@ -7,13 +7,16 @@
  * program, whatever procedure serves them) and accepts the three dialogs
  * at once with it (CommitAllParamDialogs); a file that cannot be read or
  * is refused is named in a message box with the line and what is wrong,
- * and nothing changes. Saving writes the committed settings whole or not
- * at all.
+ * and nothing changes. A file named on the command line is opened in
+ * place of the default program, which is shown only when the file is not
+ * opened (before the box that says why): the start-up sets the viewer's
+ * text once. Saving writes the committed settings whole or not at all.
  */
 #include "shell/settings_files.h"
 
-#include "dialogs/dialogs.h"
+#include "codegen/source.h"
 #include "codegen/textbuf.h"
+#include "dialogs/dialogs.h"
 #include "files/files.h"
 #include "settingsfile/settingsfile.h"
 #include "shell/experimental.h"
@@ -35,25 +38,69 @@ void ResetSettingsFiles()
 
 static const char OpenFailure[] = "Не удалось открыть параметры из файла";
 
-BOOL OpenSettingsFile(HWND owner, const WCHAR *path)
+/* Reads path whole and parses it into *image. FALSE, after before() and a
+ * message box owned by owner that names the file and what is wrong, when
+ * it cannot be read or is refused. */
+static BOOL ReadSettingsImage(HWND owner, const WCHAR *path, SettingsImage *image, void (*before)())
 {
-    if (BringOpenParamDialogToFront())
-        return FALSE;
     DWORD size = 0;
-    if (!ReadFileWhole(owner, path, FileBytes, sizeof FileBytes, &size))
+    const char *refusal = 0;
+    DWORD failure = ReadFileBytes(path, FileBytes, sizeof FileBytes, &size, &refusal);
+    if (failure != 0) {
+        before();
+        ShowReadFailure(owner, path, failure, refusal, sizeof FileBytes);
         return FALSE;
-    static SettingsImage image;
+    }
     static SettingsFileError error;
-    if (!ParseSettingsFile(FileBytes, size, &image, &error)) {
+    if (!ParseSettingsFile(FileBytes, size, image, &error)) {
+        before();
         ShowFileRefusal(owner, OpenFailure, path, error.message, "Параметры не изменены.");
         return FALSE;
     }
+    return TRUE;
+}
+
+/* The file read, and only when it is good the experimental windows closed
+ * and the three dialogs accepted with it in one step: the viewer's text is
+ * set once. */
+static BOOL OpenSettingsImage(HWND owner, const WCHAR *path, void (*before)())
+{
+    static SettingsImage image;
+    if (!ReadSettingsImage(owner, path, &image, before))
+        return FALSE;
     DestroyExperimentalWindowsSparingProgram();
     if (!CommitAllParamDialogs(owner, image))
         return FALSE;
     if (path != SettingsPath)
         lstrcpynW(SettingsPath, path, FILE_PATH_CAPACITY);
     return TRUE;
+}
+
+static void NothingBefore() {}
+
+BOOL OpenSettingsFile(HWND owner, const WCHAR *path)
+{
+    if (BringOpenParamDialogToFront())
+        return FALSE;
+    return OpenSettingsImage(owner, path, NothingBefore);
+}
+
+/* The default program, put into the viewer at most once. */
+static BOOL StartupProgramShown;
+
+static void ShowStartupProgram()
+{
+    if (StartupProgramShown)
+        return;
+    StartupProgramShown = TRUE;
+    BuildStartupSource();
+}
+
+void StartWithSettingsFile(HWND owner, const WCHAR *path)
+{
+    StartupProgramShown = FALSE;
+    if (path == 0 || !OpenSettingsImage(owner, path, ShowStartupProgram))
+        ShowStartupProgram();
 }
 
 void AskAndOpenSettings(HWND owner)

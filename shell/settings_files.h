@@ -15,6 +15,12 @@ void ResetSettingsFiles();
  * goes on. TRUE if opened. */
 BOOL OpenSettingsFile(HWND owner, const WCHAR *path);
 
+/* The program's start, once the settings hold their defaults: the file
+ * named on the command line (path; null when none) opened as above, or the
+ * default program when there is none or it is not opened, shown before
+ * the box that says why. The viewer's text is set once. */
+void StartWithSettingsFile(HWND owner, const WCHAR *path);
+
 /* Файл > Открыть параметры...: the standard Open dialog, then the file
  * opened. Nothing happens while a parameter dialog is open but that it is
  * brought to the front. */

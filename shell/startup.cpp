@@ -10,7 +10,6 @@
 
 #include "codegen/applied.h"
 #include "codegen/platform.h"
-#include "codegen/source.h"
 #include "dialogs/dialogs.h"
 #include "seams/faults.h"
 #include "settings/options.h"
@@ -81,8 +80,9 @@ int ScaledToScreen(int pixels)
 
 /* The main window, always maximized; the viewer is made by its WM_CREATE.
  * Then the tab font's description (16 pixels at 96 dots per inch, scaled
- * to the screen) and the default settings and text. */
-static int CreateMainWindow(HINSTANCE instance)
+ * to the screen), the default settings, and the program of the settings
+ * file named on the command line or else the default program. */
+static int CreateMainWindow(HINSTANCE instance, const WCHAR *settingsFile)
 {
     HWND hwnd = FaultInjected(FAULT_MAIN_WINDOW)
                     ? NULL
@@ -100,7 +100,7 @@ static int CreateMainWindow(HINSTANCE instance)
     strcpy(TabLogFont.lfFaceName, "MS Sans Serif");
 
     InitSettings();
-    BuildStartupSource();
+    StartWithSettingsFile(hMainWnd, settingsFile);
     return 1;
 }
 
@@ -124,10 +124,8 @@ int RunProgram(HINSTANCE instance, const WCHAR *settingsFile)
     ResetSettingsFiles();
     InitCommonControls();
     RegisterClasses(hInst);
-    if (!CreateMainWindow(hInst))
+    if (!CreateMainWindow(hInst, settingsFile))
         return 1;
-    if (settingsFile != 0)
-        OpenSettingsFile(hMainWnd, settingsFile);
 
     MSG msg;
     while (GetMessageA(&msg, NULL, 0, 0) > 0) {
@@ -136,5 +134,6 @@ int RunProgram(HINSTANCE instance, const WCHAR *settingsFile)
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }
+    EndParamDialogs();
     return (int)msg.wParam;
 }

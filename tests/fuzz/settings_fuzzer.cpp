@@ -1103,7 +1103,7 @@ static void CheckSavedFileReadsBack()
     }
     ViewerTextCount = 0;
     CommitSettingsImage(image);
-    Require(ViewerTextCount == 3, "an opened file does not commit the three dialogs");
+    Require(ViewerTextCount == 1, "an opened file does not put the program text into the viewer once");
     CheckProgram();
     Require(strcmp(program, SourceText.text) == 0, "an opened file gives another program than the one saved");
     TextBuffer second = WriteCommitted(1);
@@ -1164,7 +1164,7 @@ static void OpenSettingsFile(const uint8_t *data, size_t size)
     CommitSettingsImage(image);
     CommitCount++;
     AcceptedFileCount++;
-    Require(ViewerTextCount == 3, "an opened file does not commit the three dialogs");
+    Require(ViewerTextCount == 1, "an opened file does not put the program text into the viewer once");
     CheckProgram();
     CheckSavedFileReadsBack();
 }

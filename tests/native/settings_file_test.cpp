@@ -14,6 +14,7 @@
 
 #include <string>
 
+#include "codegen/source.h"
 #include "printing/print.h"
 #include "tests/common/program_cases.h"
 #include "tests/native/support.h"
@@ -66,7 +67,9 @@ static void ExpectSameImage(const SettingsImage &a, const SettingsImage &b)
 }
 
 /* Everything a commit applies, handles included: after a reset the fake
- * hands out the same handles for the same calls. */
+ * hands out the same handles for the same calls. The loads are compared
+ * call by call; the program text as it ends (the three OKs of the dialogs
+ * show it three times, an opened file once). */
 struct AppliedState {
     std::string source;
     ClassRecord classRecord;
@@ -77,8 +80,12 @@ struct AppliedState {
 
 static AppliedState Applied()
 {
+    std::vector<FakeCall> loads;
+    for (const FakeCall &call : FakeActions())
+        if (call.kind != FAKE_SET_WINDOW_TEXT)
+            loads.push_back(call);
     return AppliedState{TextOf(SourceText), ExperimentalClassRecord, CreateParams,
-                        classMenuExperimental, windowMenuExperimental, FakeActions()};
+                        classMenuExperimental, windowMenuExperimental, loads};
 }
 
 static void ExpectSameApplied(const AppliedState &a, const AppliedState &b)
@@ -550,4 +557,81 @@ TEST(PrintMode, StartupProgramAndFileProgram)
     EXPECT_FALSE(BuildPrintedProgram(bad.data(), (uint32_t)bad.size(), &error));
     EXPECT_EQ(2, error.line);
     FakeReset();
+}
+
+/* ---- The viewer's text is set once --------------------------------------- */
+
+/* The texts put into the viewer by the calls so far. */
+static std::vector<std::string> ViewerTexts()
+{
+    std::vector<std::string> texts;
+    for (const FakeCall &call : FakeActionsOf(FAKE_SET_WINDOW_TEXT)) {
+        EXPECT_EQ(FakeEditWindow, call.handle) << "a text went to another window than the viewer";
+        texts.push_back(call.text);
+    }
+    return texts;
+}
+
+/* Opening a file commits the three dialogs in one step: the same values and
+ * the same program as their three OKs one after the other, and the viewer
+ * gets its text once, the finished program. */
+TEST_F(GenerationTest, OpeningAFileSetsTheViewersTextOnce)
+{
+    static const char *const files[] = {"settings/exercise.lumevra", "settings/startup.lumevra"};
+    for (const char *name : files) {
+        SCOPED_TRACE(name);
+        SettingsImage image = Parsed(ReadFixture(name));
+        AppliedState byDialogs = AppliedAfter([&] {
+            for (ParamDialogKind kind : {ClassDialog, WindowDialog, DisplayDialog})
+                Commit(kind, [&] { WorkingCopy = image; });
+        });
+        std::vector<std::string> threeOks = ViewerTexts();
+        ASSERT_EQ(3u, threeOks.size()) << "each OK shows its program";
+
+        ResetProgramState();
+        CommitSettingsImage(image);
+        std::vector<std::string> opened = ViewerTexts();
+        ASSERT_EQ(1u, opened.size());
+        EXPECT_EQ(threeOks.back(), opened[0]);
+        EXPECT_EQ(TextOf(SourceText), opened[0]);
+        ExpectSameApplied(byDialogs, Applied());
+        ExpectSameImage(image, Committed());
+    }
+}
+
+/* A start-up with a file shows the file's program and never the default
+ * one; without a file, or with a refused one, the default program. Either
+ * way the viewer's text is set once. Start-up runs as print mode runs it,
+ * through the recording window system. */
+TEST(StartupWithFile, SetsTheViewersTextOnce)
+{
+    const std::string exercise = ReadFixture("settings/exercise.lumevra");
+    const std::string refused = Header("window.x = y\n");
+    const std::string defaultProgram = ReadFixture("default_program.txt");
+    struct Case {
+        const char *what;
+        const std::string *file;   /* null: no file */
+        bool accepted;
+    } cases[] = {
+        {"no file", 0, true},
+        {"the exercise", &exercise, true},
+        {"a refused file", &refused, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetProgramState();
+        FakeClearCalls();
+        SettingsFileError error;
+        EXPECT_EQ(c.accepted, BuildPrintedProgram(c.file ? c.file->data() : 0,
+                                                  c.file ? (uint32_t)c.file->size() : 0, &error));
+        std::vector<std::string> texts = ViewerTexts();
+        ASSERT_EQ(1u, texts.size());
+        EXPECT_EQ(TextOf(SourceText), texts[0]);
+        if (c.file == &exercise) {
+            EXPECT_NE(defaultProgram, texts[0]);
+            ExpectSameImage(Parsed(exercise), Committed());
+        } else {
+            EXPECT_EQ(defaultProgram, texts[0]);
+        }
+    }
 }

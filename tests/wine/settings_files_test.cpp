@@ -9,7 +9,9 @@
  * of all three dialogs at once, closing the experimental windows and
  * registering the class anew; a file that is refused is named in a message
  * box with its line and changes nothing; "lumevra.exe FILE" opens FILE at
- * start-up; "lumevra.exe /print FILE" writes exactly the viewer's text.
+ * start-up, and a refused FILE leaves the default program, shown behind
+ * the box that says why; "lumevra.exe /print FILE" writes exactly the
+ * viewer's text.
  */
 #include "tests/wine/experimental_support.h"
 
@@ -200,6 +202,31 @@ TEST_F(SettingsFiles, ProgramStartedWithAFileOpensIt)
     EXPECT_TRUE(WaitUntil([&] { return ProcessViewerText(main) == printed; }, 10000))
         << "the viewer does not show the file's program";
     EXPECT_TRUE(SameBytes(printed, ProcessViewerText(main)));
+    PostMessageA(main, WM_COMMAND, IDM_EXIT, 0);
+    EXPECT_EQ(0, WaitProcessExit(child));
+}
+
+/* A refused file at start-up: the box says why, and behind it the viewer
+ * shows the default program, which stays. */
+TEST_F(SettingsFiles, ProgramStartedWithARefusedFileShowsTheDefaultProgram)
+{
+    std::string path = In("bad.lumevra");
+    ASSERT_TRUE(WriteBytes(path, "lumevra-settings 1\nwindow.x = y\n"));
+
+    ChildProcess child;
+    ASSERT_TRUE(StartLumevraExe(SW_SHOWNORMAL, &child, "\"" + path + "\"")) << LumevraExePath();
+    HWND main = WaitForProcessWindow(child, "MainWndClass");
+    ASSERT_NE((HWND)NULL, main) << "lumevra.exe with a refused file showed no main window";
+    HWND box = WaitForProcessWindow(child, "#32770");
+    ASSERT_NE((HWND)NULL, box) << "a refused file at start-up was refused without a message";
+    EXPECT_EQ(main, GetWindow(box, GW_OWNER));
+    EXPECT_TRUE(SameBytes(Fixture("default_program.txt"), ProcessViewerText(main)))
+        << "behind the box the viewer does not show the default program";
+    std::string message = MessageText(box);
+    EXPECT_NE(std::string::npos, message.find("Строка 2:")) << message;
+    PostButtonClick(box, IDOK);
+    ASSERT_TRUE(WaitWindowGone(box));
+    EXPECT_TRUE(SameBytes(Fixture("default_program.txt"), ProcessViewerText(main)));
     PostMessageA(main, WM_COMMAND, IDM_EXIT, 0);
     EXPECT_EQ(0, WaitProcessExit(child));
 }
