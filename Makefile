@@ -59,15 +59,18 @@ test: bootstrap
 # the Wine prefixes (those of the tests' sessions and the one of 144 dots
 # per inch) are made in the background while the trees are built and the
 # native tests run (a session's start waits for its prefix); that stops as
-# soon as this make is gone.
+# soon as this make is gone. One prefix, wine-prefix, is made, and each
+# session's is a clone of it that shares its files but the registry
+# (tools/wine-env): five prefixes take the disk of about one.
+WINE_SHARED_PREFIX := "$(BUILD)/win32/wine-prefix"
 test-start: bootstrap
 	@tools/wine-session end-run "$(BUILD)"
 	@mkdir -p "$(BUILD)/win32"
-	@tools/wine-session prepare "$(BUILD)/win32/wine-session" 96 $$PPID >"$(BUILD)/win32/wine-prepare.log" 2>&1 </dev/null &
+	@tools/wine-session prepare --from $(WINE_SHARED_PREFIX) "$(BUILD)/win32/wine-session" 96 $$PPID >"$(BUILD)/win32/wine-prepare.log" 2>&1 </dev/null &
 	@for n in $$(seq 2 $(WINE_SESSIONS)); do \
-		tools/wine-session prepare "$(BUILD)/win32/wine-session-$$n" 96 $$PPID >"$(BUILD)/win32/wine-prepare-$$n.log" 2>&1 </dev/null & \
+		tools/wine-session prepare --from $(WINE_SHARED_PREFIX) "$(BUILD)/win32/wine-session-$$n" 96 $$PPID >"$(BUILD)/win32/wine-prepare-$$n.log" 2>&1 </dev/null & \
 	done
-	@tools/wine-session prepare "$(BUILD)/win32/wine-run-144/session" 144 $$PPID >"$(BUILD)/win32/wine-prepare-144.log" 2>&1 </dev/null &
+	@tools/wine-session prepare --from $(WINE_SHARED_PREFIX) "$(BUILD)/win32/wine-run-144/session" 144 $$PPID >"$(BUILD)/win32/wine-prepare-144.log" 2>&1 </dev/null &
 
 test-steps: test-start native asan win32 fuzz-build
 	@echo "== native unit tests"
