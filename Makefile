@@ -54,14 +54,12 @@ build: native win32
 test: bootstrap
 	@sh tools/test-run "$(BUILD)" $(MAKE) --no-print-directory test-steps
 
-# Before the builds: an earlier run of this build folder that was killed
-# may have left CTest running, with its Wine sessions; that is ended. Then
-# the Wine prefixes (those of the tests' sessions and the one of 144 dots
-# per inch) are made in the background while the trees are built and the
-# native tests run (a session's start waits for its prefix); that stops as
-# soon as this make is gone.
+# Before the builds (tools/test-run has ended what an earlier run of this
+# build folder left running): the Wine prefixes (those of the tests'
+# sessions and the one of 144 dots per inch) are made in the background
+# while the trees are built and the native tests run (a session's start
+# waits for its prefix); that stops as soon as this make is gone.
 test-start: bootstrap
-	@tools/wine-session end-run "$(BUILD)"
 	@mkdir -p "$(BUILD)/win32"
 	@tools/wine-session prepare "$(BUILD)/win32/wine-session" 96 $$PPID >"$(BUILD)/win32/wine-prepare.log" 2>&1 </dev/null &
 	@for n in $$(seq 2 $(WINE_SESSIONS)); do \
