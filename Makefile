@@ -22,8 +22,16 @@ WIN32_CONFIGURE := $(CMAKE) -S . -B "$(BUILD)/win32" --no-warn-unused-cli \
 
 all: build
 
+# What the bootstrap installs is what the targets asked for need: make run
+# (and the other targets of the program alone) fewer packages than make
+# build, and make test (and every other target) all of them.
+RUN_GOALS := program run dist screenshots
+BUILD_GOALS := all build native asan win32 print-command
+GOALS := $(or $(MAKECMDGOALS),all)
+BOOTSTRAP_FOR := $(if $(filter-out $(RUN_GOALS),$(GOALS)),$(if $(filter-out $(BUILD_GOALS),$(GOALS)),test,build),run)
+
 bootstrap:
-	@sh tools/bootstrap
+	@sh tools/bootstrap $(BOOTSTRAP_FOR)
 
 native: bootstrap
 	@$(CMAKE) -S . -B "$(BUILD)/native" -DCMAKE_BUILD_TYPE=Release >/dev/null
