@@ -9,8 +9,11 @@ BUILD  := build
 PREFIX ?= /usr/local
 DESTDIR ?=
 JOBS   ?= $(shell nproc)
-# How many Wine sessions the Win32 tests run in at once.
-WINE_SESSIONS ?= 4
+# How many Wine sessions the Win32 tests run in at once: four, and one more
+# than the cores on a machine of fewer than three (on two cores, four
+# sessions only share the cores with more Wine processes, and the Win32
+# tests take a quarter longer than in three).
+WINE_SESSIONS ?= $(shell n=$(JOBS); if [ "$$n" -lt 3 ] 2>/dev/null; then echo $$((n + 1)); else echo 4; fi)
 CMAKE  := cmake
 CTEST  := ctest --output-on-failure
 # The toolchain file counts only when the Win32 tree is first configured;
