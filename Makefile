@@ -9,8 +9,11 @@ BUILD  := build
 PREFIX ?= /usr/local
 DESTDIR ?=
 JOBS   ?= $(shell nproc)
-# How many Wine sessions the Win32 tests run in at once.
-WINE_SESSIONS ?= 4
+# How many Wine sessions the Win32 tests run in at once: four, and one more
+# than the cores on a machine of fewer than three (on two cores, four
+# sessions only share the cores with more Wine processes, and the Win32
+# tests take a quarter longer than in three).
+WINE_SESSIONS ?= $(shell n=$(JOBS); if [ "$$n" -lt 3 ] 2>/dev/null; then echo $$((n + 1)); else echo 4; fi)
 CMAKE  := cmake
 CTEST  := ctest --output-on-failure
 # The toolchain file counts only when the Win32 tree is first configured;
@@ -22,8 +25,16 @@ WIN32_CONFIGURE := $(CMAKE) -S . -B "$(BUILD)/win32" --no-warn-unused-cli \
 
 all: build
 
+# What the bootstrap installs is what the targets asked for need: make run
+# (and the other targets of the program alone) fewer packages than make
+# build, and make test (and every other target) all of them.
+RUN_GOALS := program run dist screenshots
+BUILD_GOALS := all build native asan win32 print-command
+GOALS := $(or $(MAKECMDGOALS),all)
+BOOTSTRAP_FOR := $(if $(filter-out $(RUN_GOALS),$(GOALS)),$(if $(filter-out $(BUILD_GOALS),$(GOALS)),test,build),run)
+
 bootstrap:
-	@sh tools/bootstrap
+	@sh tools/bootstrap $(BOOTSTRAP_FOR)
 
 native: bootstrap
 	@$(CMAKE) -S . -B "$(BUILD)/native" -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -54,17 +65,16 @@ build: native win32
 test: bootstrap
 	@sh tools/test-run "$(BUILD)" $(MAKE) --no-print-directory test-steps
 
-# Before the builds: an earlier run of this build folder that was killed
-# may have left CTest running, with its Wine sessions; that is ended. Then
-# the Wine prefixes (those of the tests' sessions and the one of 144 dots
-# per inch) are made in the background while the trees are built and the
-# native tests run (a session's start waits for its prefix); that stops as
-# soon as this make is gone. One prefix, wine-prefix, is made, and each
-# session's is a clone of it that shares its files but the registry
-# (tools/wine-env): five prefixes take the disk of about one.
+# Before the builds (tools/test-run has ended what an earlier run of this
+# build folder left running): the Wine prefixes (those of the tests'
+# sessions and the one of 144 dots per inch) are made in the background
+# while the trees are built and the native tests run (a session's start
+# waits for its prefix); that stops as soon as this make is gone. One
+# prefix, wine-prefix, is made, and each session's is a clone of it that
+# shares its files but the registry (tools/wine-env): five prefixes take
+# the disk of about one.
 WINE_SHARED_PREFIX := "$(BUILD)/win32/wine-prefix"
 test-start: bootstrap
-	@tools/wine-session end-run "$(BUILD)"
 	@mkdir -p "$(BUILD)/win32"
 	@tools/wine-session prepare --from $(WINE_SHARED_PREFIX) "$(BUILD)/win32/wine-session" 96 $$PPID >"$(BUILD)/win32/wine-prepare.log" 2>&1 </dev/null &
 	@for n in $$(seq 2 $(WINE_SESSIONS)); do \
@@ -79,6 +89,7 @@ test-steps: test-start native asan win32 fuzz-build
 	@cd "$(BUILD)/asan" && ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 $(CTEST) -j $(JOBS)
 	@echo "== Win32 tests under Wine"
 	@cd "$(BUILD)/win32" && JOBS=$(JOBS) $(CTEST) -j $$(($(WINE_SESSIONS) + 1)) --resource-spec-file wine-sessions.json
+	@sh tools/suite-costs "$(BUILD)/win32"
 	@echo "== fuzz target of settings and generation, short fixed-seed run"
 	@cd "$(BUILD)/fuzz" && $(CTEST)
 
