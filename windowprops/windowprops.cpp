@@ -17,9 +17,19 @@
  * destruction all reach the window as messages). While "Создать окно"
  * calls CreateWindowEx the new window's handle is not known yet, so what
  * the thread's windows get meanwhile is kept, and the new window's part of
- * it (WM_NCCREATE, WM_CREATE, ...) begins its log. The hooks only note; the
- * work is done once per burst, on a message posted to the readout, so the
- * watched messages go on as before and 10,000 of them cost one update.
+ * it (WM_NCCREATE, WM_CREATE, ...) begins its log. The hooks only note, in
+ * a few comparisons and a store; a frequent message the log leaves out
+ * (a mouse move, a hit test) changes nothing the readout shows and is not
+ * even noted.
+ *
+ * One refresh per burst. The first message noted starts the readout's
+ * refresh timer; the readout is remade on the first tick that finds
+ * nothing new noted since the one before, that is once the burst is over,
+ * whether its messages came from this thread, another one or another
+ * process. A burst that goes on (the frame dragged, a flood of messages)
+ * is followed every REFRESH_LATE_TICKS ticks all the same: the readout
+ * lags the window by at most a quarter of a second, and a single message
+ * shows within a tenth.
  *
  * Which record is the chosen window's. A record keeps the window's user
  * data of the moment it was made (the shell's mark of its node); the window
@@ -41,8 +51,13 @@ enum {
     CREATION_LOG_CAPACITY = 64   /* messages kept while CreateWindowEx runs */
 };
 
-/* The readout's own message: do what the hooks have noted. */
-enum { WM_PROPS_UPDATE = WM_APP + 20 };
+/* The refresh timer of the readout: a tick every REFRESH_TICK_MS while
+ * something noted waits to be shown. */
+enum {
+    REFRESH_TIMER = 1,
+    REFRESH_TICK_MS = 40,
+    REFRESH_LATE_TICKS = 6   /* a burst that goes on is shown every 240 ms */
+};
 
 struct WatchedWindow {
     HWND hwnd;          /* null: CreateWindowEx failed */
@@ -58,7 +73,9 @@ static int chosen = -1;   /* index in Watched; -1: none */
 static HWND hPropsDlg;
 static HHOOK callWndHook;
 static HHOOK getMessageHook;
-static bool updatePosted;
+static bool timerRunning;
+static bool notedSinceTick;   /* the burst is still going on */
+static int ticksWaited;       /* since the last refresh, while it goes on */
 static bool listStale;
 static bool readoutStale;
 
@@ -103,10 +120,12 @@ static void EmptyLog()
         SendDlgItemMessageA(hPropsDlg, IDC_PROPS_LOG, LB_RESETCONTENT, 0, 0);
 }
 
+/* Something noted waits to be shown: the refresh timer runs. */
 static void ScheduleUpdate()
 {
-    if (hPropsDlg != NULL && !updatePosted)
-        updatePosted = PostMessageA(hPropsDlg, WM_PROPS_UPDATE, 0, 0) != 0;
+    notedSinceTick = true;
+    if (hPropsDlg != NULL && !timerRunning)
+        timerRunning = SetTimer(hPropsDlg, REFRESH_TIMER, REFRESH_TICK_MS, NULL) != 0;
 }
 
 /* The newest attempt goes first and becomes the chosen one. */
@@ -161,7 +180,8 @@ void NoteFailedCreation(const RequestedWindow &request, DWORD error)
 
 /* The object each row's value stands for, as the class fragment applies
  * it: NULL, an icon or a cursor of the system, a stock brush, or a system
- * colour's index + 1. */
+ * colour's index + 1. The system's shared objects are the same for the
+ * whole process, so each is looked up once (RowObjectsOf). */
 static uintptr_t IconOfRow(int r)
 {
     return r == ICON_ROW_NULL ? 0 : (uintptr_t)LoadIconA(NULL, MAKEINTRESOURCEA(IconOptions[r].value));
@@ -179,14 +199,39 @@ static uintptr_t BackgroundOfRow(int r)
                                              : (uintptr_t)BackgroundOptions[r].value + 1;
 }
 
-/* The rows whose object is this handle, as a set. */
-static uint32_t RowsHolding(uintptr_t handle, int count, uintptr_t (*objectOfRow)(int r))
+/* The objects of one choice list's rows, looked up on first use. */
+static_assert(ICON_ROWS <= 32 && CURSOR_ROWS <= 32 && BACKGROUND_ROWS <= 32, "a set of rows is one 32-bit word");
+
+struct RowObjects {
+    int count;
+    uintptr_t (*objectOfRow)(int r);
+    bool loaded;
+    uintptr_t objects[32];
+};
+
+static RowObjects IconObjects = {ICON_ROWS, IconOfRow, false, {}};
+static RowObjects CursorObjects = {CURSOR_ROWS, CursorOfRow, false, {}};
+static RowObjects BackgroundObjects = {BACKGROUND_ROWS, BackgroundOfRow, false, {}};
+
+static const uintptr_t *RowObjectsOf(RowObjects *rows)
 {
-    uint32_t rows = 0;
-    for (int r = 0; r < count; r++)
-        if (objectOfRow(r) == handle)
-            rows |= 1u << r;
-    return rows;
+    if (!rows->loaded) {
+        for (int r = 0; r < rows->count; r++)
+            rows->objects[r] = rows->objectOfRow(r);
+        rows->loaded = true;
+    }
+    return rows->objects;
+}
+
+/* The rows whose object is this handle, as a set. */
+static uint32_t RowsHolding(uintptr_t handle, RowObjects *rows)
+{
+    const uintptr_t *objects = RowObjectsOf(rows);
+    uint32_t set = 0;
+    for (int r = 0; r < rows->count; r++)
+        if (objects[r] == handle)
+            set |= 1u << r;
+    return set;
 }
 
 static void CopyRect(int32_t to[4], const RECT &rc)
@@ -210,9 +255,9 @@ static void ReadActualWindow(const WatchedWindow &w, ActualWindow *a)
     a->icon = (uintptr_t)GetClassLongPtrA(h, GCLP_HICON);
     a->cursor = (uintptr_t)GetClassLongPtrA(h, GCLP_HCURSOR);
     a->background = (uintptr_t)GetClassLongPtrA(h, GCLP_HBRBACKGROUND);
-    a->iconRows = RowsHolding(a->icon, ICON_ROWS, IconOfRow);
-    a->cursorRows = RowsHolding(a->cursor, CURSOR_ROWS, CursorOfRow);
-    a->backgroundRows = RowsHolding(a->background, BACKGROUND_ROWS, BackgroundOfRow);
+    a->iconRows = RowsHolding(a->icon, &IconObjects);
+    a->cursorRows = RowsHolding(a->cursor, &CursorObjects);
+    a->backgroundRows = RowsHolding(a->background, &BackgroundObjects);
     a->style = (uint32_t)GetWindowLongA(h, GWL_STYLE);
     a->exStyle = (uint32_t)GetWindowLongA(h, GWL_EXSTYLE);
     RECT rc;
@@ -327,32 +372,38 @@ static void FlushLog()
 
 /* ---- The hooks: they note, and change nothing ------------------------- */
 
+/* A listed window is being destroyed: the list marks it closed. */
+static void NoteDestroyed(HWND hwnd)
+{
+    for (int i = 0; i < watchedCount; i++)
+        if (Watched[i].hwnd == hwnd) {
+            listStale = true;
+            ScheduleUpdate();
+        }
+}
+
+/* Every message of the thread passes here: what is not the chosen
+ * window's is left at the first comparison. */
 static void Watch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (hwnd == NULL || hPropsDlg == NULL)
+    if (message == WM_NCDESTROY && hwnd != NULL)
+        NoteDestroyed(hwnd);
+    bool ours = chosen >= 0 && hwnd == Watched[chosen].hwnd && hwnd != NULL;
+    if (!ours && !creating)
         return;
-    if (message == WM_NCDESTROY) {
-        for (int i = 0; i < watchedCount; i++)
-            if (Watched[i].hwnd == hwnd) {
-                listStale = true;
-                ScheduleUpdate();
-            }
-    }
-    bool logged = showFrequent || !IsFrequentMessage(message);
+    /* Left out of the log, and nothing the readout shows changes with it. */
+    if (!showFrequent && IsFrequentMessage(message))
+        return;
     if (creating) {
-        if (logged && creationCount < CREATION_LOG_CAPACITY)
+        if (hwnd != NULL && creationCount < CREATION_LOG_CAPACITY)
             CreationLog[creationCount++] = {hwnd, {message, wParam, lParam}};
         return;
     }
-    if (chosen < 0 || hwnd != Watched[chosen].hwnd)
-        return;
-    if (logged) {
-        LogEntry &e = Log[logWritten % LOG_CAPACITY];
-        e.message = message;
-        e.wParam = wParam;
-        e.lParam = lParam;
-        logWritten++;
-    }
+    LogEntry &e = Log[logWritten % LOG_CAPACITY];
+    e.message = message;
+    e.wParam = wParam;
+    e.lParam = lParam;
+    logWritten++;
     readoutStale = true;
     ScheduleUpdate();
 }
@@ -391,7 +442,7 @@ static void PlaceDialog(HWND hwnd)
 
 static void UpdateNow()
 {
-    updatePosted = false;
+    ticksWaited = 0;
     if (listStale)
         FillWindowList();
     listStale = false;
@@ -401,9 +452,20 @@ static void UpdateNow()
     FlushLog();
 }
 
-/* What the hooks noted since the last update. */
-static INT_PTR OnUpdate()
+/* A tick of the refresh timer: what the hooks noted is shown once the
+ * burst is over, or when it has gone on for REFRESH_LATE_TICKS ticks. */
+static INT_PTR OnTimer(WPARAM id)
 {
+    if (id != REFRESH_TIMER)
+        return FALSE;
+    bool goesOn = notedSinceTick;
+    notedSinceTick = false;
+    if (goesOn && ++ticksWaited < REFRESH_LATE_TICKS)
+        return TRUE;
+    if (!goesOn) {
+        KillTimer(hPropsDlg, REFRESH_TIMER);
+        timerRunning = false;
+    }
     UpdateNow();
     return TRUE;
 }
@@ -504,8 +566,11 @@ static INT_PTR OnDestroy()
     UnhookWindowsHookEx(getMessageHook);
     callWndHook = NULL;
     getMessageHook = NULL;
+    KillTimer(hPropsDlg, REFRESH_TIMER);
     hPropsDlg = NULL;
-    updatePosted = false;
+    timerRunning = false;
+    notedSinceTick = false;
+    ticksWaited = 0;
     return TRUE;
 }
 
@@ -515,7 +580,7 @@ static INT_PTR CALLBACK WindowPropsDlgProc(HWND hwnd, UINT message, WPARAM wPara
     case WM_INITDIALOG:   return OnInitDialog(hwnd);
     case WM_COMMAND:      return OnCommand(hwnd, wParam);
     case WM_VKEYTOITEM:   return OnVKeyToItem(hwnd, wParam, lParam);
-    case WM_PROPS_UPDATE: return OnUpdate();
+    case WM_TIMER:        return OnTimer(wParam);
     case WM_DESTROY:      return OnDestroy();
     default:              return FALSE;
     }
@@ -547,7 +612,9 @@ void ResetWindowProps()
     hPropsDlg = NULL;
     callWndHook = NULL;
     getMessageHook = NULL;
-    updatePosted = false;
+    timerRunning = false;
+    notedSinceTick = false;
+    ticksWaited = 0;
     listStale = false;
     readoutStale = false;
     logWritten = 0;
