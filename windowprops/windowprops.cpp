@@ -9,27 +9,33 @@
  * readout is made; nothing is ever sent to it, so it gets no message it
  * would not get without the readout.
  *
- * Following the window. While the readout is open, two thread hooks watch
- * the messages of the GUI thread, and only watch: WH_CALLWNDPROC sees what
- * is sent to a window, WH_GETMESSAGE what is taken from the queue for it.
- * A message for the chosen window goes into the log's ring, and marks the
- * readout for remaking (a move, a size, a show or style change, the
- * destruction all reach the window as messages). While "Создать окно"
- * calls CreateWindowEx the new window's handle is not known yet, so what
- * the thread's windows get meanwhile is kept, and the new window's part of
- * it (WM_NCCREATE, WM_CREATE, ...) begins its log. The hooks only note, in
- * a few comparisons and a store; a frequent message the log leaves out
- * (a mouse move, a hit test) changes nothing the readout shows and is not
- * even noted.
+ * Following the window. While the readout is open, each listed window that
+ * exists is subclassed with WatchWndProc, which only watches: it notes the
+ * message and hands it on to the window's own procedure, unchanged, so the
+ * window gets what it would get without the readout, sent or posted, from
+ * any thread. A message for the chosen window goes into the log's ring, and
+ * marks the readout for remaking (a move, a size, a show or style change,
+ * the destruction all reach the window as messages); the destruction of
+ * any listed window marks the list. Closing the readout gives every window
+ * its own procedure back. The subclass costs a window nothing beyond a call
+ * in its own thread: a thread hook would cost every message of the thread
+ * a round trip to the window system's server. While "Создать окно" calls
+ * CreateWindowEx the new window cannot be subclassed yet, so for the length
+ * of the call a WH_CALLWNDPROC hook keeps what the thread's windows are
+ * sent, and the new window's part of it (WM_NCCREATE, WM_CREATE, ...)
+ * begins its log. Noting is a few comparisons and a store; a frequent
+ * message the log leaves out (a mouse move, a hit test) changes nothing
+ * the readout shows and is not even noted.
  *
  * One refresh per burst. The first message noted starts the readout's
  * refresh timer; the readout is remade on the first tick that finds
  * nothing new noted since the one before, that is once the burst is over,
  * whether its messages came from this thread, another one or another
- * process. A burst that goes on (the frame dragged, a flood of messages)
- * is followed every REFRESH_LATE_TICKS ticks all the same: the readout
- * lags the window by at most a quarter of a second, and a single message
- * shows within a tenth.
+ * process: a single message shows within a tenth of a second. A burst that
+ * goes on (the frame dragged, a flood of messages) is shown all the same
+ * every REFRESH_LATE_MS, or, where a refresh takes longer than a
+ * REFRESH_SHARE-th of that, as often as keeps the refreshes to that share
+ * of the thread's time: each refresh is painted at once and timed.
  *
  * Which record is the chosen window's. A record keeps the window's user
  * data of the moment it was made (the shell's mark of its node); the window
@@ -56,12 +62,14 @@ enum {
 enum {
     REFRESH_TIMER = 1,
     REFRESH_TICK_MS = 40,
-    REFRESH_LATE_TICKS = 6   /* a burst that goes on is shown every 240 ms */
+    REFRESH_LATE_MS = 250,   /* a burst that goes on is shown this often */
+    REFRESH_SHARE = 20       /* and spends at most 1/20 of its time on it */
 };
 
 struct WatchedWindow {
     HWND hwnd;          /* null: CreateWindowEx failed */
     LONG_PTR mark;      /* the window's user data when it was made */
+    WNDPROC original;   /* its own procedure while WatchWndProc has it; null: not subclassed */
     DWORD error;        /* of a failed attempt */
     RequestedWindow request;
 };
@@ -71,11 +79,11 @@ static int watchedCount;
 static int chosen = -1;   /* index in Watched; -1: none */
 
 static HWND hPropsDlg;
-static HHOOK callWndHook;
-static HHOOK getMessageHook;
+static HHOOK creationHook;   /* only while CreateWindowEx runs */
 static bool timerRunning;
 static bool notedSinceTick;   /* the burst is still going on */
-static int ticksWaited;       /* since the last refresh, while it goes on */
+static DWORD waitingSince;    /* GetTickCount of the oldest note not shown */
+static DWORD lateAfter = REFRESH_LATE_MS;
 static bool listStale;
 static bool readoutStale;
 
@@ -124,22 +132,65 @@ static void EmptyLog()
 static void ScheduleUpdate()
 {
     notedSinceTick = true;
-    if (hPropsDlg != NULL && !timerRunning)
+    if (hPropsDlg != NULL && !timerRunning) {
+        waitingSince = GetTickCount();
         timerRunning = SetTimer(hPropsDlg, REFRESH_TIMER, REFRESH_TICK_MS, NULL) != 0;
+    }
+}
+
+/* ---- Subclassing: it notes, and changes nothing ------------------------ */
+
+static LRESULT CALLBACK WatchWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+/* The record of a window WatchWndProc has; the chosen one is looked at
+ * first, as most messages are its. */
+static WatchedWindow *SubclassedRecord(HWND hwnd)
+{
+    if (chosen >= 0 && Watched[chosen].hwnd == hwnd && Watched[chosen].original != NULL)
+        return &Watched[chosen];
+    for (int i = 0; i < watchedCount; i++)
+        if (Watched[i].hwnd == hwnd && Watched[i].original != NULL)
+            return &Watched[i];
+    return NULL;
+}
+
+static void Subclass(WatchedWindow &w)
+{
+    if (w.original == NULL && RecordAlive(w))
+        w.original = (WNDPROC)SetWindowLongPtrA(w.hwnd, GWLP_WNDPROC, (LONG_PTR)WatchWndProc);
+}
+
+/* The window's own procedure back, as long as nothing has subclassed it
+ * over WatchWndProc (nothing in this program does); a window that is gone
+ * needs nothing. */
+static void Unsubclass(WatchedWindow &w)
+{
+    if (w.original == NULL)
+        return;
+    if (IsWindow(w.hwnd) && GetWindowLongPtrA(w.hwnd, GWLP_WNDPROC) != (LONG_PTR)WatchWndProc)
+        return;
+    if (IsWindow(w.hwnd))
+        SetWindowLongPtrA(w.hwnd, GWLP_WNDPROC, (LONG_PTR)w.original);
+    w.original = NULL;
 }
 
 /* The newest attempt goes first and becomes the chosen one. */
 static void AddRecord(HWND hwnd, DWORD error, const RequestedWindow &request)
 {
-    if (watchedCount == WATCHED_CAPACITY)
+    if (watchedCount == WATCHED_CAPACITY) {
+        Unsubclass(Watched[WATCHED_CAPACITY - 1]);
         watchedCount--;
+    }
     memmove(&Watched[1], &Watched[0], sizeof Watched[0] * (size_t)watchedCount);
     watchedCount++;
     WatchedWindow &w = Watched[0];
     w.hwnd = hwnd;
     w.mark = hwnd != NULL ? GetWindowLongPtrA(hwnd, GWLP_USERDATA) : 0;
+    w.original = NULL;
     w.error = error;
     w.request = request;
+    if (hPropsDlg != NULL)
+        Subclass(w);
     chosen = 0;
     EmptyLog();
     listStale = true;
@@ -147,10 +198,22 @@ static void AddRecord(HWND hwnd, DWORD error, const RequestedWindow &request)
     ScheduleUpdate();
 }
 
+static LRESULT CALLBACK CreationHook(int code, WPARAM wParam, LPARAM lParam);
+
 void NoteCreationStarting()
 {
     creating = hPropsDlg != NULL;
     creationCount = 0;
+    if (creating)
+        creationHook = SetWindowsHookExA(WH_CALLWNDPROC, CreationHook, NULL, GetCurrentThreadId());
+}
+
+static void EndCreation()
+{
+    creating = false;
+    if (creationHook != NULL)
+        UnhookWindowsHookEx(creationHook);
+    creationHook = NULL;
 }
 
 /* The new window's messages of its creation, as the first of its log. */
@@ -163,7 +226,7 @@ static void LogCreationMessages(HWND hwnd)
 
 void NoteCreatedWindow(HWND hwnd, const RequestedWindow &request)
 {
-    creating = false;
+    EndCreation();
     AddRecord(hwnd, 0, request);
     LogCreationMessages(hwnd);
     creationCount = 0;
@@ -171,7 +234,7 @@ void NoteCreatedWindow(HWND hwnd, const RequestedWindow &request)
 
 void NoteFailedCreation(const RequestedWindow &request, DWORD error)
 {
-    creating = false;
+    EndCreation();
     creationCount = 0;
     AddRecord(NULL, error, request);
 }
@@ -314,6 +377,36 @@ static void SystemText(DWORD error, char *text, DWORD capacity)
                    MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT), text, capacity, NULL);
 }
 
+/* The edit's text made the wanted one by replacing only the lines that
+ * differ from what it shows: a refresh that moves a rectangle rewrites a
+ * line or two, not the whole readout, and the edit redraws only those. The
+ * first visible line stays where it was. */
+static void ReplaceChangedLines(HWND edit, const char *shown, char *wanted, uint32_t wantedLength)
+{
+    uint32_t shownLength = (uint32_t)strlen(shown);
+    uint32_t head = 0;
+    while (head < shownLength && head < wantedLength && shown[head] == wanted[head])
+        head++;
+    while (head > 0 && wanted[head - 1] != '\n')
+        head--;
+    uint32_t tail = 0;
+    while (tail < shownLength - head && tail < wantedLength - head &&
+           shown[shownLength - 1 - tail] == wanted[wantedLength - 1 - tail])
+        tail++;
+    while (tail > 0 && wanted[wantedLength - tail - 1] != '\n')
+        tail--;
+    LRESULT top = SendMessageA(edit, EM_GETFIRSTVISIBLELINE, 0, 0);
+    SendMessageA(edit, EM_SETSEL, (WPARAM)head, (LPARAM)(shownLength - tail));
+    char kept = wanted[wantedLength - tail];
+    wanted[wantedLength - tail] = '\0';
+    SendMessageA(edit, EM_REPLACESEL, FALSE, (LPARAM)(wanted + head));
+    wanted[wantedLength - tail] = kept;
+    SendMessageA(edit, EM_SETSEL, 0, 0);
+    LRESULT now = SendMessageA(edit, EM_GETFIRSTVISIBLELINE, 0, 0);
+    if (now != top)
+        SendMessageA(edit, EM_LINESCROLL, 0, top - now);
+}
+
 /* The readout of the chosen record; the edit keeps its scroll position,
  * and is left alone when nothing has changed. */
 static void ShowReadout()
@@ -333,10 +426,7 @@ static void ShowReadout()
     }
     if (strcmp(ReadoutBuffer, ShownReadout) == 0)
         return;
-    HWND edit = GetDlgItem(hPropsDlg, IDC_PROPS_READOUT);
-    LRESULT top = SendMessageA(edit, EM_GETFIRSTVISIBLELINE, 0, 0);
-    SetWindowTextA(edit, ReadoutBuffer);
-    SendMessageA(edit, EM_LINESCROLL, 0, top);
+    ReplaceChangedLines(GetDlgItem(hPropsDlg, IDC_PROPS_READOUT), ShownReadout, ReadoutBuffer, out.length);
     memcpy(ShownReadout, ReadoutBuffer, out.length + 1);
 }
 
@@ -370,7 +460,7 @@ static void FlushLog()
     InvalidateRect(list, NULL, TRUE);
 }
 
-/* ---- The hooks: they note, and change nothing ------------------------- */
+/* ---- Noting messages ---------------------------------------------------- */
 
 /* A listed window is being destroyed: the list marks it closed. */
 static void NoteDestroyed(HWND hwnd)
@@ -382,23 +472,19 @@ static void NoteDestroyed(HWND hwnd)
         }
 }
 
-/* Every message of the thread passes here: what is not the chosen
- * window's is left at the first comparison. */
+/* A message a subclassed window gets: what is not the chosen window's is
+ * left at the first comparisons. */
 static void Watch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_NCDESTROY && hwnd != NULL)
+    if (hPropsDlg == NULL || creating)
+        return;
+    if (message == WM_NCDESTROY)
         NoteDestroyed(hwnd);
-    bool ours = chosen >= 0 && hwnd == Watched[chosen].hwnd && hwnd != NULL;
-    if (!ours && !creating)
+    if (chosen < 0 || hwnd != Watched[chosen].hwnd)
         return;
     /* Left out of the log, and nothing the readout shows changes with it. */
     if (!showFrequent && IsFrequentMessage(message))
         return;
-    if (creating) {
-        if (hwnd != NULL && creationCount < CREATION_LOG_CAPACITY)
-            CreationLog[creationCount++] = {hwnd, {message, wParam, lParam}};
-        return;
-    }
     LogEntry &e = Log[logWritten % LOG_CAPACITY];
     e.message = message;
     e.wParam = wParam;
@@ -408,23 +494,29 @@ static void Watch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     ScheduleUpdate();
 }
 
-static LRESULT CALLBACK CallWndProcHook(int code, WPARAM wParam, LPARAM lParam)
+static LRESULT CALLBACK WatchWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (code == HC_ACTION) {
-        const CWPSTRUCT *sent = (const CWPSTRUCT *)lParam;
-        Watch(sent->hwnd, sent->message, sent->wParam, sent->lParam);
-    }
-    return CallNextHookEx(callWndHook, code, wParam, lParam);
+    WatchedWindow *w = SubclassedRecord(hwnd);
+    WNDPROC original = w != NULL ? w->original : DefWindowProcA;
+    Watch(hwnd, message, wParam, lParam);
+    LRESULT result = CallWindowProcA(original, hwnd, message, wParam, lParam);
+    /* The window is gone: nothing to give back. The records may have moved
+     * meanwhile (the call may have made a window). */
+    if (message == WM_NCDESTROY && (w = SubclassedRecord(hwnd)) != NULL)
+        w->original = NULL;
+    return result;
 }
 
-/* A message peeked and left in the queue is noted when it is taken. */
-static LRESULT CALLBACK GetMessageHook(int code, WPARAM wParam, LPARAM lParam)
+/* What the thread's windows are sent while CreateWindowEx runs. */
+static LRESULT CALLBACK CreationHook(int code, WPARAM wParam, LPARAM lParam)
 {
-    if (code == HC_ACTION && wParam == PM_REMOVE) {
-        const MSG *taken = (const MSG *)lParam;
-        Watch(taken->hwnd, taken->message, taken->wParam, taken->lParam);
+    if (code == HC_ACTION && creating) {
+        const CWPSTRUCT *sent = (const CWPSTRUCT *)lParam;
+        bool logged = showFrequent || !IsFrequentMessage(sent->message);
+        if (sent->hwnd != NULL && logged && creationCount < CREATION_LOG_CAPACITY)
+            CreationLog[creationCount++] = {sent->hwnd, {sent->message, sent->wParam, sent->lParam}};
     }
-    return CallNextHookEx(getMessageHook, code, wParam, lParam);
+    return CallNextHookEx(creationHook, code, wParam, lParam);
 }
 
 /* ---- The dialog --------------------------------------------------------- */
@@ -440,9 +532,10 @@ static void PlaceDialog(HWND hwnd)
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+/* The list, the readout and the log as the hooks noted them, painted. */
 static void UpdateNow()
 {
-    ticksWaited = 0;
+    DWORD start = GetTickCount();
     if (listStale)
         FillWindowList();
     listStale = false;
@@ -450,17 +543,21 @@ static void UpdateNow()
         ShowReadout();
     readoutStale = false;
     FlushLog();
+    RedrawWindow(hPropsDlg, NULL, NULL, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    waitingSince = GetTickCount();
+    DWORD took = waitingSince - start;
+    lateAfter = took * REFRESH_SHARE > (DWORD)REFRESH_LATE_MS ? took * REFRESH_SHARE : (DWORD)REFRESH_LATE_MS;
 }
 
 /* A tick of the refresh timer: what the hooks noted is shown once the
- * burst is over, or when it has gone on for REFRESH_LATE_TICKS ticks. */
+ * burst is over, or when it has waited lateAfter. */
 static INT_PTR OnTimer(WPARAM id)
 {
     if (id != REFRESH_TIMER)
         return FALSE;
     bool goesOn = notedSinceTick;
     notedSinceTick = false;
-    if (goesOn && ++ticksWaited < REFRESH_LATE_TICKS)
+    if (goesOn && GetTickCount() - waitingSince < lateAfter)
         return TRUE;
     if (!goesOn) {
         KillTimer(hPropsDlg, REFRESH_TIMER);
@@ -475,8 +572,8 @@ static INT_PTR OnInitDialog(HWND hwnd)
     hPropsDlg = hwnd;
     PlaceDialog(hwnd);
     CheckDlgButton(hwnd, IDC_PROPS_FREQUENT, showFrequent ? BST_CHECKED : BST_UNCHECKED);
-    callWndHook = SetWindowsHookExA(WH_CALLWNDPROC, CallWndProcHook, NULL, GetCurrentThreadId());
-    getMessageHook = SetWindowsHookExA(WH_GETMESSAGE, GetMessageHook, NULL, GetCurrentThreadId());
+    for (int i = 0; i < watchedCount; i++)
+        Subclass(Watched[i]);
     chosen = watchedCount > 0 ? 0 : -1;
     ShownReadout[0] = '\0';
     EmptyLog();
@@ -562,15 +659,12 @@ static INT_PTR OnVKeyToItem(HWND hwnd, WPARAM wParam, LPARAM lParam)
 
 static INT_PTR OnDestroy()
 {
-    UnhookWindowsHookEx(callWndHook);
-    UnhookWindowsHookEx(getMessageHook);
-    callWndHook = NULL;
-    getMessageHook = NULL;
+    for (int i = 0; i < watchedCount; i++)
+        Unsubclass(Watched[i]);
     KillTimer(hPropsDlg, REFRESH_TIMER);
     hPropsDlg = NULL;
     timerRunning = false;
     notedSinceTick = false;
-    ticksWaited = 0;
     return TRUE;
 }
 
@@ -610,11 +704,9 @@ void ResetWindowProps()
     watchedCount = 0;
     chosen = -1;
     hPropsDlg = NULL;
-    callWndHook = NULL;
-    getMessageHook = NULL;
+    creationHook = NULL;
     timerRunning = false;
     notedSinceTick = false;
-    ticksWaited = 0;
     listStale = false;
     readoutStale = false;
     logWritten = 0;
