@@ -2,11 +2,12 @@
  * window, measured from another process as a user's tools would drive it.
  *
  *   readout_bench PROGRAM.exe [ROUNDS [MESSAGES [STEPS [CREATIONS]]]]
- *                                        (defaults: 5, 10000, 200, 100)
- * Starts the program and, in every round, once with the readout closed and
- * once with it open (the order alternating from round to round), makes a
- * fresh live window with "Создать окно" (the newest: the readout's chosen
- * one) and times
+ *                                        (defaults: 21, 2000, 100, 30)
+ * Starts the program; every round makes a fresh live window with "Создать
+ * окно" (the newest: the readout's chosen one) and times each figure once
+ * with the readout closed and once with it open, one right after the other
+ * (which first alternates from round to round), so that the pair shares
+ * what else the machine is doing at that moment:
  *   - MESSAGES WM_NULL sent to it (each one is logged),
  *   - MESSAGES WM_MOUSEMOVE sent to it (left out of the log),
  *   - STEPS resize steps: SetWindowPos to a new size, the window repainted
@@ -14,7 +15,8 @@
  *   - CREATIONS "Создать окно" commands, each until its thread answers,
  * then closes the experimental windows. With the readout open it also
  * notes how long after the last WM_NULL the log showed it. Prints the
- * median of each figure closed and open and their ratio.
+ * median of each figure closed and open, and the median of the rounds'
+ * ratios of open to closed.
  */
 #include <windows.h>
 
@@ -210,29 +212,54 @@ static double TimeCreations(int creations)
     return Seconds() - start;
 }
 
-/* One state of one round: every figure, in seconds. */
-static void Measure(bool open, const Counts &c, double times[FIGURES], double *logLag)
+/* One figure with the readout in one state, in seconds. */
+static double TimeFigure(Figure f, bool open, HWND live, const Counts &c, double *logLag)
 {
-    CloseExperimentalWindows();
-    SetReadoutOpen(false);
-    HWND live = NewLiveWindow();
     SetReadoutOpen(open);
     Answered(live);
-    times[NULL_MESSAGES] = TimeMessages(live, WM_NULL, c.messages);
-    if (open) {
-        char last[64];
-        snprintf(last, sizeof last, "WM_NULL  wParam 0x%08X  lParam 0x00000000", (unsigned)(c.messages - 1));
-        double sent = Seconds();
-        HWND props = Readout();
-        if (!WaitFor([&] { return LogEndsWith(props, last); }))
-            Fail("the log did not show the last WM_NULL");
-        *logLag = Seconds() - sent;
+    switch (f) {
+    case NULL_MESSAGES: {
+        double t = TimeMessages(live, WM_NULL, c.messages);
+        if (open) {
+            char last[64];
+            snprintf(last, sizeof last, "WM_NULL  wParam 0x%08X  lParam 0x00000000", (unsigned)(c.messages - 1));
+            double sent = Seconds();
+            HWND props = Readout();
+            if (!WaitFor([&] { return LogEndsWith(props, last); }))
+                Fail("the log did not show the last WM_NULL");
+            *logLag = Seconds() - sent;
+        }
+        return t;
     }
-    times[MOUSE_MOVES] = TimeMessages(live, WM_MOUSEMOVE, c.messages);
-    times[RESIZE_STEPS] = TimeResizes(live, c.steps);
-    times[CREATIONS] = TimeCreations(c.creations);
+    case MOUSE_MOVES:
+        return TimeMessages(live, WM_MOUSEMOVE, c.messages);
+    case RESIZE_STEPS:
+        return TimeResizes(live, c.steps);
+    default: {
+        double t = TimeCreations(c.creations);
+        SetReadoutOpen(false);
+        CloseExperimentalWindows();
+        return t;
+    }
+    }
+}
+
+/* One round: a fresh live window, then each figure closed and open, one
+ * right after the other, in the order given. The readout opened picks the
+ * newest window, the live one, until the creations. */
+static void Round(bool openFirst, const Counts &c, double times[2][FIGURES], double *logLag)
+{
     SetReadoutOpen(false);
     CloseExperimentalWindows();
+    HWND live = NewLiveWindow();
+    for (int f = 0; f < FIGURES; f++) {
+        for (int k = 0; k < 2; k++) {
+            bool open = (k == 0) == openFirst;
+            times[open][f] = TimeFigure((Figure)f, open, live, c, logLag);
+            if (f == CREATIONS && k == 0)
+                live = NewLiveWindow();
+        }
+    }
 }
 
 static double Median(std::vector<double> v)
@@ -250,8 +277,8 @@ int main(int argc, char **argv)
     }
     _setmode(_fileno(stdout), _O_BINARY);
     const char *program = argv[1];
-    int rounds = argc > 2 ? atoi(argv[2]) : 5;
-    Counts c = {argc > 3 ? atoi(argv[3]) : 10000, argc > 4 ? atoi(argv[4]) : 200, argc > 5 ? atoi(argv[5]) : 100};
+    int rounds = argc > 2 ? atoi(argv[2]) : 21;
+    Counts c = {argc > 3 ? atoi(argv[3]) : 2000, argc > 4 ? atoi(argv[4]) : 100, argc > 5 ? atoi(argv[5]) : 30};
     if (rounds < 1 || c.messages < 1 || c.steps < 1 || c.creations < 1) {
         fprintf(stderr, "readout_bench: every count must be at least 1\n");
         return 2;
@@ -276,9 +303,7 @@ int main(int argc, char **argv)
     std::vector<double> closed[FIGURES], open[FIGURES], lags;
     for (int round = 0; round < rounds; round++) {
         double t[2][FIGURES], lag = 0;
-        bool openFirst = round % 2 != 0;
-        Measure(openFirst, c, t[openFirst], &lag);
-        Measure(!openFirst, c, t[!openFirst], &lag);
+        Round(round % 2 != 0, c, t, &lag);
         for (int f = 0; f < FIGURES; f++) {
             closed[f].push_back(t[0][f]);
             open[f].push_back(t[1][f]);
@@ -292,11 +317,14 @@ int main(int argc, char **argv)
     }
 
     const int per[FIGURES] = {c.messages, c.messages, c.steps, c.creations};
-    printf("median of %d rounds, readout closed / open:\n", rounds);
+    printf("median of %d rounds, readout closed / open, and the median of the rounds' ratios:\n", rounds);
     for (int f = 0; f < FIGURES; f++) {
         double a = Median(closed[f]), b = Median(open[f]);
-        printf("%-18s x%-6d closed %8.3f s (%.3f ms each)  open %8.3f s (%.3f ms each)  ratio %.3f\n",
-               FigureNames[f], per[f], a, 1000 * a / per[f], b, 1000 * b / per[f], b / a);
+        std::vector<double> ratios;
+        for (int r = 0; r < rounds; r++)
+            ratios.push_back(open[f][r] / closed[f][r]);
+        printf("%s x%d: closed %.3f s (%.3f ms each), open %.3f s (%.3f ms each), ratio %.3f\n", FigureNames[f],
+               per[f], a, 1000 * a / per[f], b, 1000 * b / per[f], Median(ratios));
     }
     printf("the log showed the last WM_NULL %.0f ms after it was sent (median)\n", 1000 * Median(lags));
 
