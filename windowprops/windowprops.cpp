@@ -20,10 +20,10 @@
  * its own procedure back. The subclass costs a window nothing beyond a call
  * in its own thread: a thread hook would cost every message of the thread
  * a round trip to the window system's server. While "Создать окно" calls
- * CreateWindowEx the new window cannot be subclassed yet, so for the length
- * of the call a WH_CALLWNDPROC hook keeps what the thread's windows are
- * sent, and the new window's part of it (WM_NCCREATE, WM_CREATE, ...)
- * begins its log. Noting is a few comparisons and a store; a frequent
+ * CreateWindowEx, a WH_CBT hook subclasses the new window as soon as it
+ * exists, before its first message; what it gets during the call
+ * (WM_NCCREATE, WM_CREATE, ...) is kept, and begins its log once the call
+ * has returned and the window has its record. Noting is a few comparisons and a store; a frequent
  * message the log leaves out (a mouse move, a hit test) changes nothing
  * the readout shows and is not even noted.
  *
@@ -80,9 +80,12 @@ static int chosen = -1;   /* index in Watched; -1: none */
 
 static HWND hPropsDlg;
 static HHOOK creationHook;   /* only while CreateWindowEx runs */
+static HWND newborn;         /* the window it makes, subclassed before its record exists */
+static WNDPROC newbornOriginal;
 static bool timerRunning;
 static bool notedSinceTick;   /* the burst is still going on */
 static DWORD waitingSince;    /* GetTickCount of the oldest note not shown */
+static DWORD refreshCost;     /* ms of the costliest recent refresh */
 static DWORD lateAfter = REFRESH_LATE_MS;
 static bool listStale;
 static bool readoutStale;
@@ -95,6 +98,7 @@ struct LogEntry {
 static LogEntry Log[LOG_CAPACITY];
 static uint32_t logWritten;   /* entries noted since the log was emptied */
 static uint32_t logShown;     /* of those, how many the list box has */
+static bool logEmptied;       /* the list box is to be emptied first */
 static bool showFrequent;
 
 /* While CreateWindowEx runs, the new window's handle is not known yet: the
@@ -120,12 +124,12 @@ static bool RecordAlive(const WatchedWindow &w)
     return w.hwnd != NULL && IsWindow(w.hwnd) && GetWindowLongPtrA(w.hwnd, GWLP_USERDATA) == w.mark;
 }
 
+/* The log starts anew; the list box is emptied with the next refresh. */
 static void EmptyLog()
 {
     logWritten = 0;
     logShown = 0;
-    if (hPropsDlg != NULL)
-        SendDlgItemMessageA(hPropsDlg, IDC_PROPS_LOG, LB_RESETCONTENT, 0, 0);
+    logEmptied = true;
 }
 
 /* Something noted waits to be shown: the refresh timer runs. */
@@ -186,7 +190,8 @@ static void AddRecord(HWND hwnd, DWORD error, const RequestedWindow &request)
     WatchedWindow &w = Watched[0];
     w.hwnd = hwnd;
     w.mark = hwnd != NULL ? GetWindowLongPtrA(hwnd, GWLP_USERDATA) : 0;
-    w.original = NULL;
+    w.original = hwnd != NULL && hwnd == newborn ? newbornOriginal : NULL;
+    newborn = NULL;
     w.error = error;
     w.request = request;
     if (hPropsDlg != NULL)
@@ -204,8 +209,9 @@ void NoteCreationStarting()
 {
     creating = hPropsDlg != NULL;
     creationCount = 0;
+    newborn = NULL;
     if (creating)
-        creationHook = SetWindowsHookExA(WH_CALLWNDPROC, CreationHook, NULL, GetCurrentThreadId());
+        creationHook = SetWindowsHookExA(WH_CBT, CreationHook, NULL, GetCurrentThreadId());
 }
 
 static void EndCreation()
@@ -431,18 +437,24 @@ static void ShowReadout()
 }
 
 /* The lines noted since the last update, the oldest dropped beyond
- * LOG_CAPACITY; the newest is scrolled into view. */
+ * LOG_CAPACITY, in one batch with the list box's drawing off (emptied
+ * first when the log has started anew); the newest is scrolled into view. */
 static void FlushLog()
 {
     uint32_t fresh = logWritten - logShown;
-    if (fresh == 0)
-        return;
     HWND list = GetDlgItem(hPropsDlg, IDC_PROPS_LOG);
-    SendMessageA(list, WM_SETREDRAW, FALSE, 0);
-    if (fresh >= LOG_CAPACITY) {
-        SendMessageA(list, LB_RESETCONTENT, 0, 0);
-        fresh = LOG_CAPACITY;
+    if (fresh == 0) {
+        if (logEmptied)
+            SendMessageA(list, LB_RESETCONTENT, 0, 0);
+        logEmptied = false;
+        return;
     }
+    SendMessageA(list, WM_SETREDRAW, FALSE, 0);
+    if (fresh >= LOG_CAPACITY || logEmptied) {
+        SendMessageA(list, LB_RESETCONTENT, 0, 0);
+        fresh = fresh < (uint32_t)LOG_CAPACITY ? fresh : (uint32_t)LOG_CAPACITY;
+    }
+    logEmptied = false;
     char line[LIST_ENTRY_CAPACITY];
     for (uint32_t n = logWritten - fresh; n != logWritten; n++) {
         const LogEntry &e = Log[n % LOG_CAPACITY];
@@ -494,11 +506,23 @@ static void Watch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     ScheduleUpdate();
 }
 
+/* A message of the window CreateWindowEx is making. */
+static void WatchNewborn(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    bool logged = showFrequent || !IsFrequentMessage(message);
+    if (creating && logged && creationCount < CREATION_LOG_CAPACITY)
+        CreationLog[creationCount++] = {hwnd, {message, wParam, lParam}};
+}
+
 static LRESULT CALLBACK WatchWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     WatchedWindow *w = SubclassedRecord(hwnd);
-    WNDPROC original = w != NULL ? w->original : DefWindowProcA;
-    Watch(hwnd, message, wParam, lParam);
+    bool isNewborn = w == NULL && hwnd == newborn;
+    WNDPROC original = w != NULL ? w->original : isNewborn ? newbornOriginal : DefWindowProcA;
+    if (isNewborn)
+        WatchNewborn(hwnd, message, wParam, lParam);
+    else
+        Watch(hwnd, message, wParam, lParam);
     LRESULT result = CallWindowProcA(original, hwnd, message, wParam, lParam);
     /* The window is gone: nothing to give back. The records may have moved
      * meanwhile (the call may have made a window). */
@@ -507,14 +531,13 @@ static LRESULT CALLBACK WatchWndProc(HWND hwnd, UINT message, WPARAM wParam, LPA
     return result;
 }
 
-/* What the thread's windows are sent while CreateWindowEx runs. */
+/* The first window made while CreateWindowEx runs is the one it makes
+ * (the windows its WM_CREATE may make come after): subclassed at once. */
 static LRESULT CALLBACK CreationHook(int code, WPARAM wParam, LPARAM lParam)
 {
-    if (code == HC_ACTION && creating) {
-        const CWPSTRUCT *sent = (const CWPSTRUCT *)lParam;
-        bool logged = showFrequent || !IsFrequentMessage(sent->message);
-        if (sent->hwnd != NULL && logged && creationCount < CREATION_LOG_CAPACITY)
-            CreationLog[creationCount++] = {sent->hwnd, {sent->message, sent->wParam, sent->lParam}};
+    if (code == HCBT_CREATEWND && creating && newborn == NULL) {
+        newborn = (HWND)wParam;
+        newbornOriginal = (WNDPROC)SetWindowLongPtrA(newborn, GWLP_WNDPROC, (LONG_PTR)WatchWndProc);
     }
     return CallNextHookEx(creationHook, code, wParam, lParam);
 }
@@ -545,8 +568,11 @@ static void UpdateNow()
     FlushLog();
     RedrawWindow(hPropsDlg, NULL, NULL, RDW_UPDATENOW | RDW_ALLCHILDREN);
     waitingSince = GetTickCount();
+    /* A refresh as costly as the costliest recent one (which is forgotten a
+     * quarter at each refresh) keeps within its share. */
     DWORD took = waitingSince - start;
-    lateAfter = took * REFRESH_SHARE > (DWORD)REFRESH_LATE_MS ? took * REFRESH_SHARE : (DWORD)REFRESH_LATE_MS;
+    refreshCost = took > refreshCost - refreshCost / 4 ? took : refreshCost - refreshCost / 4;
+    lateAfter = refreshCost * REFRESH_SHARE > (DWORD)REFRESH_LATE_MS ? refreshCost * REFRESH_SHARE : (DWORD)REFRESH_LATE_MS;
 }
 
 /* A tick of the refresh timer: what the hooks noted is shown once the
@@ -705,12 +731,16 @@ void ResetWindowProps()
     chosen = -1;
     hPropsDlg = NULL;
     creationHook = NULL;
+    newborn = NULL;
     timerRunning = false;
     notedSinceTick = false;
     listStale = false;
     readoutStale = false;
     logWritten = 0;
     logShown = 0;
+    logEmptied = false;
+    refreshCost = 0;
+    lateAfter = REFRESH_LATE_MS;
     showFrequent = false;
     creating = false;
     creationCount = 0;
