@@ -555,7 +555,7 @@ static void PlaceDialog(HWND hwnd)
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-/* The list, the readout and the log as the hooks noted them, painted. */
+/* The list, the readout and the log as WatchWndProc noted them, painted. */
 static void UpdateNow()
 {
     DWORD start = GetTickCount();
@@ -575,7 +575,7 @@ static void UpdateNow()
     lateAfter = refreshCost * REFRESH_SHARE > (DWORD)REFRESH_LATE_MS ? refreshCost * REFRESH_SHARE : (DWORD)REFRESH_LATE_MS;
 }
 
-/* A tick of the refresh timer: what the hooks noted is shown once the
+/* A tick of the refresh timer: what was noted is shown once the
  * burst is over, or when it has waited lateAfter. */
 static INT_PTR OnTimer(WPARAM id)
 {
