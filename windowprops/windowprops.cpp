@@ -9,17 +9,33 @@
  * readout is made; nothing is ever sent to it, so it gets no message it
  * would not get without the readout.
  *
- * Following the window. While the readout is open, two thread hooks watch
- * the messages of the GUI thread, and only watch: WH_CALLWNDPROC sees what
- * is sent to a window, WH_GETMESSAGE what is taken from the queue for it.
- * A message for the chosen window goes into the log's ring, and marks the
- * readout for remaking (a move, a size, a show or style change, the
- * destruction all reach the window as messages). While "Создать окно"
- * calls CreateWindowEx the new window's handle is not known yet, so what
- * the thread's windows get meanwhile is kept, and the new window's part of
- * it (WM_NCCREATE, WM_CREATE, ...) begins its log. The hooks only note; the
- * work is done once per burst, on a message posted to the readout, so the
- * watched messages go on as before and 10,000 of them cost one update.
+ * Following the window. While the readout is open, each listed window that
+ * exists is subclassed with WatchWndProc, which only watches: it notes the
+ * message and hands it on to the window's own procedure, unchanged, so the
+ * window gets what it would get without the readout, sent or posted, from
+ * any thread. A message for the chosen window goes into the log's ring, and
+ * marks the readout for remaking (a move, a size, a show or style change,
+ * the destruction all reach the window as messages); the destruction of
+ * any listed window marks the list. Closing the readout gives every window
+ * its own procedure back. The subclass costs a window nothing beyond a call
+ * in its own thread: a thread hook would cost every message of the thread
+ * a round trip to the window system's server. While "Создать окно" calls
+ * CreateWindowEx, a WH_CBT hook subclasses the new window as soon as it
+ * exists, before its first message; what it gets during the call
+ * (WM_NCCREATE, WM_CREATE, ...) is kept, and begins its log once the call
+ * has returned and the window has its record. Noting is a few comparisons and a store; a frequent
+ * message the log leaves out (a mouse move, a hit test) changes nothing
+ * the readout shows and is not even noted.
+ *
+ * One refresh per burst. The first message noted starts the readout's
+ * refresh timer; the readout is remade on the first tick that finds
+ * nothing new noted since the one before, that is once the burst is over,
+ * whether its messages came from this thread, another one or another
+ * process: a single message shows within a tenth of a second. A burst that
+ * goes on (the frame dragged, a flood of messages) is shown all the same
+ * every REFRESH_LATE_MS, or, where a refresh takes longer than a
+ * REFRESH_SHARE-th of that, as often as keeps the refreshes to that share
+ * of the thread's time: each refresh is painted at once and timed.
  *
  * Which record is the chosen window's. A record keeps the window's user
  * data of the moment it was made (the shell's mark of its node); the window
@@ -41,12 +57,19 @@ enum {
     CREATION_LOG_CAPACITY = 64   /* messages kept while CreateWindowEx runs */
 };
 
-/* The readout's own message: do what the hooks have noted. */
-enum { WM_PROPS_UPDATE = WM_APP + 20 };
+/* The refresh timer of the readout: a tick every REFRESH_TICK_MS while
+ * something noted waits to be shown. */
+enum {
+    REFRESH_TIMER = 1,
+    REFRESH_TICK_MS = 40,
+    REFRESH_LATE_MS = 250,   /* a burst that goes on is shown this often */
+    REFRESH_SHARE = 20       /* and spends at most 1/20 of its time on it */
+};
 
 struct WatchedWindow {
     HWND hwnd;          /* null: CreateWindowEx failed */
     LONG_PTR mark;      /* the window's user data when it was made */
+    WNDPROC original;   /* its own procedure while WatchWndProc has it; null: not subclassed */
     DWORD error;        /* of a failed attempt */
     RequestedWindow request;
 };
@@ -56,9 +79,14 @@ static int watchedCount;
 static int chosen = -1;   /* index in Watched; -1: none */
 
 static HWND hPropsDlg;
-static HHOOK callWndHook;
-static HHOOK getMessageHook;
-static bool updatePosted;
+static HHOOK creationHook;   /* only while CreateWindowEx runs */
+static HWND newborn;         /* the window it makes, subclassed before its record exists */
+static WNDPROC newbornOriginal;
+static bool timerRunning;
+static bool notedSinceTick;   /* the burst is still going on */
+static DWORD waitingSince;    /* GetTickCount of the oldest note not shown */
+static DWORD refreshCost;     /* ms of the costliest recent refresh */
+static DWORD lateAfter = REFRESH_LATE_MS;
 static bool listStale;
 static bool readoutStale;
 
@@ -70,6 +98,7 @@ struct LogEntry {
 static LogEntry Log[LOG_CAPACITY];
 static uint32_t logWritten;   /* entries noted since the log was emptied */
 static uint32_t logShown;     /* of those, how many the list box has */
+static bool logEmptied;       /* the list box is to be emptied first */
 static bool showFrequent;
 
 /* While CreateWindowEx runs, the new window's handle is not known yet: the
@@ -95,32 +124,78 @@ static bool RecordAlive(const WatchedWindow &w)
     return w.hwnd != NULL && IsWindow(w.hwnd) && GetWindowLongPtrA(w.hwnd, GWLP_USERDATA) == w.mark;
 }
 
+/* The log starts anew; the list box is emptied with the next refresh. */
 static void EmptyLog()
 {
     logWritten = 0;
     logShown = 0;
-    if (hPropsDlg != NULL)
-        SendDlgItemMessageA(hPropsDlg, IDC_PROPS_LOG, LB_RESETCONTENT, 0, 0);
+    logEmptied = true;
 }
 
+/* Something noted waits to be shown: the refresh timer runs. */
 static void ScheduleUpdate()
 {
-    if (hPropsDlg != NULL && !updatePosted)
-        updatePosted = PostMessageA(hPropsDlg, WM_PROPS_UPDATE, 0, 0) != 0;
+    notedSinceTick = true;
+    if (hPropsDlg != NULL && !timerRunning) {
+        waitingSince = GetTickCount();
+        timerRunning = SetTimer(hPropsDlg, REFRESH_TIMER, REFRESH_TICK_MS, NULL) != 0;
+    }
+}
+
+/* ---- Subclassing: it notes, and changes nothing ------------------------ */
+
+static LRESULT CALLBACK WatchWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+/* The record of a window WatchWndProc has; the chosen one is looked at
+ * first, as most messages are its. */
+static WatchedWindow *SubclassedRecord(HWND hwnd)
+{
+    if (chosen >= 0 && Watched[chosen].hwnd == hwnd && Watched[chosen].original != NULL)
+        return &Watched[chosen];
+    for (int i = 0; i < watchedCount; i++)
+        if (Watched[i].hwnd == hwnd && Watched[i].original != NULL)
+            return &Watched[i];
+    return NULL;
+}
+
+static void Subclass(WatchedWindow &w)
+{
+    if (w.original == NULL && RecordAlive(w))
+        w.original = (WNDPROC)SetWindowLongPtrA(w.hwnd, GWLP_WNDPROC, (LONG_PTR)WatchWndProc);
+}
+
+/* The window's own procedure back, as long as nothing has subclassed it
+ * over WatchWndProc (nothing in this program does); a window that is gone
+ * needs nothing. */
+static void Unsubclass(WatchedWindow &w)
+{
+    if (w.original == NULL)
+        return;
+    if (IsWindow(w.hwnd) && GetWindowLongPtrA(w.hwnd, GWLP_WNDPROC) != (LONG_PTR)WatchWndProc)
+        return;
+    if (IsWindow(w.hwnd))
+        SetWindowLongPtrA(w.hwnd, GWLP_WNDPROC, (LONG_PTR)w.original);
+    w.original = NULL;
 }
 
 /* The newest attempt goes first and becomes the chosen one. */
 static void AddRecord(HWND hwnd, DWORD error, const RequestedWindow &request)
 {
-    if (watchedCount == WATCHED_CAPACITY)
+    if (watchedCount == WATCHED_CAPACITY) {
+        Unsubclass(Watched[WATCHED_CAPACITY - 1]);
         watchedCount--;
+    }
     memmove(&Watched[1], &Watched[0], sizeof Watched[0] * (size_t)watchedCount);
     watchedCount++;
     WatchedWindow &w = Watched[0];
     w.hwnd = hwnd;
     w.mark = hwnd != NULL ? GetWindowLongPtrA(hwnd, GWLP_USERDATA) : 0;
+    w.original = hwnd != NULL && hwnd == newborn ? newbornOriginal : NULL;
+    newborn = NULL;
     w.error = error;
     w.request = request;
+    if (hPropsDlg != NULL)
+        Subclass(w);
     chosen = 0;
     EmptyLog();
     listStale = true;
@@ -128,10 +203,23 @@ static void AddRecord(HWND hwnd, DWORD error, const RequestedWindow &request)
     ScheduleUpdate();
 }
 
+static LRESULT CALLBACK CreationHook(int code, WPARAM wParam, LPARAM lParam);
+
 void NoteCreationStarting()
 {
     creating = hPropsDlg != NULL;
     creationCount = 0;
+    newborn = NULL;
+    if (creating)
+        creationHook = SetWindowsHookExA(WH_CBT, CreationHook, NULL, GetCurrentThreadId());
+}
+
+static void EndCreation()
+{
+    creating = false;
+    if (creationHook != NULL)
+        UnhookWindowsHookEx(creationHook);
+    creationHook = NULL;
 }
 
 /* The new window's messages of its creation, as the first of its log. */
@@ -144,7 +232,7 @@ static void LogCreationMessages(HWND hwnd)
 
 void NoteCreatedWindow(HWND hwnd, const RequestedWindow &request)
 {
-    creating = false;
+    EndCreation();
     AddRecord(hwnd, 0, request);
     LogCreationMessages(hwnd);
     creationCount = 0;
@@ -152,7 +240,7 @@ void NoteCreatedWindow(HWND hwnd, const RequestedWindow &request)
 
 void NoteFailedCreation(const RequestedWindow &request, DWORD error)
 {
-    creating = false;
+    EndCreation();
     creationCount = 0;
     AddRecord(NULL, error, request);
 }
@@ -161,7 +249,8 @@ void NoteFailedCreation(const RequestedWindow &request, DWORD error)
 
 /* The object each row's value stands for, as the class fragment applies
  * it: NULL, an icon or a cursor of the system, a stock brush, or a system
- * colour's index + 1. */
+ * colour's index + 1. The system's shared objects are the same for the
+ * whole process, so each is looked up once (RowObjectsOf). */
 static uintptr_t IconOfRow(int r)
 {
     return r == ICON_ROW_NULL ? 0 : (uintptr_t)LoadIconA(NULL, MAKEINTRESOURCEA(IconOptions[r].value));
@@ -179,14 +268,39 @@ static uintptr_t BackgroundOfRow(int r)
                                              : (uintptr_t)BackgroundOptions[r].value + 1;
 }
 
-/* The rows whose object is this handle, as a set. */
-static uint32_t RowsHolding(uintptr_t handle, int count, uintptr_t (*objectOfRow)(int r))
+/* The objects of one choice list's rows, looked up on first use. */
+static_assert(ICON_ROWS <= 32 && CURSOR_ROWS <= 32 && BACKGROUND_ROWS <= 32, "a set of rows is one 32-bit word");
+
+struct RowObjects {
+    int count;
+    uintptr_t (*objectOfRow)(int r);
+    bool loaded;
+    uintptr_t objects[32];
+};
+
+static RowObjects IconObjects = {ICON_ROWS, IconOfRow, false, {}};
+static RowObjects CursorObjects = {CURSOR_ROWS, CursorOfRow, false, {}};
+static RowObjects BackgroundObjects = {BACKGROUND_ROWS, BackgroundOfRow, false, {}};
+
+static const uintptr_t *RowObjectsOf(RowObjects *rows)
 {
-    uint32_t rows = 0;
-    for (int r = 0; r < count; r++)
-        if (objectOfRow(r) == handle)
-            rows |= 1u << r;
-    return rows;
+    if (!rows->loaded) {
+        for (int r = 0; r < rows->count; r++)
+            rows->objects[r] = rows->objectOfRow(r);
+        rows->loaded = true;
+    }
+    return rows->objects;
+}
+
+/* The rows whose object is this handle, as a set. */
+static uint32_t RowsHolding(uintptr_t handle, RowObjects *rows)
+{
+    const uintptr_t *objects = RowObjectsOf(rows);
+    uint32_t set = 0;
+    for (int r = 0; r < rows->count; r++)
+        if (objects[r] == handle)
+            set |= 1u << r;
+    return set;
 }
 
 static void CopyRect(int32_t to[4], const RECT &rc)
@@ -210,9 +324,9 @@ static void ReadActualWindow(const WatchedWindow &w, ActualWindow *a)
     a->icon = (uintptr_t)GetClassLongPtrA(h, GCLP_HICON);
     a->cursor = (uintptr_t)GetClassLongPtrA(h, GCLP_HCURSOR);
     a->background = (uintptr_t)GetClassLongPtrA(h, GCLP_HBRBACKGROUND);
-    a->iconRows = RowsHolding(a->icon, ICON_ROWS, IconOfRow);
-    a->cursorRows = RowsHolding(a->cursor, CURSOR_ROWS, CursorOfRow);
-    a->backgroundRows = RowsHolding(a->background, BACKGROUND_ROWS, BackgroundOfRow);
+    a->iconRows = RowsHolding(a->icon, &IconObjects);
+    a->cursorRows = RowsHolding(a->cursor, &CursorObjects);
+    a->backgroundRows = RowsHolding(a->background, &BackgroundObjects);
     a->style = (uint32_t)GetWindowLongA(h, GWL_STYLE);
     a->exStyle = (uint32_t)GetWindowLongA(h, GWL_EXSTYLE);
     RECT rc;
@@ -269,6 +383,36 @@ static void SystemText(DWORD error, char *text, DWORD capacity)
                    MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT), text, capacity, NULL);
 }
 
+/* The edit's text made the wanted one by replacing only the lines that
+ * differ from what it shows: a refresh that moves a rectangle rewrites a
+ * line or two, not the whole readout, and the edit redraws only those. The
+ * first visible line stays where it was. */
+static void ReplaceChangedLines(HWND edit, const char *shown, char *wanted, uint32_t wantedLength)
+{
+    uint32_t shownLength = (uint32_t)strlen(shown);
+    uint32_t head = 0;
+    while (head < shownLength && head < wantedLength && shown[head] == wanted[head])
+        head++;
+    while (head > 0 && wanted[head - 1] != '\n')
+        head--;
+    uint32_t tail = 0;
+    while (tail < shownLength - head && tail < wantedLength - head &&
+           shown[shownLength - 1 - tail] == wanted[wantedLength - 1 - tail])
+        tail++;
+    while (tail > 0 && wanted[wantedLength - tail - 1] != '\n')
+        tail--;
+    LRESULT top = SendMessageA(edit, EM_GETFIRSTVISIBLELINE, 0, 0);
+    SendMessageA(edit, EM_SETSEL, (WPARAM)head, (LPARAM)(shownLength - tail));
+    char kept = wanted[wantedLength - tail];
+    wanted[wantedLength - tail] = '\0';
+    SendMessageA(edit, EM_REPLACESEL, FALSE, (LPARAM)(wanted + head));
+    wanted[wantedLength - tail] = kept;
+    SendMessageA(edit, EM_SETSEL, 0, 0);
+    LRESULT now = SendMessageA(edit, EM_GETFIRSTVISIBLELINE, 0, 0);
+    if (now != top)
+        SendMessageA(edit, EM_LINESCROLL, 0, top - now);
+}
+
 /* The readout of the chosen record; the edit keeps its scroll position,
  * and is left alone when nothing has changed. */
 static void ShowReadout()
@@ -288,26 +432,29 @@ static void ShowReadout()
     }
     if (strcmp(ReadoutBuffer, ShownReadout) == 0)
         return;
-    HWND edit = GetDlgItem(hPropsDlg, IDC_PROPS_READOUT);
-    LRESULT top = SendMessageA(edit, EM_GETFIRSTVISIBLELINE, 0, 0);
-    SetWindowTextA(edit, ReadoutBuffer);
-    SendMessageA(edit, EM_LINESCROLL, 0, top);
+    ReplaceChangedLines(GetDlgItem(hPropsDlg, IDC_PROPS_READOUT), ShownReadout, ReadoutBuffer, out.length);
     memcpy(ShownReadout, ReadoutBuffer, out.length + 1);
 }
 
 /* The lines noted since the last update, the oldest dropped beyond
- * LOG_CAPACITY; the newest is scrolled into view. */
+ * LOG_CAPACITY, in one batch with the list box's drawing off (emptied
+ * first when the log has started anew); the newest is scrolled into view. */
 static void FlushLog()
 {
     uint32_t fresh = logWritten - logShown;
-    if (fresh == 0)
-        return;
     HWND list = GetDlgItem(hPropsDlg, IDC_PROPS_LOG);
-    SendMessageA(list, WM_SETREDRAW, FALSE, 0);
-    if (fresh >= LOG_CAPACITY) {
-        SendMessageA(list, LB_RESETCONTENT, 0, 0);
-        fresh = LOG_CAPACITY;
+    if (fresh == 0) {
+        if (logEmptied)
+            SendMessageA(list, LB_RESETCONTENT, 0, 0);
+        logEmptied = false;
+        return;
     }
+    SendMessageA(list, WM_SETREDRAW, FALSE, 0);
+    if (fresh >= LOG_CAPACITY || logEmptied) {
+        SendMessageA(list, LB_RESETCONTENT, 0, 0);
+        fresh = fresh < (uint32_t)LOG_CAPACITY ? fresh : (uint32_t)LOG_CAPACITY;
+    }
+    logEmptied = false;
     char line[LIST_ENTRY_CAPACITY];
     for (uint32_t n = logWritten - fresh; n != logWritten; n++) {
         const LogEntry &e = Log[n % LOG_CAPACITY];
@@ -325,55 +472,74 @@ static void FlushLog()
     InvalidateRect(list, NULL, TRUE);
 }
 
-/* ---- The hooks: they note, and change nothing ------------------------- */
+/* ---- Noting messages ---------------------------------------------------- */
 
+/* A listed window is being destroyed: the list marks it closed. */
+static void NoteDestroyed(HWND hwnd)
+{
+    for (int i = 0; i < watchedCount; i++)
+        if (Watched[i].hwnd == hwnd) {
+            listStale = true;
+            ScheduleUpdate();
+        }
+}
+
+/* A message a subclassed window gets: what is not the chosen window's is
+ * left at the first comparisons. */
 static void Watch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (hwnd == NULL || hPropsDlg == NULL)
+    if (hPropsDlg == NULL || creating)
         return;
-    if (message == WM_NCDESTROY) {
-        for (int i = 0; i < watchedCount; i++)
-            if (Watched[i].hwnd == hwnd) {
-                listStale = true;
-                ScheduleUpdate();
-            }
-    }
-    bool logged = showFrequent || !IsFrequentMessage(message);
-    if (creating) {
-        if (logged && creationCount < CREATION_LOG_CAPACITY)
-            CreationLog[creationCount++] = {hwnd, {message, wParam, lParam}};
-        return;
-    }
+    if (message == WM_NCDESTROY)
+        NoteDestroyed(hwnd);
     if (chosen < 0 || hwnd != Watched[chosen].hwnd)
         return;
-    if (logged) {
-        LogEntry &e = Log[logWritten % LOG_CAPACITY];
-        e.message = message;
-        e.wParam = wParam;
-        e.lParam = lParam;
-        logWritten++;
-    }
+    /* Left out of the log, and nothing the readout shows changes with it. */
+    if (!showFrequent && IsFrequentMessage(message))
+        return;
+    LogEntry &e = Log[logWritten % LOG_CAPACITY];
+    e.message = message;
+    e.wParam = wParam;
+    e.lParam = lParam;
+    logWritten++;
     readoutStale = true;
     ScheduleUpdate();
 }
 
-static LRESULT CALLBACK CallWndProcHook(int code, WPARAM wParam, LPARAM lParam)
+/* A message of the window CreateWindowEx is making. */
+static void WatchNewborn(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (code == HC_ACTION) {
-        const CWPSTRUCT *sent = (const CWPSTRUCT *)lParam;
-        Watch(sent->hwnd, sent->message, sent->wParam, sent->lParam);
-    }
-    return CallNextHookEx(callWndHook, code, wParam, lParam);
+    bool logged = showFrequent || !IsFrequentMessage(message);
+    if (creating && logged && creationCount < CREATION_LOG_CAPACITY)
+        CreationLog[creationCount++] = {hwnd, {message, wParam, lParam}};
 }
 
-/* A message peeked and left in the queue is noted when it is taken. */
-static LRESULT CALLBACK GetMessageHook(int code, WPARAM wParam, LPARAM lParam)
+static LRESULT CALLBACK WatchWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (code == HC_ACTION && wParam == PM_REMOVE) {
-        const MSG *taken = (const MSG *)lParam;
-        Watch(taken->hwnd, taken->message, taken->wParam, taken->lParam);
+    WatchedWindow *w = SubclassedRecord(hwnd);
+    bool isNewborn = w == NULL && hwnd == newborn;
+    WNDPROC original = w != NULL ? w->original : isNewborn ? newbornOriginal : DefWindowProcA;
+    if (isNewborn)
+        WatchNewborn(hwnd, message, wParam, lParam);
+    else
+        Watch(hwnd, message, wParam, lParam);
+    LRESULT result = CallWindowProcA(original, hwnd, message, wParam, lParam);
+    /* The window is gone: nothing to give back. The records may have moved
+     * meanwhile (the call may have made a window). */
+    if (message == WM_NCDESTROY && (w = SubclassedRecord(hwnd)) != NULL)
+        w->original = NULL;
+    return result;
+}
+
+/* The first window made while CreateWindowEx runs is the one it makes
+ * (the windows its WM_CREATE may make come after): subclassed at once. */
+static LRESULT CALLBACK CreationHook(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HCBT_CREATEWND && creating && newborn == NULL) {
+        newborn = (HWND)wParam;
+        newbornOriginal = (WNDPROC)SetWindowLongPtrA(newborn, GWLP_WNDPROC, (LONG_PTR)WatchWndProc);
     }
-    return CallNextHookEx(getMessageHook, code, wParam, lParam);
+    return CallNextHookEx(creationHook, code, wParam, lParam);
 }
 
 /* ---- The dialog --------------------------------------------------------- */
@@ -389,9 +555,10 @@ static void PlaceDialog(HWND hwnd)
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+/* The list, the readout and the log as WatchWndProc noted them, painted. */
 static void UpdateNow()
 {
-    updatePosted = false;
+    DWORD start = GetTickCount();
     if (listStale)
         FillWindowList();
     listStale = false;
@@ -399,11 +566,29 @@ static void UpdateNow()
         ShowReadout();
     readoutStale = false;
     FlushLog();
+    RedrawWindow(hPropsDlg, NULL, NULL, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    waitingSince = GetTickCount();
+    /* A refresh as costly as the costliest recent one (which is forgotten a
+     * quarter at each refresh) keeps within its share. */
+    DWORD took = waitingSince - start;
+    refreshCost = took > refreshCost - refreshCost / 4 ? took : refreshCost - refreshCost / 4;
+    lateAfter = refreshCost * REFRESH_SHARE > (DWORD)REFRESH_LATE_MS ? refreshCost * REFRESH_SHARE : (DWORD)REFRESH_LATE_MS;
 }
 
-/* What the hooks noted since the last update. */
-static INT_PTR OnUpdate()
+/* A tick of the refresh timer: what was noted is shown once the
+ * burst is over, or when it has waited lateAfter. */
+static INT_PTR OnTimer(WPARAM id)
 {
+    if (id != REFRESH_TIMER)
+        return FALSE;
+    bool goesOn = notedSinceTick;
+    notedSinceTick = false;
+    if (goesOn && GetTickCount() - waitingSince < lateAfter)
+        return TRUE;
+    if (!goesOn) {
+        KillTimer(hPropsDlg, REFRESH_TIMER);
+        timerRunning = false;
+    }
     UpdateNow();
     return TRUE;
 }
@@ -413,8 +598,8 @@ static INT_PTR OnInitDialog(HWND hwnd)
     hPropsDlg = hwnd;
     PlaceDialog(hwnd);
     CheckDlgButton(hwnd, IDC_PROPS_FREQUENT, showFrequent ? BST_CHECKED : BST_UNCHECKED);
-    callWndHook = SetWindowsHookExA(WH_CALLWNDPROC, CallWndProcHook, NULL, GetCurrentThreadId());
-    getMessageHook = SetWindowsHookExA(WH_GETMESSAGE, GetMessageHook, NULL, GetCurrentThreadId());
+    for (int i = 0; i < watchedCount; i++)
+        Subclass(Watched[i]);
     chosen = watchedCount > 0 ? 0 : -1;
     ShownReadout[0] = '\0';
     EmptyLog();
@@ -500,12 +685,12 @@ static INT_PTR OnVKeyToItem(HWND hwnd, WPARAM wParam, LPARAM lParam)
 
 static INT_PTR OnDestroy()
 {
-    UnhookWindowsHookEx(callWndHook);
-    UnhookWindowsHookEx(getMessageHook);
-    callWndHook = NULL;
-    getMessageHook = NULL;
+    for (int i = 0; i < watchedCount; i++)
+        Unsubclass(Watched[i]);
+    KillTimer(hPropsDlg, REFRESH_TIMER);
     hPropsDlg = NULL;
-    updatePosted = false;
+    timerRunning = false;
+    notedSinceTick = false;
     return TRUE;
 }
 
@@ -515,7 +700,7 @@ static INT_PTR CALLBACK WindowPropsDlgProc(HWND hwnd, UINT message, WPARAM wPara
     case WM_INITDIALOG:   return OnInitDialog(hwnd);
     case WM_COMMAND:      return OnCommand(hwnd, wParam);
     case WM_VKEYTOITEM:   return OnVKeyToItem(hwnd, wParam, lParam);
-    case WM_PROPS_UPDATE: return OnUpdate();
+    case WM_TIMER:        return OnTimer(wParam);
     case WM_DESTROY:      return OnDestroy();
     default:              return FALSE;
     }
@@ -545,13 +730,17 @@ void ResetWindowProps()
     watchedCount = 0;
     chosen = -1;
     hPropsDlg = NULL;
-    callWndHook = NULL;
-    getMessageHook = NULL;
-    updatePosted = false;
+    creationHook = NULL;
+    newborn = NULL;
+    timerRunning = false;
+    notedSinceTick = false;
     listStale = false;
     readoutStale = false;
     logWritten = 0;
     logShown = 0;
+    logEmptied = false;
+    refreshCost = 0;
+    lateAfter = REFRESH_LATE_MS;
     showFrequent = false;
     creating = false;
     creationCount = 0;

@@ -12,7 +12,8 @@
  * move, a style change and the destruction; the log has a click's and a
  * double click's messages, leaves mouse moves out unless asked, keeps the
  * last 500 of 10,000 lines, and copies its selected lines with Ctrl+C. The live window is the same, in its facts
- * and its pixels, with the readout open and closed.
+ * and its pixels, with the readout open and closed, and has its own window
+ * procedure back once the readout is closed.
  */
 #include "tests/wine/experimental_support.h"
 
@@ -679,6 +680,7 @@ TEST_F(WindowPropsLeavesTheWindowAlone, FactsAndPixelsWithTheReadoutOpenAndClose
     ASSERT_NE(hwnd, (HWND)NULL);
     const SeenWindow before = Look(hwnd);
     EXPECT_GT(InkIn(hwnd, TextBox(hwnd)), 0) << "it draws its text";
+    const LONG_PTR ownProcedure = GetWindowLongPtrA(hwnd, GWLP_WNDPROC);
 
     HWND props = OpenReadout();
     ASSERT_NE(props, (HWND)NULL);
@@ -692,6 +694,7 @@ TEST_F(WindowPropsLeavesTheWindowAlone, FactsAndPixelsWithTheReadoutOpenAndClose
     PostMessageA(props, WM_CLOSE, 0, 0);
     ASSERT_TRUE(WaitWindowGone(props));
     ExpectSame(before, Look(hwnd), "with the readout closed again");
+    EXPECT_EQ(ownProcedure, GetWindowLongPtrA(hwnd, GWLP_WNDPROC)) << "the window has its own procedure back";
 }
 
 /* ---- The log's names are the header's ------------------------------------- */
