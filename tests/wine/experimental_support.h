@@ -61,7 +61,7 @@ inline void CommitDialog(ParamDialogKind kind, const WorkingChange &change)
         activeDialog = kind;
         SnapshotSettings();
         change(WorkingCopy);
-        committed = CommitParamDialog();
+        committed = CommitParamDialog(hMainWnd);
     });
     EXPECT_TRUE(committed) << "ExperimentalClass could not be unregistered";
 }
