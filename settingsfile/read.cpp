@@ -11,6 +11,8 @@
 #include "settings/options.h"
 #include "settingsfile/internal.h"
 
+const char SettingsFileTooLarge[] = "файл больше 1 МиБ (1048576 байт): это не файл параметров.";
+
 /* ---- Messages ---------------------------------------------------------- */
 
 /* A part of a line quoted in a message: converted to code page 1251 where
@@ -422,7 +424,7 @@ static bool ReadSettingLine(Span s, int32_t line, int32_t *seen, SettingsImage *
 bool ParseSettingsFile(const char *bytes, uint32_t size, SettingsImage *image, SettingsFileError *error)
 {
     if (size > SETTINGS_FILE_LIMIT)
-        return Refuse(error, 0, "файл больше 1 МиБ (1048576 байт): это не файл параметров.");
+        return Refuse(error, 0, SettingsFileTooLarge);
 
     /* UTF-16, by its byte order mark: told as such, not as a binary file. */
     if (size >= 2 && (memcmp(bytes, "\xFF\xFE", 2) == 0 || memcmp(bytes, "\xFE\xFF", 2) == 0))
