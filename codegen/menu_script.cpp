@@ -50,7 +50,7 @@ static void AppendIndent(TextBuffer *script, int32_t depth)
 }
 
 /* One menu: its name, then BEGIN, the items with their popups nested, END. */
-static void AppendMenu(TextBuffer *script, const MenuScriptMenu &menu)
+static void AppendMenuScript(TextBuffer *script, const MenuScriptMenu &menu)
 {
     TextAppend(script, "\r\n");
     TextAppend(script, menu.name);
@@ -107,5 +107,5 @@ void BuildMenuScript(TextBuffer *script, const MenuScriptMenu *menus, int32_t co
                "\r\n"
                "LANGUAGE 25, 1\r\n");
     for (int32_t i = 0; i < count; i++)
-        AppendMenu(script, menus[i]);
+        AppendMenuScript(script, menus[i]);
 }

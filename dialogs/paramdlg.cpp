@@ -4,6 +4,9 @@
  * up (tabs, tab font, the page templates locked once), shows one page at a
  * time under the tabs, reads the page back when the user leaves it, and ends
  * with OK (read the page, CommitParamDialog) or Cancel (nothing committed).
+ * The class dialog's OK commits through the shell, which destroys the
+ * experimental windows and registers their class anew around the commit
+ * and tells of a failure (ParamDialogHost).
  * Everything an open dialog makes is in its ParamDialogState, and its
  * WM_NCDESTROY frees all of it, whichever way the dialog ends: OK, Cancel,
  * the failed re-registration, the modal loop ending on WM_QUIT, or the
@@ -14,8 +17,7 @@
  * Only one parameter dialog is open at a time: its dialog commands can also
  * come from an experimental window that carries the main menu and is not the
  * disabled owner, and those bring the open dialog to the front instead of
- * opening a second one over the same WorkingCopy. CommitAllParamDialogs
- * accepts the three at once when a settings file is opened.
+ * opening a second one over the same WorkingCopy.
  */
 #include "dialogs/dialogs.h"
 
@@ -28,9 +30,6 @@
 ParamDialogHostRecord ParamDialogHost;
 ParamDialogSetupRecord ParamDialogSetup;
 HWND OpenParamDialogWindow;
-
-static const char ReRegistrationFailureText[] = "Ошибка перерегистрации класса.\r\nПерезапустите приложение";
-static const char ReRegistrationFailureCaption[] = "Функция RegisterClass()";
 
 static INT_PTR CALLBACK ParamDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 static INT_PTR CALLBACK PageDlgProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
@@ -56,18 +55,18 @@ void OpenParamDialog(HWND owner, ParamDialogKind kind)
     DialogBoxParamA(ParamDialogHost.instance, MAKEINTRESOURCEA(d->dialogTemplate), owner, ParamDlgProc, 0);
 }
 
-BOOL CommitParamDialog()
+/* The dialog's own commit: the page remembered, then CommitSettings. */
+static void CommitWorkingCopy()
 {
-    ParamDialogKind kind = activeDialog;
-    if (kind == ClassDialog) {
-        ParamDialogHost.destroyExperimentalWindows();
-        if (!UnregisterClassA(ExperimentalClassName, ParamDialogHost.instance))
-            return FALSE;
-    }
-    rememberedPage[DialogIndex(kind)] = currentPage;
+    rememberedPage[DialogIndex(activeDialog)] = currentPage;
     CommitSettings();
-    if (kind == ClassDialog)
-        ParamDialogHost.registerExperimentalClass();
+}
+
+BOOL CommitParamDialog(HWND dialog)
+{
+    if (activeDialog == ClassDialog)
+        return ParamDialogHost.commitWithClassRegisteredAnew(dialog, CommitWorkingCopy);
+    CommitWorkingCopy();
     return TRUE;
 }
 
@@ -81,18 +80,6 @@ BOOL BringOpenParamDialogToFront()
     if (OpenParamDialogWindow == NULL)
         return FALSE;
     SetForegroundWindow(OpenParamDialogWindow);
-    return TRUE;
-}
-
-BOOL CommitAllParamDialogs(HWND owner, const SettingsImage &image)
-{
-    ParamDialogHost.destroyExperimentalWindows();
-    if (!UnregisterClassA(ExperimentalClassName, ParamDialogHost.instance)) {
-        MessageBoxA(IsWindow(owner) ? owner : NULL, ReRegistrationFailureText, ReRegistrationFailureCaption, MB_OK);
-        return FALSE;
-    }
-    CommitSettingsImage(image);
-    ParamDialogHost.registerExperimentalClass();
     return TRUE;
 }
 
@@ -169,15 +156,12 @@ void ShowPage(HWND dialog, int index)
 /* IDOK: the page on screen is read and the dialog committed. When the
  * dialog's owner is an experimental window, the class dialog's commit
  * destroys the owner and the dialog with it; then there is nothing left to
- * end, and the failure box has no owner. */
+ * end (and the box of a failed re-registration has no owner). */
 static void AcceptParamDialog(HWND dialog)
 {
     ReadPage(StateOf(dialog)->pageWindow);
-    BOOL committed = CommitParamDialog();
-    BOOL alive = IsWindow(dialog);
-    if (!committed)
-        MessageBoxA(alive ? dialog : NULL, ReRegistrationFailureText, ReRegistrationFailureCaption, MB_OK);
-    if (alive)
+    CommitParamDialog(dialog);
+    if (IsWindow(dialog))
         EndDialog(dialog, 0);
 }
 

@@ -35,6 +35,11 @@ enum {
 /* The extension of settings files, without the dot. */
 extern const char SettingsFileExtension[];   /* "lumevra" */
 
+/* The message of a file of more than SETTINGS_FILE_LIMIT bytes, as the
+ * reader refuses it (line 0) and print mode says it of a file too large to
+ * be read. */
+extern const char SettingsFileTooLarge[];
+
 /* Why a file was refused: the line (from 1; 0 when it concerns the whole
  * file) and a Russian message in code page 1251 that begins with the line
  * ("Строка 7: ..."). */

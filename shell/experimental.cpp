@@ -9,7 +9,9 @@
  * text on the chosen event and answers the EXPERIMENTAL menu; it reads the
  * committed TextOptions rows each time a message arrives, so a display
  * commit reaches every window that exists. DestroyExperimentalWindowList
- * destroys the recorded windows before ExperimentalClass is registered anew.
+ * destroys the recorded windows before ExperimentalClass is registered anew,
+ * which CommitWithClassRegisteredAnew does, for the class dialog's OK and
+ * for opening a settings file alike, and where its failure is told.
  *
  * Which windows the list holds. The user may close an experimental window
  * at any time, and its handle may then be given by the system to some other
@@ -44,6 +46,8 @@ WindowNode *ExperimentalWindowList;
 static const char AllocationFailureText[] = "Ошибка выделения памяти";
 static const char ProgramCaption[] = "Lumevra";
 static const char CreationFailureCaption[] = "Error";
+static const char ReRegistrationFailureText[] = "Ошибка перерегистрации класса.\r\nПерезапустите приложение";
+static const char ReRegistrationFailureCaption[] = "Функция RegisterClass()";
 
 /* True while the node's own window exists. */
 static bool NodeWindowAlive(const WindowNode *node)
@@ -147,6 +151,21 @@ void DestroyExperimentalWindowList()
             DestroyWindow(node->window);
         LocalFree(node);
     }
+}
+
+BOOL CommitWithClassRegisteredAnew(HWND owner, WindowsTeardown teardown, void (*commit)())
+{
+    if (teardown == TEARDOWN_SPARING_PROGRAM)
+        DestroyExperimentalWindowsSparingProgram();
+    else
+        DestroyExperimentalWindowList();
+    if (!UnregisterClassA(ExperimentalClassName, hInst)) {
+        MessageBoxA(IsWindow(owner) ? owner : NULL, ReRegistrationFailureText, ReRegistrationFailureCaption, MB_OK);
+        return FALSE;
+    }
+    commit();
+    RegisterExperimentalClass();
+    return TRUE;
 }
 
 void DrawDisplayText(HDC hdc)

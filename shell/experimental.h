@@ -1,5 +1,6 @@
 /* experimental.h: the experimental windows that "Создать окно" creates,
- * the list that records them, their window procedure and their class.
+ * the list that records them, their window procedure and their class, and
+ * the commit that registers the class anew.
  */
 #ifndef LUMEVRA_SHELL_EXPERIMENTAL_H
 #define LUMEVRA_SHELL_EXPERIMENTAL_H
@@ -24,5 +25,19 @@ LRESULT CALLBACK ExperimentalWndProc(HWND hwnd, UINT message, WPARAM wParam, LPA
 void DrawDisplayText(HDC hdc);
 /* Registers ExperimentalClass from the ExperimentalClassRecord. */
 ATOM RegisterExperimentalClass();
+
+/* How the experimental windows go before their class is registered anew:
+ * as the user's closing would, so that destroying one that MainWndProc
+ * serves ends the program (the class dialog's OK), or sparing the program
+ * (a command of its own: opening a settings file). */
+enum WindowsTeardown { TEARDOWN_MAY_END_PROGRAM, TEARDOWN_SPARING_PROGRAM };
+
+/* The one way the class's settings are committed: the experimental windows
+ * destroyed as teardown says, ExperimentalClass unregistered, commit() run
+ * (which sets the ExperimentalClassRecord), and the class registered again
+ * from the record, its result unexamined. When the class cannot be
+ * unregistered nothing is committed, the box of a failed re-registration
+ * is shown, owned by owner while owner exists, and the result is FALSE. */
+BOOL CommitWithClassRegisteredAnew(HWND owner, WindowsTeardown teardown, void (*commit)());
 
 #endif

@@ -3,9 +3,10 @@
  * command line.
  *
  * Opening reads the file whole, parses it into an image and, only when the
- * whole file is good, closes the experimental windows (without ending the
- * program, whatever procedure serves them) and accepts the three dialogs
- * at once with it (CommitAllParamDialogs); a file that cannot be read or
+ * whole file is good, commits it whole with the experimental windows closed
+ * (without ending the program, whatever procedure serves them) and their
+ * class registered anew (CommitWithClassRegisteredAnew, as the class
+ * dialog's OK does, and CommitSettingsImage); a file that cannot be read or
  * is refused is named in a message box with the line and what is wrong,
  * and nothing changes. A file named on the command line is opened in
  * place of the default program, which is shown only when the file is not
@@ -60,16 +61,22 @@ static BOOL ReadSettingsImage(HWND owner, const WCHAR *path, SettingsImage *imag
     return TRUE;
 }
 
-/* The file read, and only when it is good the experimental windows closed
- * and the three dialogs accepted with it in one step: the viewer's text is
- * set once. */
+/* The image of the file being opened. */
+static SettingsImage OpenedImage;
+
+static void CommitOpenedImage()
+{
+    CommitSettingsImage(OpenedImage);
+}
+
+/* The file read, and only when it is good the three dialogs' settings
+ * committed with it in one step, the experimental windows closed and their
+ * class registered anew around it: the viewer's text is set once. */
 static BOOL OpenSettingsImage(HWND owner, const WCHAR *path, void (*before)())
 {
-    static SettingsImage image;
-    if (!ReadSettingsImage(owner, path, &image, before))
+    if (!ReadSettingsImage(owner, path, &OpenedImage, before))
         return FALSE;
-    DestroyExperimentalWindowsSparingProgram();
-    if (!CommitAllParamDialogs(owner, image))
+    if (!CommitWithClassRegisteredAnew(owner, TEARDOWN_SPARING_PROGRAM, CommitOpenedImage))
         return FALSE;
     if (path != SettingsPath)
         lstrcpynW(SettingsPath, path, FILE_PATH_CAPACITY);

@@ -11,13 +11,6 @@
  * opens it right after start-up, as Файл > Открыть параметры... would. */
 int RunProgram(HINSTANCE instance, const WCHAR *settingsFile = 0);
 
-/* print_mode.cpp: "/print [--] [FILE | -]", the arguments after /print:
- * the program text for FILE (none: the start-up settings; "-": the file on
- * standard input) on standard output; the exit code, 0 or 1. --help: the
- * usage text (code page 1251) on standard output; arguments print mode
- * does not take: the usage on standard error, exit code 1. */
-int RunPrintMode(int count, WCHAR **arguments, const char *usage);
-
 /* mainwnd.cpp */
 LRESULT CALLBACK MainWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -104,13 +104,19 @@ static int CreateMainWindow(HINSTANCE instance, const WCHAR *settingsFile)
     return 1;
 }
 
+/* The class dialog's OK: the experimental windows go as the user's
+ * closing would, so that one MainWndProc serves ends the program. */
+static BOOL CommitClassDialog(HWND dialog, void (*commit)())
+{
+    return CommitWithClassRegisteredAnew(dialog, TEARDOWN_MAY_END_PROGRAM, commit);
+}
+
 /* What the parameter dialogs use of the shell. */
 static void InstallDialogHost()
 {
     ParamDialogHost.instance = hInst;
     ParamDialogHost.tabLogFont = &TabLogFont;
-    ParamDialogHost.destroyExperimentalWindows = DestroyExperimentalWindowList;
-    ParamDialogHost.registerExperimentalClass = RegisterExperimentalClass;
+    ParamDialogHost.commitWithClassRegisteredAnew = CommitClassDialog;
 }
 
 /* The exit code is the quit message's, 0; a program that could not create

@@ -16,6 +16,7 @@
  */
 #include <stdlib.h>
 
+#include "printmode/print_win32.h"
 #include "shell/shell.h"
 
 static const char UsageText[] = "Запуск программы:\n\n"

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "printing/print.h"
+#include "printmode/print.h"
 
 struct NamedPath {
     const char *path;

@@ -15,7 +15,8 @@
 #include <string>
 
 #include "codegen/source.h"
-#include "printing/print.h"
+#include "paths/paths.h"
+#include "printmode/print.h"
 #include "tests/common/program_cases.h"
 #include "tests/native/support.h"
 
@@ -556,6 +557,56 @@ TEST(PrintMode, StartupProgramAndFileProgram)
     std::string bad = Header("window.x = y\n");
     EXPECT_FALSE(BuildPrintedProgram(bad.data(), (uint32_t)bad.size(), &error));
     EXPECT_EQ(2, error.line);
+    FakeReset();
+}
+
+/* Both print front ends read a file their own way and hand the end of
+ * the reading to print mode, which words every failure alike: a file too
+ * large to be read in the words the reader refuses one with, the
+ * program's own refusal as it is, a failure of the system's after "не
+ * удалось прочитать файл: " (the wording tests/wine/settings_files_test.cpp
+ * expects of lumevra.exe /print). */
+TEST(PrintMode, EveryEndOfTheReadingIsWordedOnceForBothFrontEnds)
+{
+    SettingsFileError parsed;
+    std::string large = FileOfSize(SETTINGS_FILE_LIMIT + 1);
+    SettingsImage image;
+    ASSERT_FALSE(ParseSettingsFile(large.data(), (uint32_t)large.size(), &image, &parsed));
+    struct Case {
+        const char *what;
+        PrintRead read;
+        std::string message;
+    } cases[] = {
+        {"too large", {PRINT_READ_TOO_LARGE, SETTINGS_FILE_LIMIT, 0, 0}, parsed.message},
+        {"refused", {PRINT_READ_REFUSED, 0, FolderNotFileMessage, 0}, FolderNotFileMessage},
+        {"failed", {PRINT_READ_FAILED, 0, 0, "No such file or directory"},
+         "не удалось прочитать файл: No such file or directory"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetProgramState();
+        InstallPrintWindowSystem();
+        static char text[SETTINGS_MESSAGE_SIZE + 512];
+        TextBuffer message = {text, sizeof text, 0};
+        EXPECT_FALSE(BuildPrintedProgramOfRead(&c.read, &message));
+        EXPECT_EQ(c.message, message.text);
+    }
+
+    /* A whole file is the program of its bytes; no file, the start-up one. */
+    std::string exercise = ReadFixture("settings/exercise.lumevra");
+    memcpy(PrintFileBytes, exercise.data(), exercise.size());
+    PrintRead whole = {PRINT_READ_WHOLE, (uint32_t)exercise.size(), 0, 0};
+    static char text[SETTINGS_MESSAGE_SIZE + 512];
+    TextBuffer message = {text, sizeof text, 0};
+    ResetProgramState();
+    ASSERT_TRUE(BuildPrintedProgramOfRead(&whole, &message)) << message.text;
+    std::string printed = TextOf(SourceText);
+    ResetProgramState();
+    CommitSettingsImage(Parsed(exercise));
+    EXPECT_EQ(TextOf(SourceText), printed);
+    ResetProgramState();
+    ASSERT_TRUE(BuildPrintedProgramOfRead(0, &message));
+    EXPECT_EQ(ReadFixture("default_program.txt"), TextOf(SourceText));
     FakeReset();
 }
 

@@ -51,19 +51,49 @@
 
 typedef std::function<void(WorkingCopyRecord &)> WorkingChange;
 
+/* A commit as a dialog's OK makes it, run on the GUI thread from a thread
+ * of its own, so that the test's thread can watch for the box of a failed
+ * re-registration, which the commit shows and then waits on. */
+struct DialogCommit {
+    ParamDialogKind kind;
+    const WorkingChange *change;
+    BOOL committed;
+};
+
+inline DWORD WINAPI RunDialogCommit(LPVOID parameter)
+{
+    DialogCommit *commit = (DialogCommit *)parameter;
+    RunOnGuiThread([commit] {
+        activeDialog = commit->kind;
+        SnapshotSettings();
+        (*commit->change)(WorkingCopy);
+        commit->committed = CommitParamDialog(hMainWnd);
+    });
+    return 0;
+}
+
 /* Snapshot, change the working copy, and commit it with the steps of the
  * dialog's OK (for the class dialog these destroy the experimental windows
- * and register ExperimentalClass anew from the updated record). */
+ * and register ExperimentalClass anew from the updated record). When the
+ * class cannot be unregistered, the box that says so is closed and the
+ * test fails at once. */
 inline void CommitDialog(ParamDialogKind kind, const WorkingChange &change)
 {
-    BOOL committed = FALSE;
-    RunOnGuiThread([&] {
-        activeDialog = kind;
-        SnapshotSettings();
-        change(WorkingCopy);
-        committed = CommitParamDialog();
-    });
-    EXPECT_TRUE(committed) << "ExperimentalClass could not be unregistered";
+    DialogCommit commit = {kind, &change, FALSE};
+    HANDLE worker = CreateThread(NULL, 0, RunDialogCommit, &commit, 0, NULL);
+    ASSERT_NE(worker, nullptr);
+    HWND box = NULL;
+    bool ended = WaitUntil([&] {
+        box = FindWindowA("#32770", "Функция RegisterClass()");
+        return box != NULL || WaitForSingleObject(worker, 0) == WAIT_OBJECT_0;
+    }, 10000);
+    if (box != NULL)
+        PostButtonClick(box, IDOK);
+    EXPECT_TRUE(ended) << "the commit did not end within 10 s";
+    WaitForSingleObject(worker, INFINITE);   /* it holds commit and change */
+    CloseHandle(worker);
+    EXPECT_EQ(box, nullptr) << "ExperimentalClass could not be unregistered: the commit showed its box";
+    EXPECT_TRUE(commit.committed) << "ExperimentalClass could not be unregistered";
 }
 
 /* Rows are found by the name of their constant. */

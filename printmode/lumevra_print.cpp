@@ -1,5 +1,6 @@
 /* lumevra_print.cpp: the native command lumevra-print [--] [FILE | -],
- * print mode for scripts without Wine. Writes the program text for FILE,
+ * print mode's front end for scripts without Wine (the shared part is
+ * print.cpp). Writes the program text for FILE,
  * for the settings file on standard input ("-"), or for the start-up
  * settings to standard output, byte for byte what the program's viewer
  * shows (code page 1251, CR LF), and exits 0; a file that cannot be read
@@ -7,7 +8,7 @@
  * code 1. It takes the same arguments as "lumevra.exe /print" and refuses
  * the same names and kinds of file with the same messages: a device name
  * of Windows, a process's own stream, a folder, anything but a regular
- * file. */
+ * file. Only the reading is its own (POSIX calls). */
 #include <errno.h>
 #include <fcntl.h>
 #include <stdio.h>
@@ -19,13 +20,10 @@
 #include "codegen/source.h"
 #include "codegen/textbuf.h"
 #include "paths/paths.h"
-#include "printing/print.h"
+#include "printmode/print.h"
 #include "settingsfile/settingsfile.h"
 
 WindowSystemCalls WindowSystem;
-
-/* One byte more than a settings file may have, so a larger file is seen. */
-static char FileBytes[SETTINGS_FILE_LIMIT + 1];
 
 /* "lumevra-print: " and a message of code page 1251, as UTF-8, on stderr. */
 static void Complain(const char *path, const char *message)
@@ -42,22 +40,43 @@ static void Complain(const char *path, const char *message)
     fwrite(out.text, 1, out.length, stderr);
 }
 
-/* Reads from a descriptor to its end, at most sizeof FileBytes bytes. */
-static bool ReadToEnd(int fd, uint32_t *size)
+/* Reads one chunk, again when a signal cut it short. */
+static ssize_t ReadSome(int fd, char *bytes, size_t n)
+{
+    ssize_t got;
+    do
+        got = read(fd, bytes, n);
+    while (got < 0 && errno == EINTR);
+    return got;
+}
+
+/* A failure of the system's, with its text. */
+static void ReadFailed(PrintRead *result)
+{
+    result->end = PRINT_READ_FAILED;
+    result->reason = strerror(errno);
+}
+
+/* Reads from a descriptor to its end into PrintFileBytes; a byte more
+ * than it holds makes the file too large. */
+static void ReadToEnd(int fd, PrintRead *result)
 {
     size_t total = 0;
-    while (total < sizeof FileBytes) {
-        ssize_t n = read(fd, FileBytes + total, sizeof FileBytes - total);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return false;
+    result->end = PRINT_READ_WHOLE;
+    while (total < sizeof PrintFileBytes) {
+        ssize_t n = ReadSome(fd, PrintFileBytes + total, sizeof PrintFileBytes - total);
+        if (n < 0) {
+            ReadFailed(result);
+            break;
+        }
         if (n == 0)
             break;
         total += (size_t)n;
     }
-    *size = (uint32_t)total;
-    return true;
+    char more;
+    if (result->end == PRINT_READ_WHOLE && total == sizeof PrintFileBytes && ReadSome(fd, &more, 1) > 0)
+        result->end = PRINT_READ_TOO_LARGE;
+    result->size = (uint32_t)total;
 }
 
 /* The message of a file refused by its kind, or 0 for a regular file. */
@@ -70,37 +89,45 @@ static const char *RefusedKind(const struct stat &st)
     return 0;
 }
 
-/* Reads the file at path whole: true, or false with *refusal set to a
- * message of the program's own (or 0, errno then telling why). Nothing but
- * a regular file is opened for reading: the name is looked at first, and
- * the file is opened without waiting for a writer and looked at again. */
-static bool ReadWholeFile(const char *path, uint32_t *size, const char **refusal)
+static void Refused(PrintRead *result, const char *refusal)
 {
-    *refusal = 0;
+    result->end = PRINT_READ_REFUSED;
+    result->refusal = refusal;
+}
+
+/* Reads the file at path whole. Nothing but a regular file is opened for
+ * reading: the name is looked at first, and the file is opened without
+ * waiting for a writer and looked at again. */
+static void ReadWholeFile(const char *path, PrintRead *result)
+{
     PathRefusal byName = RefusedPathName(path);
     if (byName != PATH_ACCEPTED) {
-        *refusal = PathRefusalMessage(byName);
-        return false;
+        Refused(result, PathRefusalMessage(byName));
+        return;
     }
     struct stat st;
-    if (stat(path, &st) != 0)
-        return false;
-    if ((*refusal = RefusedKind(st)) != 0)
-        return false;
-    int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    bool read = fstat(fd, &st) == 0;
-    if (read && (*refusal = RefusedKind(st)) != 0)
-        read = false;
-    if (read) {
-        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-        read = ReadToEnd(fd, size);
+    if (stat(path, &st) != 0) {
+        ReadFailed(result);
+        return;
     }
-    int saved = errno;
+    if (RefusedKind(st) != 0) {
+        Refused(result, RefusedKind(st));
+        return;
+    }
+    int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        ReadFailed(result);
+        return;
+    }
+    if (fstat(fd, &st) != 0) {
+        ReadFailed(result);
+    } else if (RefusedKind(st) != 0) {
+        Refused(result, RefusedKind(st));
+    } else {
+        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        ReadToEnd(fd, result);
+    }
     close(fd);
-    errno = saved;
-    return read;
 }
 
 static const char Usage[] = "lumevra-print [--] [ФАЙЛ.lumevra | -]";
@@ -120,32 +147,20 @@ int main(int argc, char **argv)
         fwrite(line.text, 1, line.length, request.command == PRINT_USAGE ? stdout : stderr);
         return request.command == PRINT_USAGE ? 0 : 1;
     }
-    const char *path = request.path;
-    uint32_t size = 0;
-    const char *refusal = 0;
-    bool read = path == 0 || (request.fromStandardInput ? ReadToEnd(0, &size) : ReadWholeFile(path, &size, &refusal));
-    if (!read) {
-        static char message[512];
-        TextBuffer m = {message, sizeof message, 0};
-        if (refusal != 0) {
-            TextSet(&m, refusal);
-        } else {
-            TextSet(&m, PrintReadFailure);
-            TextAppend(&m, " (");
-            TextAppend(&m, strerror(errno));
-            TextAppend(&m, ").");
-        }
-        Complain(path, m.text);
-        return 1;
-    }
+    PrintRead file = {PRINT_READ_WHOLE, 0, 0, 0};
+    if (request.fromStandardInput)
+        ReadToEnd(0, &file);
+    else if (request.path != 0)
+        ReadWholeFile(request.path, &file);
     InstallPrintWindowSystem();
-    SettingsFileError error;
-    if (!BuildPrintedProgram(path ? FileBytes : 0, size, &error)) {
-        Complain(path, error.message);
+    static char text[SETTINGS_MESSAGE_SIZE + 512];
+    TextBuffer message = {text, sizeof text, 0};
+    if (!BuildPrintedProgramOfRead(request.path != 0 ? &file : 0, &message)) {
+        Complain(request.path, message.text);
         return 1;
     }
     if (fwrite(SourceText.text, 1, SourceText.length, stdout) != SourceText.length || fflush(stdout) != 0) {
-        Complain(0, "не удалось записать программу в стандартный вывод.");
+        Complain(0, PrintWriteFailure);
         return 1;
     }
     return 0;

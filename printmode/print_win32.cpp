@@ -1,24 +1,22 @@
-/* print_mode.cpp: "lumevra.exe /print [--] [FILE | -]": the program text
- * for a settings file (or for the one on standard input, or for the
+/* print_win32.cpp: "lumevra.exe /print [--] [FILE | -]", print mode's
+ * front end in the program (the shared part is print.cpp): the program
+ * text for a settings file (or for the one on standard input, or for the
  * start-up settings) on standard output, byte for byte what the viewer
  * would show, with no window made, so that it runs with no display too.
  * The arguments, the names and kinds of file refused, and the messages are
- * those of the native lumevra-print. A failure goes to standard error and
+ * those of the native lumevra-print; only the reading (the program's own
+ * file calls, files/) is its own. A failure goes to standard error and
  * gives exit code 1: as wide text when standard error is a console, as
  * UTF-8 when it is a file or a pipe (what a terminal on Linux shows under
  * Wine).
  */
-#include "shell/shell.h"
+#include "printmode/print_win32.h"
 
 #include "codegen/source.h"
 #include "codegen/textbuf.h"
 #include "files/files.h"
-#include "printing/print.h"
+#include "printmode/print.h"
 #include "settingsfile/settingsfile.h"
-
-/* One byte more than a settings file may have, so that a larger file is
- * refused as such by the reader. */
-static char FileBytes[SETTINGS_FILE_LIMIT + 1];
 
 static BOOL WriteAll(HANDLE handle, const char *bytes, DWORD size)
 {
@@ -67,29 +65,27 @@ static void SystemText(DWORD code, char *reason, DWORD size)
         reason[--n] = '\0';
 }
 
-/* The settings file's bytes into FileBytes: TRUE, or FALSE once the
- * failure has been told. */
-static BOOL ReadSettingsBytes(const PrintRequest &request, const WCHAR *path, DWORD *size)
+/* The settings file (or the standard input) read into PrintFileBytes. */
+static void ReadPrintFile(const PrintRequest &request, const WCHAR *path, PrintRead *result)
 {
+    static char reason[512];
+    DWORD size = 0;
     const char *refusal = 0;
-    DWORD error = request.fromStandardInput ? ReadStandardInput(FileBytes, sizeof FileBytes, size)
-                                            : ReadFileBytes(path, FileBytes, sizeof FileBytes, size, &refusal);
-    if (error == ERROR_FILE_TOO_LARGE) {
-        *size = sizeof FileBytes;   /* the reader says what is wrong */
-        return TRUE;
+    DWORD error = request.fromStandardInput ? ReadStandardInput(PrintFileBytes, sizeof PrintFileBytes, &size)
+                                            : ReadFileBytes(path, PrintFileBytes, sizeof PrintFileBytes, &size, &refusal);
+    result->size = size;
+    result->refusal = refusal;
+    result->reason = reason;
+    if (error == 0) {
+        result->end = PRINT_READ_WHOLE;
+    } else if (error == ERROR_FILE_TOO_LARGE) {
+        result->end = PRINT_READ_TOO_LARGE;
+    } else if (refusal != 0) {
+        result->end = PRINT_READ_REFUSED;
+    } else {
+        result->end = PRINT_READ_FAILED;
+        SystemText(error, reason, sizeof reason);
     }
-    if (error == 0)
-        return TRUE;
-    if (refusal != 0) {
-        Complain(request.path, refusal);
-        return FALSE;
-    }
-    char message[512 + 64];
-    lstrcpyA(message, PrintReadFailure);
-    lstrcatA(message, ": ");
-    SystemText(error, message + lstrlenA(message), 512);
-    Complain(request.path, message);
-    return FALSE;
 }
 
 enum { PRINT_ARGUMENTS_MAX = 8 };
@@ -121,21 +117,22 @@ int RunPrintMode(int count, WCHAR **arguments, const char *usage)
         Complain(0, usage);
         return 1;
     }
-    DWORD size = 0;
     const WCHAR *path = 0;
     for (int i = 0; i < n && request.path != 0; i++)
         if (texts[i] == request.path)
             path = arguments[i];
-    if (request.path != 0 && !ReadSettingsBytes(request, path, &size))
-        return 1;
+    PrintRead file = {PRINT_READ_WHOLE, 0, 0, 0};
+    if (request.path != 0)
+        ReadPrintFile(request, path, &file);
     InstallPrintWindowSystem();
-    static SettingsFileError refusal;
-    if (!BuildPrintedProgram(request.path != 0 ? FileBytes : 0, size, &refusal)) {
-        Complain(request.path, refusal.message);
+    static char text[SETTINGS_MESSAGE_SIZE + 512];
+    TextBuffer message = {text, sizeof text, 0};
+    if (!BuildPrintedProgramOfRead(request.path != 0 ? &file : 0, &message)) {
+        Complain(request.path, message.text);
         return 1;
     }
     if (!WriteAll(GetStdHandle(STD_OUTPUT_HANDLE), SourceText.text, SourceText.length)) {
-        Complain(0, "не удалось записать программу в стандартный вывод.");
+        Complain(0, PrintWriteFailure);
         return 1;
     }
     return 0;

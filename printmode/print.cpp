@@ -1,15 +1,20 @@
-/* print.cpp: print mode's window system and the build of the printed
- * program (see print.h). */
-#include "printing/print.h"
+/* print.cpp: the portable part of print mode (see print.h): its window
+ * system, its arguments, the buffer a file is read into, the wording of
+ * its failures, and the build of the printed program. */
+#include "printmode/print.h"
 
 #include <string.h>
 
 #include "codegen/platform.h"
 #include "codegen/source.h"
 #include "settings/options.h"
+#include "codegen/textbuf.h"
 #include "settingsfile/settingsfile.h"
 
-const char PrintReadFailure[] = "не удалось прочитать файл";
+char PrintFileBytes[SETTINGS_FILE_LIMIT];
+
+static const char PrintReadFailure[] = "не удалось прочитать файл: ";
+const char PrintWriteFailure[] = "не удалось записать программу в стандартный вывод.";
 
 /* Nothing is shown and nothing is loaded: every handle is null, and the
  * procedures are never called. */
@@ -61,5 +66,27 @@ bool BuildPrintedProgram(const char *bytes, uint32_t size, SettingsFileError *er
         return bytes == 0;
     }
     CommitSettingsImage(image);
+    return true;
+}
+
+bool BuildPrintedProgramOfRead(const PrintRead *read, TextBuffer *message)
+{
+    TextClear(message);
+    if (read != 0 && read->end != PRINT_READ_WHOLE) {
+        if (read->end == PRINT_READ_TOO_LARGE) {
+            TextSet(message, SettingsFileTooLarge);
+        } else if (read->end == PRINT_READ_REFUSED) {
+            TextSet(message, read->refusal);
+        } else {
+            TextSet(message, PrintReadFailure);
+            TextAppend(message, read->reason);
+        }
+        return false;
+    }
+    static SettingsFileError error;
+    if (!BuildPrintedProgram(read != 0 ? PrintFileBytes : 0, read != 0 ? read->size : 0, &error)) {
+        TextSet(message, error.message);
+        return false;
+    }
     return true;
 }

@@ -1,201 +1,17 @@
-/* settingsfile.cpp: the table of keys, the reader and the writer of
- * settings files (see settingsfile.h).
- *
- * Each key is one row of SettingKeys: its name and the first option-table
- * row it stands for. The row leads to its entry of WorkingBindings, whose
- * kind says how the value is spelled (check boxes: the selected rows' names
- * joined by " | "; a radio group: the selected row's name; a list: the
- * chosen item's word; a position, a number, a text) and whose working value
- * holds it in an image. The reader and the writer both walk this table, so
- * a new setting is one row.
+/* read.cpp: the reader of settings files: a whole file checked and parsed
+ * into an image, line by line, each key's value read as its binding's kind
+ * says (keys.cpp), and the message of a refused file, which names the line
+ * and what is wrong (see settingsfile.h).
  */
 #include "settingsfile/settingsfile.h"
 
 #include <string.h>
 
-#include "codegen/source.h"
 #include "codegen/textbuf.h"
 #include "settings/options.h"
 #include "settingsfile/internal.h"
 
-const char SettingsFileExtension[] = "lumevra";
-
-/* The first line of every settings file. */
-static const char FormatLine[] = "lumevra-settings 1";
-static const char FormatName[] = "lumevra-settings";
-
-/* ---- The keys ---------------------------------------------------------- */
-
-/* The words of radio rows that name no constant of their own. */
-static const char *const BackgroundModeWords[] = {"OPAQUE", "TRANSPARENT"};
-static const char *const EventWords[] = {"NONE", "WM_PAINT", "WM_LBUTTONDOWN", "WM_LBUTTONDBLCLK"};
-
-struct SettingKey {
-    const char *key;
-    OptionEntry *row;            /* the first row the key stands for */
-    const char *const *words;    /* radio rows without names: their words */
-};
-
-/* In the order of the dialogs and their pages; the writer keeps it. */
-static const SettingKey SettingKeys[] = {
-    {"class.style",        ClassStyleOptions, 0},
-    {"class.icon",         IconOptions, 0},
-    {"class.cursor",       CursorOptions, 0},
-    {"class.wndproc",      ClassChoiceOptions + CLASS_CHOICE_WNDPROC, 0},
-    {"class.menu",         ClassChoiceOptions + CLASS_CHOICE_MENU, 0},
-    {"class.background",   BackgroundOptions, 0},
-    {"window.style",       WindowStyleOptions, 0},
-    {"window.exstyle",     ExStyleOptions, 0},
-    {"window.x",           WindowChoiceOptions + WINDOW_CHOICE_X, 0},
-    {"window.y",           WindowChoiceOptions + WINDOW_CHOICE_Y, 0},
-    {"window.width",       WindowChoiceOptions + WINDOW_CHOICE_WIDTH, 0},
-    {"window.height",      WindowChoiceOptions + WINDOW_CHOICE_HEIGHT, 0},
-    {"window.caption",     WindowChoiceOptions + WINDOW_CHOICE_CAPTION, 0},
-    {"window.menu",        WindowChoiceOptions + WINDOW_CHOICE_MENU, 0},
-    {"window.parent",      WindowChoiceOptions + WINDOW_CHOICE_PARENT, 0},
-    {"window.class",       WindowChoiceOptions + WINDOW_CHOICE_CLASS, 0},
-    {"display.show",       ShowOptions, 0},
-    {"display.text",       TextOptions + TEXT_ROW_TEXT, 0},
-    {"display.x",          TextOptions + TEXT_ROW_X, 0},
-    {"display.y",          TextOptions + TEXT_ROW_Y, 0},
-    {"display.background", TextOptions + TEXT_ROW_OPAQUE, BackgroundModeWords},
-    {"display.event",      TextOptions + TEXT_ROW_NO_EVENT, EventWords},
-};
-
-enum { SETTING_KEY_COUNT = (int)(sizeof SettingKeys / sizeof SettingKeys[0]) };
-
-/* A key as it meets an image: its binding, the index of its row in the
- * binding, and where its values are. */
-struct BoundKey {
-    const WorkingBinding *binding;
-    int index;
-    int32_t *values;   /* from the key's own row */
-    char *text;        /* BIND_TEXT */
-};
-
-static BoundKey Bind(const SettingKey &k, SettingsImage *image)
-{
-    BoundKey bound = {0, 0, 0, 0};
-    for (int e = 0; e < WORKING_BINDING_COUNT; e++) {
-        const WorkingBinding &b = WorkingBindings[e];
-        if (b.kind == BIND_POSITIONITEM || k.row < b.rows || k.row >= b.rows + b.count)
-            continue;
-        /* The binding's members of the WorkingCopy, at the same place in
-         * the image. */
-        const char *base = (const char *)&WorkingCopy;
-        bound.binding = &b;
-        bound.index = (int)(k.row - b.rows);
-        if (b.values != 0)
-            bound.values = (int32_t *)((char *)image + ((const char *)b.values - base)) + bound.index;
-        if (b.text != 0)
-            bound.text = (char *)image + (b.text - base);
-        break;
-    }
-    return bound;
-}
-
-/* The word of radio row r of a key. */
-static const char *RowWord(const SettingKey &k, const BoundKey &bound, int r)
-{
-    return k.words != 0 ? k.words[r] : bound.binding->rows[r].name;
-}
-
-/* ---- Writing ----------------------------------------------------------- */
-
-static void WriteFlags(TextBuffer *file, const BoundKey &bound)
-{
-    const WorkingBinding &b = *bound.binding;
-    bool first = true;
-    for (int r = 0; r < b.count; r++) {
-        if (!bound.values[r])
-            continue;
-        if (!first)
-            TextAppend(file, " | ");
-        TextAppend(file, b.rows[r].name);
-        first = false;
-    }
-    if (first)
-        TextAppend(file, "0");
-}
-
-/* A text as the generated literal writes it, in UTF-8. */
-static void WriteText(TextBuffer *file, const char *text)
-{
-    static char literal[4 * TEXT_BUFFER_SIZE];
-    TextBuffer escaped = {literal, sizeof literal, 0};
-    TextClear(&escaped);
-    TextAppendLiteral(&escaped, text);
-    TextAppend(file, "\"");
-    AppendUtf8OfCp1251(file, escaped.text, escaped.length);
-    TextAppend(file, "\"");
-}
-
-/* The value of one key; false when the image holds nothing a file can say
- * (a radio group with no row selected, a list with no item chosen): the
- * key is then left out. */
-static bool WriteValue(TextBuffer *file, const SettingKey &k, const BoundKey &bound)
-{
-    const WorkingBinding &b = *bound.binding;
-    switch (b.kind) {
-    case BIND_CHECKBOXES:
-        WriteFlags(file, bound);
-        return true;
-    case BIND_RADIOGROUP:
-        for (int r = 0; r < b.count; r++)
-            if (bound.values[r]) {
-                TextAppend(file, RowWord(k, bound, r));
-                return true;
-            }
-        return false;
-    case BIND_BACKGROUNDMODE:
-        /* As the page shows the pair: opaque, or else transparent. */
-        TextAppend(file, RowWord(k, bound, bound.values[0] ? 0 : 1));
-        return true;
-    case BIND_DROPLIST: {
-        const ChoiceEntry *chosen = ChosenEntry(*b.choices, (uint32_t)bound.values[0]);
-        if (chosen == 0)
-            return false;
-        TextAppend(file, chosen->word);
-        return true;
-    }
-    case BIND_POSITIONTEXT:
-        if ((uint32_t)bound.values[0] == POSITION_DEFAULT)
-            TextAppend(file, PositionDefaultName);
-        else
-            TextAppendInt(file, bound.values[0]);
-        return true;
-    case BIND_NUMBER:
-        TextAppendInt(file, bound.values[0]);
-        return true;
-    case BIND_TEXT:
-        WriteText(file, bound.text);
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool WriteSettingsFile(const SettingsImage &image, TextBuffer *file)
-{
-    SettingsImage *source = (SettingsImage *)&image;   /* only read */
-    TextSet(file, FormatLine);
-    TextAppend(file, "\n");
-    for (int i = 0; i < SETTING_KEY_COUNT; i++) {
-        const SettingKey &k = SettingKeys[i];
-        BoundKey bound = Bind(k, source);
-        uint32_t start = file->length;
-        TextAppend(file, k.key);
-        TextAppend(file, " = ");
-        if (WriteValue(file, k, bound)) {
-            TextAppend(file, "\n");
-        } else {
-            file->length = start;
-            file->text[start] = '\0';
-        }
-    }
-    /* A file that filled the buffer may have been cut. */
-    return file->length < file->capacity - 1;
-}
+const char SettingsFileTooLarge[] = "файл больше 1 МиБ (1048576 байт): это не файл параметров.";
 
 /* ---- Messages ---------------------------------------------------------- */
 
@@ -585,9 +401,9 @@ static bool ReadSettingLine(Span s, int32_t line, int32_t *seen, SettingsImage *
     if (key.n == 0)
         return Refuse(error, line, "пустой ключ перед «=».");
     int k = 0;
-    while (k < SETTING_KEY_COUNT && !SpanIs(key, SettingKeys[k].key))
+    while (k < SettingKeyCount && !SpanIs(key, SettingKeys[k].key))
         k++;
-    if (k == SETTING_KEY_COUNT)
+    if (k == SettingKeyCount)
         return Refuse(error, line, "неизвестный ключ ", key.p, key.n, ".");
     if (seen[k] != 0) {
         Refusal r = StartRefusal(error, line);
@@ -608,7 +424,7 @@ static bool ReadSettingLine(Span s, int32_t line, int32_t *seen, SettingsImage *
 bool ParseSettingsFile(const char *bytes, uint32_t size, SettingsImage *image, SettingsFileError *error)
 {
     if (size > SETTINGS_FILE_LIMIT)
-        return Refuse(error, 0, "файл больше 1 МиБ (1048576 байт): это не файл параметров.");
+        return Refuse(error, 0, SettingsFileTooLarge);
 
     /* UTF-16, by its byte order mark: told as such, not as a binary file. */
     if (size >= 2 && (memcmp(bytes, "\xFF\xFE", 2) == 0 || memcmp(bytes, "\xFE\xFF", 2) == 0))
@@ -625,7 +441,7 @@ bool ParseSettingsFile(const char *bytes, uint32_t size, SettingsImage *image, S
     }
 
     StartupSettingsImage(image);
-    int32_t seen[SETTING_KEY_COUNT] = {0};
+    int32_t seen[SETTING_KEYS_MAX] = {0};
     uint32_t at = 0;
     if (size >= 3 && memcmp(bytes, "\xEF\xBB\xBF", 3) == 0)
         at = 3;   /* the byte order mark some editors put first */

@@ -1,0 +1,104 @@
+/* write.cpp: the writer of settings files: an image as a file, one line
+ * per key of SettingKeys in the table's order, each value spelled as its
+ * binding's kind says (see settingsfile.h and keys.cpp).
+ */
+#include "settingsfile/settingsfile.h"
+
+#include "codegen/textbuf.h"
+#include "settings/options.h"
+#include "settingsfile/internal.h"
+
+static void WriteFlags(TextBuffer *file, const BoundKey &bound)
+{
+    const WorkingBinding &b = *bound.binding;
+    bool first = true;
+    for (int r = 0; r < b.count; r++) {
+        if (!bound.values[r])
+            continue;
+        if (!first)
+            TextAppend(file, " | ");
+        TextAppend(file, b.rows[r].name);
+        first = false;
+    }
+    if (first)
+        TextAppend(file, "0");
+}
+
+/* A text as the generated literal writes it, in UTF-8. */
+static void WriteText(TextBuffer *file, const char *text)
+{
+    static char literal[4 * TEXT_BUFFER_SIZE];
+    TextBuffer escaped = {literal, sizeof literal, 0};
+    TextClear(&escaped);
+    TextAppendLiteral(&escaped, text);
+    TextAppend(file, "\"");
+    AppendUtf8OfCp1251(file, escaped.text, escaped.length);
+    TextAppend(file, "\"");
+}
+
+/* The value of one key; false when the image holds nothing a file can say
+ * (a radio group with no row selected, a list with no item chosen): the
+ * key is then left out. */
+static bool WriteValue(TextBuffer *file, const SettingKey &k, const BoundKey &bound)
+{
+    const WorkingBinding &b = *bound.binding;
+    switch (b.kind) {
+    case BIND_CHECKBOXES:
+        WriteFlags(file, bound);
+        return true;
+    case BIND_RADIOGROUP:
+        for (int r = 0; r < b.count; r++)
+            if (bound.values[r]) {
+                TextAppend(file, RowWord(k, bound, r));
+                return true;
+            }
+        return false;
+    case BIND_BACKGROUNDMODE:
+        /* As the page shows the pair: opaque, or else transparent. */
+        TextAppend(file, RowWord(k, bound, bound.values[0] ? 0 : 1));
+        return true;
+    case BIND_DROPLIST: {
+        const ChoiceEntry *chosen = ChosenEntry(*b.choices, (uint32_t)bound.values[0]);
+        if (chosen == 0)
+            return false;
+        TextAppend(file, chosen->word);
+        return true;
+    }
+    case BIND_POSITIONTEXT:
+        if ((uint32_t)bound.values[0] == POSITION_DEFAULT)
+            TextAppend(file, PositionDefaultName);
+        else
+            TextAppendInt(file, bound.values[0]);
+        return true;
+    case BIND_NUMBER:
+        TextAppendInt(file, bound.values[0]);
+        return true;
+    case BIND_TEXT:
+        WriteText(file, bound.text);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool WriteSettingsFile(const SettingsImage &image, TextBuffer *file)
+{
+    SettingsImage *source = (SettingsImage *)&image;   /* only read */
+    TextSet(file, FormatLine);
+    TextAppend(file, "\n");
+    for (int i = 0; i < SettingKeyCount; i++) {
+        const SettingKey &k = SettingKeys[i];
+        BoundKey bound = Bind(k, source);
+        uint32_t start = file->length;
+        TextAppend(file, k.key);
+        TextAppend(file, " = ");
+        if (WriteValue(file, k, bound)) {
+            TextAppend(file, "\n");
+        } else {
+            file->length = start;
+            file->text[start] = '\0';
+        }
+    }
+    /* A file that filled the buffer may have been cut. */
+    return file->length < file->capacity - 1;
+}
