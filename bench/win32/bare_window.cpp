@@ -4,7 +4,7 @@
  * a program with a text viewer must: registers a class, creates and shows a
  * window with an edit control and sets a 1.5 KB text in it.
  */
-#include <windows.h>
+#include "bench_support.h"
 
 static LRESULT CALLBACK BareWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -21,13 +21,7 @@ int APIENTRY WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     for (int i = 0; i < 1495; i++)
         text[i] = (i % 22 == 21) ? '\n' : (char)('a' + i % 26);
 
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = BareWndProc;
-    wc.hInstance = instance;
-    wc.hCursor = LoadCursorA(NULL, IDC_ARROW);
-    wc.hbrBackground = (HBRUSH)GetStockObject(WHITE_BRUSH);
-    wc.lpszClassName = "BareWindow";
-    RegisterClassA(&wc);
+    RegisterBareClass(instance, BareWndProc, "BareWindow");
     HWND main = CreateWindowExA(0, "BareWindow", "Bare", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, NULL, NULL, instance, NULL);
     RECT rc;

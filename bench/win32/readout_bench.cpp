@@ -18,8 +18,6 @@
  * median of each figure closed and open, and the median of the rounds'
  * ratios of open to closed.
  */
-#include <windows.h>
-
 #include <fcntl.h>
 #include <io.h>
 #include <stdio.h>
@@ -29,6 +27,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "bench_support.h"
 #include "resources/resource.h"
 
 static const DWORD kWaitMs = 20000;
@@ -37,25 +36,9 @@ static HWND mainWindow;
 static DWORD programThread;
 static HANDLE programProcess;
 
-static double Seconds()
-{
-    static LARGE_INTEGER frequency;
-    if (frequency.QuadPart == 0)
-        QueryPerformanceFrequency(&frequency);
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return (double)now.QuadPart / (double)frequency.QuadPart;
-}
-
 template <class Predicate> static bool WaitFor(Predicate holds)
 {
-    DWORD start = GetTickCount();
-    while (!holds()) {
-        if (GetTickCount() - start > kWaitMs)
-            return false;
-        Sleep(1);
-    }
-    return true;
+    return PollUntil(holds, Seconds(), kWaitMs / 1000.0, 1) >= 0;
 }
 
 static void Fail(const char *what)
@@ -262,13 +245,6 @@ static void Round(bool openFirst, const Counts &c, double times[2][FIGURES], dou
     }
 }
 
-static double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 int main(int argc, char **argv)
 {
     if (argc < 2 || argc > 6) {
@@ -284,12 +260,8 @@ int main(int argc, char **argv)
         return 2;
     }
 
-    STARTUPINFOA si = {};
-    si.cb = sizeof si;
     PROCESS_INFORMATION pi;
-    char commandLine[1024];
-    snprintf(commandLine, sizeof commandLine, "\"%s\"", program);
-    if (!CreateProcessA(program, commandLine, NULL, NULL, FALSE, 0, NULL, NULL, &si, &pi))
+    if (!StartProgram(program, NULL, &pi))
         Fail("cannot start the program");
     programProcess = pi.hProcess;
     if (!WaitFor([] {
@@ -319,19 +291,16 @@ int main(int argc, char **argv)
     const int per[FIGURES] = {c.messages, c.messages, c.steps, c.creations};
     printf("median of %d rounds, readout closed / open, and the median of the rounds' ratios:\n", rounds);
     for (int f = 0; f < FIGURES; f++) {
-        double a = Median(closed[f]), b = Median(open[f]);
+        double a = MeanMedian(closed[f]), b = MeanMedian(open[f]);
         std::vector<double> ratios;
         for (int r = 0; r < rounds; r++)
             ratios.push_back(open[f][r] / closed[f][r]);
         printf("%s x%d: closed %.3f s (%.3f ms each), open %.3f s (%.3f ms each), ratio %.3f\n", FigureNames[f],
-               per[f], a, 1000 * a / per[f], b, 1000 * b / per[f], Median(ratios));
+               per[f], a, 1000 * a / per[f], b, 1000 * b / per[f], MeanMedian(ratios));
     }
-    printf("the log showed the last WM_NULL %.0f ms after it was sent (median)\n", 1000 * Median(lags));
+    printf("the log showed the last WM_NULL %.0f ms after it was sent (median)\n", 1000 * MeanMedian(lags));
 
     PostMessageA(mainWindow, WM_COMMAND, IDM_EXIT, 0);
-    if (WaitForSingleObject(pi.hProcess, 10000) != WAIT_OBJECT_0)
-        TerminateProcess(pi.hProcess, 1);
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
+    EndProgram(&pi);
     return 0;
 }

@@ -6,39 +6,12 @@
  * text, then ends the program. Prints one line per run (milliseconds) and the
  * median.
  */
-#include <windows.h>
-
 #include <stdio.h>
 #include <stdlib.h>
 
-#include <algorithm>
 #include <vector>
 
-struct Search {
-    DWORD threadId;
-    HWND edit;
-};
-
-static BOOL CALLBACK FindEdit(HWND hwnd, LPARAM lParam)
-{
-    Search *s = (Search *)lParam;
-    HWND edit = FindWindowExA(hwnd, NULL, "Edit", NULL);
-    if (edit != NULL) {
-        s->edit = edit;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-static double Seconds()
-{
-    static LARGE_INTEGER frequency;
-    if (frequency.QuadPart == 0)
-        QueryPerformanceFrequency(&frequency);
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return (double)now.QuadPart / (double)frequency.QuadPart;
-}
+#include "bench_support.h"
 
 int main(int argc, char **argv)
 {
@@ -51,36 +24,24 @@ int main(int argc, char **argv)
     int runs = atoi(argv[3]);
     std::vector<double> times;
     for (int run = 0; run < runs; run++) {
-        STARTUPINFOA si = {};
-        si.cb = sizeof si;
         PROCESS_INFORMATION pi;
-        char commandLine[1024];
-        snprintf(commandLine, sizeof commandLine, "\"%s\"", program);
         double start = Seconds();
-        if (!CreateProcessA(program, commandLine, NULL, NULL, FALSE, 0, NULL, NULL, &si, &pi)) {
+        if (!StartProgram(program, NULL, &pi)) {
             fprintf(stderr, "cannot start %s\n", program);
             return 1;
         }
-        Search s = {pi.dwThreadId, NULL};
-        double elapsed = -1;
-        while (Seconds() - start < 30) {
-            if (s.edit == NULL)
-                EnumThreadWindows(pi.dwThreadId, FindEdit, (LPARAM)&s);
+        HWND edit = NULL;
+        double elapsed = PollUntil([&] {
+            if (edit == NULL)
+                edit = ThreadEdit(pi.dwThreadId);
             /* The edit control's own text, asked of it: GetWindowTextLength
              * of another process's window gives only the window caption. */
-            if (s.edit != NULL && SendMessageA(s.edit, WM_GETTEXTLENGTH, 0, 0) >= bytes) {
-                elapsed = Seconds() - start;
-                break;
-            }
-            Sleep(1);
-        }
-        HWND main = s.edit ? GetParent(s.edit) : NULL;
+            return edit != NULL && SendMessageA(edit, WM_GETTEXTLENGTH, 0, 0) >= bytes;
+        }, start, 30, 1);
+        HWND main = edit ? GetParent(edit) : NULL;
         if (main != NULL)
             PostMessageA(main, WM_CLOSE, 0, 0);
-        if (WaitForSingleObject(pi.hProcess, 10000) != WAIT_OBJECT_0)
-            TerminateProcess(pi.hProcess, 1);
-        CloseHandle(pi.hThread);
-        CloseHandle(pi.hProcess);
+        EndProgram(&pi);
         if (elapsed < 0) {
             fprintf(stderr, "%s never showed %d bytes\n", program, bytes);
             return 1;
@@ -88,7 +49,6 @@ int main(int argc, char **argv)
         times.push_back(elapsed * 1000.0);
         printf("run %d: %.1f ms\n", run + 1, elapsed * 1000.0);
     }
-    std::sort(times.begin(), times.end());
-    printf("median: %.1f ms\n", times[times.size() / 2]);
+    printf("median: %.1f ms\n", Median(times));
     return 0;
 }

@@ -13,30 +13,18 @@
  * sets the default program and a longer one in turn, once each way, and
  * paints (UpdateWindow). Prints the median of each way and the ratios.
  */
-#include <windows.h>
-
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
-#include <algorithm>
 #include <vector>
 
+#include "bench_support.h"
 #include "codegen/platform.h"
 #include "codegen/source.h"
 #include "settings/options.h"
 #include "shell/app.h"
 #include "shell/internal.h"
-
-static double Seconds()
-{
-    static LARGE_INTEGER frequency;
-    if (frequency.QuadPart == 0)
-        QueryPerformanceFrequency(&frequency);
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return (double)now.QuadPart / (double)frequency.QuadPart;
-}
 
 static void Pump()
 {
@@ -91,12 +79,6 @@ static HWND MakeViewer(HINSTANCE instance, DWORD style)
     return viewer;
 }
 
-static double Median(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 int main(int argc, char **argv)
 {
     int runs = argc == 2 ? atoi(argv[1]) : 0;
@@ -115,13 +97,7 @@ int main(int argc, char **argv)
     strcpy(texts[1], SourceText.text);
     strcat(texts[1], SourceText.text);
 
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = DefWindowProcA;
-    wc.hInstance = instance;
-    wc.hCursor = LoadCursorA(NULL, IDC_ARROW);
-    wc.hbrBackground = (HBRUSH)GetStockObject(WHITE_BRUSH);
-    wc.lpszClassName = "ViewerSetBench";
-    RegisterClassA(&wc);
+    RegisterBareClass(instance, DefWindowProcA, "ViewerSetBench");
     const DWORD viewerStyle = 0x503008C4;
     HWND viewer = MakeViewer(instance, viewerStyle);
     HWND bare = MakeViewer(instance, viewerStyle & ~(WS_HSCROLL | WS_VSCROLL));

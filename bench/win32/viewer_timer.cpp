@@ -14,57 +14,23 @@
  * Prints one line per run and the median of each and their ratio. Ends
  * every program it started.
  */
-#include <windows.h>
-
 #include <stdio.h>
 #include <stdlib.h>
 
-#include <algorithm>
 #include <vector>
 
+#include "bench_support.h"
 #include "resources/resource.h"
-
-static double Seconds()
-{
-    static LARGE_INTEGER frequency;
-    if (frequency.QuadPart == 0)
-        QueryPerformanceFrequency(&frequency);
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return (double)now.QuadPart / (double)frequency.QuadPart;
-}
-
-static double Median(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 struct Started {
     PROCESS_INFORMATION process;
     HWND edit;
 };
 
-static BOOL CALLBACK FindEdit(HWND hwnd, LPARAM lParam)
-{
-    HWND edit = FindWindowExA(hwnd, NULL, "Edit", NULL);
-    if (edit == NULL)
-        return TRUE;
-    *(HWND *)lParam = edit;
-    return FALSE;
-}
-
 static bool Start(const char *program, const char *argument, Started *started)
 {
-    STARTUPINFOA si = {};
-    si.cb = sizeof si;
-    char commandLine[2048];
-    if (argument != 0)
-        snprintf(commandLine, sizeof commandLine, "\"%s\" \"%s\"", program, argument);
-    else
-        snprintf(commandLine, sizeof commandLine, "\"%s\"", program);
     started->edit = NULL;
-    if (!CreateProcessA(program, commandLine, NULL, NULL, FALSE, 0, NULL, NULL, &si, &started->process)) {
+    if (!StartProgram(program, argument, &started->process)) {
         fprintf(stderr, "cannot start %s\n", program);
         return false;
     }
@@ -76,35 +42,24 @@ static void End(Started *started)
     HWND main = started->edit ? GetParent(started->edit) : NULL;
     if (main != NULL)
         PostMessageA(main, WM_CLOSE, 0, 0);
-    if (WaitForSingleObject(started->process.hProcess, 10000) != WAIT_OBJECT_0)
-        TerminateProcess(started->process.hProcess, 1);
-    CloseHandle(started->process.hThread);
-    CloseHandle(started->process.hProcess);
+    EndProgram(&started->process);
 }
 
 /* Waits (polling, at most 30 s) until the program's viewer holds bytes
  * bytes and has nothing left to paint; the seconds from start, or -1. */
 static double WaitForText(Started *started, int bytes, double start)
 {
-    while (Seconds() - start < 30) {
+    return PollUntil([&] {
         if (started->edit == NULL)
-            EnumThreadWindows(started->process.dwThreadId, FindEdit, (LPARAM)&started->edit);
-        if (started->edit != NULL && SendMessageA(started->edit, WM_GETTEXTLENGTH, 0, 0) == bytes &&
-            !GetUpdateRect(started->edit, NULL, FALSE))
-            return Seconds() - start;
-        Sleep(0);
-    }
-    return -1;
+            started->edit = ThreadEdit(started->process.dwThreadId);
+        return started->edit != NULL && SendMessageA(started->edit, WM_GETTEXTLENGTH, 0, 0) == bytes &&
+               !GetUpdateRect(started->edit, NULL, FALSE);
+    }, start, 30, 0);
 }
 
 static double WaitForPainted(HWND edit, double start)
 {
-    while (Seconds() - start < 30) {
-        if (!GetUpdateRect(edit, NULL, FALSE))
-            return Seconds() - start;
-        Sleep(0);
-    }
-    return -1;
+    return PollUntil([&] { return !GetUpdateRect(edit, NULL, FALSE); }, start, 30, 0);
 }
 
 /* ---- start ------------------------------------------------------------- */
@@ -170,12 +125,11 @@ static BOOL CALLBACK FindFileDialog(HWND hwnd, LPARAM lParam)
 
 static HWND WaitForFileDialog(DWORD thread)
 {
-    double start = Seconds();
     DialogSearch search = {NULL};
-    while (search.dialog == NULL && Seconds() - start < 30) {
+    PollUntil([&] {
         EnumThreadWindows(thread, FindFileDialog, (LPARAM)&search);
-        Sleep(0);
-    }
+        return search.dialog != NULL;
+    }, Seconds(), 30, 0);
     return search.dialog;
 }
 

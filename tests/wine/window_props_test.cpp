@@ -211,7 +211,21 @@ static void CheckNewWindow(HWND props, const std::string &what)
     EXPECT_EQ(r.classStyle, classStyle) << "a class keeps the styles it was registered with";
 }
 
-using WindowPropsReadout = ProgramTest;
+/* The option groups whose rows are checked one at a time: each row alone
+ * ticked in its dialog, committed, and its window made and checked. */
+struct StyleRows {
+    const char *name;                          /* of the test */
+    ParamDialogKind dialog;
+    const OptionEntry *rows;
+    int count;
+    int32_t *(*flags)(WorkingCopyRecord &);    /* the group's check boxes */
+    const char *showCommand;                   /* committed first, or NULL */
+    const char *skipped, *whySkipped;          /* a row left out, or NULL */
+    bool destroyEach;                          /* the windows, after each row */
+};
+
+/* The tests of this file; EveryStyleRowAloneMatches takes the group. */
+class WindowPropsReadout : public ProgramTest, public ::testing::WithParamInterface<StyleRows> {};
 
 TEST_F(WindowPropsReadout, OneWindowThatTheCommandBringsToTheFront)
 {
@@ -234,45 +248,42 @@ TEST_F(WindowPropsReadout, OneWindowThatTheCommandBringsToTheFront)
     EXPECT_NE(again, (HWND)NULL) << "opens again once closed";
 }
 
-TEST_F(WindowPropsReadout, EveryWindowStyleAloneMatchesTheWindow)
+static const StyleRows EachStyleGroup[] = {
+    /* The window styles on shown windows. */
+    {"WindowStyles", WindowDialog, WindowStyleOptions, WINDOW_STYLE_ROWS,
+     [](WorkingCopyRecord &w) { return w.windowStyles; }, "SW_SHOW", "WS_CHILD", "no parent: a failure, below",
+     true},
+    {"ExtendedStyles", WindowDialog, ExStyleOptions, EX_STYLE_ROWS, [](WorkingCopyRecord &w) { return w.exStyles; },
+     NULL, "WS_EX_MDICHILD", "needs an MDI client for a parent", true},
+    {"ClassStyles", ClassDialog, ClassStyleOptions, CLASS_STYLE_ROWS,
+     [](WorkingCopyRecord &w) { return w.classStyles; }, NULL, NULL, NULL, false},
+};
+
+TEST_P(WindowPropsReadout, EveryStyleRowAloneMatches)
 {
-    CommitDialog(DisplayDialog, [](WorkingCopyRecord &w) { Choose(w.showCommands, ShowOptions, "SW_SHOW"); });
+    const StyleRows &g = GetParam();
+    if (g.showCommand != NULL)
+        CommitDialog(DisplayDialog, [&](WorkingCopyRecord &w) { Choose(w.showCommands, ShowOptions, g.showCommand); });
     HWND props = OpenReadout();
     ASSERT_NE(props, (HWND)NULL);
-    for (int row = 0; row < WINDOW_STYLE_ROWS; row++) {
-        const char *name = WindowStyleOptions[row].name;
-        if (strcmp(name, "WS_CHILD") == 0)
-            continue;   /* no parent: a failure, below */
-        CommitDialog(WindowDialog, [&](WorkingCopyRecord &w) { Tick(w.windowStyles, WindowStyleOptions, {name}); });
+    for (int row = 0; row < g.count; row++) {
+        const char *name = g.rows[row].name;
+        if (g.skipped != NULL && strcmp(name, g.skipped) == 0)
+            continue;
+        CommitDialog(g.dialog, [&](WorkingCopyRecord &w) {
+            int32_t *flags = g.flags(w);
+            for (int i = 0; i < g.count; i++)
+                flags[i] = 0;
+            flags[row] = 1;   /* the row of that name: no two rows of a group share one */
+        });
         CheckNewWindow(props, name);
-        RunOnGuiThread([] { DestroyExperimentalWindowList(); });
+        if (g.destroyEach)
+            RunOnGuiThread([] { DestroyExperimentalWindowList(); });
     }
 }
 
-TEST_F(WindowPropsReadout, EveryExtendedStyleAloneMatchesTheWindow)
-{
-    HWND props = OpenReadout();
-    ASSERT_NE(props, (HWND)NULL);
-    for (int row = 0; row < EX_STYLE_ROWS; row++) {
-        const char *name = ExStyleOptions[row].name;
-        if (strcmp(name, "WS_EX_MDICHILD") == 0)
-            continue;   /* needs an MDI client for a parent */
-        CommitDialog(WindowDialog, [&](WorkingCopyRecord &w) { Tick(w.exStyles, ExStyleOptions, {name}); });
-        CheckNewWindow(props, name);
-        RunOnGuiThread([] { DestroyExperimentalWindowList(); });
-    }
-}
-
-TEST_F(WindowPropsReadout, EveryClassStyleAloneMatchesTheClass)
-{
-    HWND props = OpenReadout();
-    ASSERT_NE(props, (HWND)NULL);
-    for (int row = 0; row < CLASS_STYLE_ROWS; row++) {
-        const char *name = ClassStyleOptions[row].name;
-        CommitDialog(ClassDialog, [&](WorkingCopyRecord &w) { Tick(w.classStyles, ClassStyleOptions, {name}); });
-        CheckNewWindow(props, name);
-    }
-}
+INSTANTIATE_TEST_SUITE_P(EachStyleGroup, WindowPropsReadout, ::testing::ValuesIn(EachStyleGroup),
+                         [](const ::testing::TestParamInfo<StyleRows> &info) { return std::string(info.param.name); });
 
 TEST_F(WindowPropsReadout, EverySettingsCaseMatchesItsWindow)
 {
