@@ -5,15 +5,23 @@
  * main window and ends it with Exit. Built with LUMEVRA_SELF_CHECK_FAILS,
  * which only the binary lumevra_self_check.exe is, it fails an assertion
  * right after the start instead: the early return that the process guard
- * must survive. tests/wine/expect-own-failure runs that binary as every
- * Win32 test runs and checks that it fails with this message, soon, and
- * leaves no process behind.
+ * must survive; and a second test, in the same test process, finds that
+ * lumevra.exe gone already, ended with the failed test and not only with
+ * the process. tests/wine/expect-own-failure runs that binary as every
+ * Win32 test runs, its output a pipe as under CTest, and checks that it
+ * fails with this message and only this failure, soon, releases its output
+ * and leaves no process behind.
  */
 #include "tests/wine/harness.h"
 
 #include <stdio.h>
 
 #include "resources/resource.h"
+
+#ifdef LUMEVRA_SELF_CHECK_FAILS
+/* The process id of the lumevra.exe the failing test started. */
+static DWORD startedProgramId;
+#endif
 
 TEST(HarnessSelfCheck, TheProgramATestStartedEndsWithTheTest)
 {
@@ -23,8 +31,21 @@ TEST(HarnessSelfCheck, TheProgramATestStartedEndsWithTheTest)
     ASSERT_NE(main, (HWND)NULL) << "lumevra.exe showed no main window";
     printf("self-check: lumevra.exe runs as process %lu\n", child.info.dwProcessId);
 #ifdef LUMEVRA_SELF_CHECK_FAILS
+    startedProgramId = child.info.dwProcessId;
     ASSERT_TRUE(false) << "self-check: the deliberate failure right after lumevra.exe started";
 #endif
     PostMessageA(main, WM_COMMAND, IDM_EXIT, 0);
     EXPECT_EQ(WaitProcessExit(child), 0);
 }
+
+#ifdef LUMEVRA_SELF_CHECK_FAILS
+TEST(HarnessSelfCheck, ThenTheProgramIsGoneBeforeTheNextTest)
+{
+    ASSERT_NE(startedProgramId, 0u) << "the failing test did not start lumevra.exe";
+    HANDLE program = OpenProcess(SYNCHRONIZE, FALSE, startedProgramId);
+    bool gone = program == NULL || WaitForSingleObject(program, 0) == WAIT_OBJECT_0;
+    if (program != NULL)
+        CloseHandle(program);
+    EXPECT_TRUE(gone) << "lumevra.exe " << startedProgramId << " still runs after the test that started it";
+}
+#endif
