@@ -46,6 +46,7 @@
 
 #include <string.h>
 
+#include "errors/errors.h"
 #include "resources/resource.h"
 #include "settings/options.h"
 
@@ -375,14 +376,6 @@ static void FillWindowList()
     InvalidateRect(list, NULL, TRUE);
 }
 
-/* The system's text for an error code, as the failure box shows it. */
-static void SystemText(DWORD error, char *text, DWORD capacity)
-{
-    text[0] = '\0';
-    FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, NULL, error,
-                   MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT), text, capacity, NULL);
-}
-
 /* The edit's text made the wanted one by replacing only the lines that
  * differ from what it shows: a refresh that moves a rectangle rewrites a
  * line or two, not the whole readout, and the edit redraws only those. The
@@ -423,7 +416,7 @@ static void ShowReadout()
         TextAppend(&out, NoWindowsText);
     } else if (Watched[chosen].hwnd == NULL) {
         char text[512];
-        SystemText(Watched[chosen].error, text, sizeof text);
+        SystemErrorText(Watched[chosen].error, text, sizeof text, SYSTEM_TEXT_AS_WRITTEN);
         FormatCreationFailure(&out, Watched[chosen].request, Watched[chosen].error, text);
     } else {
         ActualWindow actual;
