@@ -13,7 +13,7 @@
 #include "printmode/print_win32.h"
 
 #include "codegen/source.h"
-#include "codegen/textbuf.h"
+#include "text/textbuf.h"
 #include "errors/errors.h"
 #include "files/files.h"
 #include "printmode/print.h"

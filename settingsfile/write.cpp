@@ -4,7 +4,7 @@
  */
 #include "settingsfile/settingsfile.h"
 
-#include "codegen/textbuf.h"
+#include "text/textbuf.h"
 #include "settings/options.h"
 #include "settingsfile/internal.h"
 

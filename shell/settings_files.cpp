@@ -16,7 +16,7 @@
 #include "shell/settings_files.h"
 
 #include "codegen/source.h"
-#include "codegen/textbuf.h"
+#include "text/textbuf.h"
 #include "dialogs/dialogs.h"
 #include "errors/errors.h"
 #include "files/files.h"

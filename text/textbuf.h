@@ -6,8 +6,8 @@
  * setting can make them write past the array: a text that does not fit is
  * cut, and stays zero-terminated.
  */
-#ifndef LUMEVRA_CODEGEN_TEXTBUF_H
-#define LUMEVRA_CODEGEN_TEXTBUF_H
+#ifndef LUMEVRA_TEXT_TEXTBUF_H
+#define LUMEVRA_TEXT_TEXTBUF_H
 
 #include <stdint.h>
 #include <string.h>

@@ -1,5 +1,5 @@
 /* textbuf.cpp: appending to fixed text buffers (see textbuf.h). */
-#include "codegen/textbuf.h"
+#include "text/textbuf.h"
 
 #include <string.h>
 
