@@ -46,6 +46,7 @@
 
 #include <string.h>
 
+#include "codegen/applied.h"
 #include "errors/errors.h"
 #include "resources/resource.h"
 #include "settings/options.h"
@@ -248,33 +249,16 @@ void NoteFailedCreation(const RequestedWindow &request, DWORD error)
 
 /* ---- The facts of a window -------------------------------------------- */
 
-/* The object each row's value stands for, as the class fragment applies
- * it: NULL, an icon or a cursor of the system, a stock brush, or a system
- * colour's index + 1. The system's shared objects are the same for the
- * whole process, so each is looked up once (RowObjectsOf). */
-static uintptr_t IconOfRow(int r)
-{
-    return r == ICON_ROW_NULL ? 0 : (uintptr_t)LoadIconA(NULL, MAKEINTRESOURCEA(IconOptions[r].value));
-}
-
-static uintptr_t CursorOfRow(int r)
-{
-    return r == CURSOR_ROW_NULL ? 0 : (uintptr_t)LoadCursorA(NULL, MAKEINTRESOURCEA(CursorOptions[r].value));
-}
-
-static uintptr_t BackgroundOfRow(int r)
-{
-    return r == BACKGROUND_ROW_NULL          ? 0
-           : r <= BACKGROUND_ROW_LAST_STOCK ? (uintptr_t)GetStockObject((int)BackgroundOptions[r].value)
-                                             : (uintptr_t)BackgroundOptions[r].value + 1;
-}
-
+/* The object each row stands for is the class fragment's own
+ * (IconOfRow, CursorOfRow, BackgroundOfRow). The system's shared objects
+ * are the same for the whole process, so each is looked up once
+ * (RowObjectsOf). */
 /* The objects of one choice list's rows, looked up on first use. */
 static_assert(ICON_ROWS <= 32 && CURSOR_ROWS <= 32 && BACKGROUND_ROWS <= 32, "a set of rows is one 32-bit word");
 
 struct RowObjects {
     int count;
-    uintptr_t (*objectOfRow)(int r);
+    WinHandle (*objectOfRow)(int row);
     bool loaded;
     uintptr_t objects[32];
 };
@@ -287,7 +271,7 @@ static const uintptr_t *RowObjectsOf(RowObjects *rows)
 {
     if (!rows->loaded) {
         for (int r = 0; r < rows->count; r++)
-            rows->objects[r] = rows->objectOfRow(r);
+            rows->objects[r] = (uintptr_t)rows->objectOfRow(r);
         rows->loaded = true;
     }
     return rows->objects;
