@@ -89,6 +89,14 @@ void TextAppendLiteral(TextBuffer *buffer, const char *text)
     buffer->length = (uint32_t)(out - buffer->text);
 }
 
+void TextJoinName(NameJoin *join, const char *name)
+{
+    if (join->named)
+        TextAppend(join->out, join->separator);
+    TextAppend(join->out, name);
+    join->named = true;
+}
+
 uint32_t TextLength(const char *text)
 {
     return (uint32_t)strlen(text);
