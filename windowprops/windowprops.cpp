@@ -288,7 +288,8 @@ static uint32_t RowsHolding(uintptr_t handle, RowObjects *rows)
     return set;
 }
 
-static void CopyRect(int32_t to[4], const RECT &rc)
+/* A rectangle as the readout keeps it: left, top, right, bottom. */
+static void StoreRect(int32_t to[4], const RECT &rc)
 {
     to[0] = rc.left;
     to[1] = rc.top;
@@ -316,9 +317,9 @@ static void ReadActualWindow(const WatchedWindow &w, ActualWindow *a)
     a->exStyle = (uint32_t)GetWindowLongA(h, GWL_EXSTYLE);
     RECT rc;
     GetWindowRect(h, &rc);
-    CopyRect(a->windowRect, rc);
+    StoreRect(a->windowRect, rc);
     GetClientRect(h, &rc);
-    CopyRect(a->clientRect, rc);
+    StoreRect(a->clientRect, rc);
     a->visible = IsWindowVisible(h) != 0;
     a->minimized = IsIconic(h) != 0;
     a->maximized = IsZoomed(h) != 0;
