@@ -44,6 +44,17 @@ struct CreateParamsRecord {
     void *lpParam;
 };
 
+/* The object a row of the class's choice lists stands for, as the class
+ * record holds it: null for the NULL row 0, else the system's icon or
+ * cursor loaded with a null instance, or a stock brush (the background's
+ * rows to BACKGROUND_ROW_LAST_STOCK), or a system colour's index + 1 (the
+ * later rows: the row decides, not the value, since stock numbers and
+ * colour indices overlap). Through WindowSystem, for the class fragment,
+ * the classes the program registers at start-up and the readout alike. */
+WinHandle IconOfRow(int row);
+WinHandle CursorOfRow(int row);
+WinHandle BackgroundOfRow(int row);
+
 extern ClassRecord ExperimentalClassRecord;
 extern CreateParamsRecord CreateParams;
 extern int32_t classMenuExperimental;

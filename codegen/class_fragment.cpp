@@ -22,14 +22,33 @@ static void AppendClassStyles()
     TextAppend(&ClassFragment, ";\r\n");
 }
 
+WinHandle IconOfRow(int row)
+{
+    return row == ICON_ROW_NULL ? 0 : WindowSystem.loadIcon(0, IconOptions[row].value);
+}
+
+WinHandle CursorOfRow(int row)
+{
+    return row == CURSOR_ROW_NULL ? 0 : WindowSystem.loadCursor(0, CursorOptions[row].value);
+}
+
+WinHandle BackgroundOfRow(int row)
+{
+    if (row == BACKGROUND_ROW_NULL)
+        return 0;
+    if (row <= BACKGROUND_ROW_LAST_STOCK)
+        return WindowSystem.getStockObject((int32_t)BackgroundOptions[row].value);
+    return (WinHandle)(uintptr_t)(BackgroundOptions[row].value + 1);
+}
+
 /* A system resource of the class, icon or cursor: the table it is chosen
- * from, the words of its line, and how it is loaded. */
+ * from, the words of its line, and the object of a row. */
 struct ResourceLine {
     const OptionEntry *rows;
     int count;
     const char *nullLine;     /* for the "NULL" row 0 */
     const char *loadPrefix;   /* before the row's name */
-    WinHandle (*const *load)(WinHandle, uint32_t);
+    WinHandle (*objectOfRow)(int row);
     WinHandle *field;
 };
 
@@ -42,13 +61,12 @@ static void AppendResourceLine(const ResourceLine &line)
             continue;
         if (r == 0) {
             TextAppend(&ClassFragment, line.nullLine);
-            *line.field = 0;
         } else {
             TextAppend(&ClassFragment, line.loadPrefix);
             TextAppend(&ClassFragment, line.rows[r].name);
             TextAppend(&ClassFragment, ");\r\n");
-            *line.field = (*line.load)(0, line.rows[r].value);
         }
+        *line.field = line.objectOfRow(r);
     }
 }
 
@@ -56,33 +74,30 @@ static void AppendIconAndCursor()
 {
     static const ResourceLine icon = {
         IconOptions, ICON_ROWS, "\tcls.hIcon = NULL;\r\n", "\tcls.hIcon = LoadIcon(NULL, ",
-        &WindowSystem.loadIcon, &ExperimentalClassRecord.hIcon};
+        IconOfRow, &ExperimentalClassRecord.hIcon};
     static const ResourceLine cursor = {
         CursorOptions, CURSOR_ROWS, "\tcls.hCursor = NULL;\r\n", "\tcls.hCursor = LoadCursor(NULL, ",
-        &WindowSystem.loadCursor, &ExperimentalClassRecord.hCursor};
+        CursorOfRow, &ExperimentalClassRecord.hCursor};
     AppendResourceLine(icon);
     AppendResourceLine(cursor);
 }
 
 /* The background line. Rows 1 to 7 are stock brushes, later rows system
- * colours whose brush is the colour index + 1; the row decides, not the
- * value, since stock numbers and colour indices overlap. */
+ * colours whose brush is the colour index + 1 (BackgroundOfRow). */
 static void AppendBackground()
 {
     for (int r = 0; r < BACKGROUND_ROWS; r++) {
         if (!BackgroundOptions[r].selected)
             continue;
         const OptionEntry &row = BackgroundOptions[r];
+        ExperimentalClassRecord.hbrBackground = BackgroundOfRow(r);
         if (r == BACKGROUND_ROW_NULL) {
             TextAppend(&ClassFragment, "\tcls.hbrBackground = NULL;\r\n");
-            ExperimentalClassRecord.hbrBackground = 0;
         } else if (r <= BACKGROUND_ROW_LAST_STOCK) {
-            ExperimentalClassRecord.hbrBackground = WindowSystem.getStockObject((int32_t)row.value);
             TextAppend(&ClassFragment, "\tcls.hbrBackground = (HBRUSH)GetStockObject(");
             TextAppend(&ClassFragment, row.name);
             TextAppend(&ClassFragment, ");\r\n");
         } else {
-            ExperimentalClassRecord.hbrBackground = (WinHandle)(uintptr_t)(row.value + 1);
             TextAppend(&ClassFragment, "\tcls.hbrBackground = (HBRUSH)(");
             TextAppend(&ClassFragment, row.name);
             TextAppend(&ClassFragment, " + 1);\r\n");

@@ -11,7 +11,7 @@
 #define LUMEVRA_CODEGEN_INTERNAL_H
 
 #include "codegen/source.h"
-#include "codegen/textbuf.h"
+#include "text/textbuf.h"
 #include "settings/options.h"
 
 enum { FRAGMENT_CAPACITY = 4000 };

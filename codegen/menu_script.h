@@ -14,7 +14,7 @@
 
 #include <stdint.h>
 
-#include "codegen/textbuf.h"
+#include "text/textbuf.h"
 
 enum {
     MENU_SCRIPT_ITEMS = 64,          /* items of one menu, ends of popups included */

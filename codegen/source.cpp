@@ -126,17 +126,14 @@ void BuildStartupSource()
 uint32_t AppendStyleNames(TextBuffer *expression, const OptionEntry *rows, int count)
 {
     uint32_t mask = 0;
-    bool first = true;
+    NameJoin names = {expression, " | ", false};
     for (int r = 0; r < count; r++) {
         if (!rows[r].selected)
             continue;
         mask |= rows[r].value;
-        if (!first)
-            TextAppend(expression, " | ");
-        TextAppend(expression, rows[r].name);
-        first = false;
+        TextJoinName(&names, rows[r].name);
     }
-    if (first)
+    if (!names.named)
         TextAppend(expression, "0");
     return mask;
 }

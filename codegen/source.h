@@ -5,7 +5,7 @@
 #ifndef LUMEVRA_CODEGEN_SOURCE_H
 #define LUMEVRA_CODEGEN_SOURCE_H
 
-#include "codegen/textbuf.h"
+#include "text/textbuf.h"
 #include "settings/options.h"
 
 enum { SOURCE_CAPACITY = 10000 };

@@ -5,6 +5,7 @@
  * name, leaves the dialog open for another name. The dialogs' library is
  * loaded at the first of them: most sessions open none, and an import of
  * it would load it, and the modules it needs, at every start. */
+#include "errors/errors.h"
 #include "files/files.h"
 #include "files/internal.h"
 
@@ -96,7 +97,7 @@ static void RefuseInDialog(HWND dialog, const WCHAR *path, const char *reason)
     static WCHAR why[1024];
     WideOfMessage(reason, why, 1024);
     WideAppend(&text, why);
-    AskInDialog(dialog, text.text, "Lumevra", MB_OK | MB_ICONERROR);
+    ShowErrorBoxW(dialog, text.text);
 }
 
 /* The chosen path checked as a whole save: TRUE to let the dialog close. */

@@ -38,8 +38,9 @@ void FolderOfPath(const WCHAR *path, WCHAR *folder);
  * be null), each apart. */
 void ShowFileBox(HWND owner, const char *failure, const WCHAR *path, const WCHAR *reason, const WCHAR *closing);
 
-/* The system's text for an error code, without its line end. */
-void SystemErrorText(DWORD error, WCHAR *reason, int capacity);
+/* The reason a box of a failed file operation gives: the system's text
+ * for the error code without its line end, or the code's number. */
+void FileErrorReason(DWORD error, WCHAR *reason, int capacity);
 
 /* Why a file of a save is refused before anything is written (RefusedFile,
  * and a read-only file), or 0. */

@@ -5,6 +5,7 @@
 #include "files/files.h"
 #include "files/internal.h"
 
+#include "errors/errors.h"
 #include "paths/paths.h"
 
 /* The box: failure, path, reason, closing line, each apart. */
@@ -22,23 +23,16 @@ void ShowFileBox(HWND owner, const char *failure, const WCHAR *path, const WCHAR
         WideAppend(&text, L"\n\n");
         WideAppend(&text, closing);
     }
-    WCHAR caption[16];
-    WideOfCp1251("Lumevra", caption, 16);
-    MessageBoxW(owner, text.text, caption, MB_OK | MB_ICONERROR);
+    ShowErrorBoxW(owner, text.text);
 }
 
-void SystemErrorText(DWORD error, WCHAR *reason, int capacity)
+void FileErrorReason(DWORD error, WCHAR *reason, int capacity)
 {
-    DWORD n = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, 0, error, 0, reason,
-                             (DWORD)capacity, 0);
-    if (n == 0) {
-        char number[64];
-        wsprintfA(number, "Ошибка %lu.", (unsigned long)error);
-        WideOfCp1251(number, reason, capacity);
+    if (SystemErrorTextW(error, reason, (DWORD)capacity, SYSTEM_TEXT_TRIMMED) != 0)
         return;
-    }
-    while (n > 0 && (reason[n - 1] == L'\r' || reason[n - 1] == L'\n' || reason[n - 1] == L' '))
-        reason[--n] = 0;
+    char number[64];
+    wsprintfA(number, "Ошибка %lu.", (unsigned long)error);
+    WideOfCp1251(number, reason, capacity);
 }
 
 /* A closing line of code page 1251 as wide text (null stays null). */
@@ -54,7 +48,7 @@ static const WCHAR *WideClosing(const char *closing)
 void ShowFileError(HWND owner, const char *failure, const WCHAR *path, DWORD error, const char *closing)
 {
     WCHAR reason[512];
-    SystemErrorText(error, reason, 512);
+    FileErrorReason(error, reason, 512);
     ShowFileBox(owner, failure, path, reason, WideClosing(closing));
 }
 

@@ -284,7 +284,7 @@ BOOL WriteFilesWhole(HWND owner, const FileSave &save)
             allBack = PutBack(&Writes[j]) && allBack;
         DescribeState(&closing, save, i, allBack);
         WCHAR reason[512];
-        SystemErrorText(error, reason, 512);
+        FileErrorReason(error, reason, 512);
         ShowFileBox(owner, WriteFailure, save.paths[i], reason, closing.text);
         return FALSE;
     }

@@ -18,7 +18,7 @@
 
 #include "codegen/platform.h"
 #include "codegen/source.h"
-#include "codegen/textbuf.h"
+#include "text/textbuf.h"
 #include "paths/paths.h"
 #include "printmode/print.h"
 #include "settingsfile/settingsfile.h"

@@ -8,7 +8,7 @@
 #include "codegen/platform.h"
 #include "codegen/source.h"
 #include "settings/options.h"
-#include "codegen/textbuf.h"
+#include "text/textbuf.h"
 #include "settingsfile/settingsfile.h"
 
 char PrintFileBytes[SETTINGS_FILE_LIMIT];

@@ -16,7 +16,7 @@
 
 #include <stdint.h>
 
-#include "codegen/textbuf.h"
+#include "text/textbuf.h"
 #include "settingsfile/settingsfile.h"
 
 /* Installs the window system of print mode (instead of the real one). */

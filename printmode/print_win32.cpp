@@ -13,7 +13,8 @@
 #include "printmode/print_win32.h"
 
 #include "codegen/source.h"
-#include "codegen/textbuf.h"
+#include "text/textbuf.h"
+#include "errors/errors.h"
 #include "files/files.h"
 #include "printmode/print.h"
 #include "settingsfile/settingsfile.h"
@@ -55,16 +56,6 @@ static void Complain(const char *path, const char *message)
     WriteLine(STD_ERROR_HANDLE, line);
 }
 
-/* The system's text for an error code, without its line end. */
-static void SystemText(DWORD code, char *reason, DWORD size)
-{
-    DWORD n = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, 0, code, 0, reason, size, 0);
-    if (n == 0)
-        n = (DWORD)wsprintfA(reason, "ошибка %lu", (unsigned long)code);
-    while (n > 0 && (reason[n - 1] == '\r' || reason[n - 1] == '\n' || reason[n - 1] == ' '))
-        reason[--n] = '\0';
-}
-
 /* The settings file (or the standard input) read into PrintFileBytes. */
 static void ReadPrintFile(const PrintRequest &request, const WCHAR *path, PrintRead *result)
 {
@@ -84,7 +75,8 @@ static void ReadPrintFile(const PrintRequest &request, const WCHAR *path, PrintR
         result->end = PRINT_READ_REFUSED;
     } else {
         result->end = PRINT_READ_FAILED;
-        SystemText(error, reason, sizeof reason);
+        if (SystemErrorText(error, reason, sizeof reason, SYSTEM_TEXT_TRIMMED) == 0)
+            wsprintfA(reason, "ошибка %lu", (unsigned long)error);
     }
 }
 

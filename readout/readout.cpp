@@ -63,21 +63,13 @@ static const char *const StyleBitMarkTexts[] = {
 };
 
 /* One more name of a list joined by "/". */
-static void AppendJoinedName(TextBuffer *out, const char *name, bool *named)
-{
-    if (*named)
-        TextAppend(out, "/");
-    TextAppend(out, name);
-    *named = true;
-}
-
 void AppendBitName(TextBuffer *out, const OptionEntry *rows, int count, uint32_t bit)
 {
-    bool named = false;
+    NameJoin names = {out, "/", false};
     for (int r = 0; r < count; r++)
         if (rows[r].value == bit)
-            AppendJoinedName(out, rows[r].name, &named);
-    if (!named)
+            TextJoinName(&names, rows[r].name);
+    if (!names.named)
         ReadoutFormat(out, "0x%08X", (unsigned)bit);
 }
 
@@ -182,11 +174,11 @@ int AppendPitfalls(TextBuffer *out, const RequestedWindow &request)
  * handle in hexadecimal when no row's object is it. */
 static void AppendRowSet(TextBuffer *out, const OptionEntry *rows, int count, uint32_t set, uintptr_t handle)
 {
-    bool named = false;
+    NameJoin names = {out, "/", false};
     for (int r = 0; r < count && r < 32; r++)
         if (set & (1u << r))
-            AppendJoinedName(out, rows[r].name, &named);
-    if (!named)
+            TextJoinName(&names, rows[r].name);
+    if (!names.named)
         ReadoutFormat(out, "0x%08lX", (unsigned long)handle);
 }
 

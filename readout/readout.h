@@ -12,14 +12,14 @@
  * Portable code: the facts come in as plain numbers (the Win32 side reads
  * them from the window), the texts go out in code page 1251 with CR LF line
  * ends, for a multi-line edit control, built in the TextBuffers of
- * codegen/textbuf.h.
+ * text/textbuf.h.
  */
 #ifndef LUMEVRA_READOUT_READOUT_H
 #define LUMEVRA_READOUT_READOUT_H
 
 #include <stdint.h>
 
-#include "codegen/textbuf.h"
+#include "text/textbuf.h"
 #include "settings/options.h"
 
 /* What one "Создать окно" asked for, taken at the moment of the call. */

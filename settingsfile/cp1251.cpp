@@ -3,7 +3,7 @@
  * way back walks it. */
 #include "settingsfile/internal.h"
 
-#include "codegen/textbuf.h"
+#include "text/textbuf.h"
 #include "settingsfile/settingsfile.h"
 
 /* The characters of the bytes 0x80 to 0xFF. */

@@ -7,7 +7,7 @@
 
 #include <string.h>
 
-#include "codegen/textbuf.h"
+#include "text/textbuf.h"
 #include "settings/options.h"
 #include "settingsfile/internal.h"
 

@@ -22,7 +22,7 @@
 
 #include <stdint.h>
 
-#include "codegen/textbuf.h"
+#include "text/textbuf.h"
 #include "settings/options.h"
 
 enum {

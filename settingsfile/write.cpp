@@ -4,23 +4,18 @@
  */
 #include "settingsfile/settingsfile.h"
 
-#include "codegen/textbuf.h"
+#include "text/textbuf.h"
 #include "settings/options.h"
 #include "settingsfile/internal.h"
 
 static void WriteFlags(TextBuffer *file, const BoundKey &bound)
 {
     const WorkingBinding &b = *bound.binding;
-    bool first = true;
-    for (int r = 0; r < b.count; r++) {
-        if (!bound.values[r])
-            continue;
-        if (!first)
-            TextAppend(file, " | ");
-        TextAppend(file, b.rows[r].name);
-        first = false;
-    }
-    if (first)
+    NameJoin names = {file, " | ", false};
+    for (int r = 0; r < b.count; r++)
+        if (bound.values[r])
+            TextJoinName(&names, b.rows[r].name);
+    if (!names.named)
         TextAppend(file, "0");
 }
 

@@ -34,6 +34,7 @@
 
 #include "codegen/applied.h"
 #include "codegen/platform.h"
+#include "errors/errors.h"
 #include "resources/resource.h"
 #include "seams/faults.h"
 #include "settings/options.h"
@@ -44,7 +45,6 @@
 WindowNode *ExperimentalWindowList;
 
 static const char AllocationFailureText[] = "Ошибка выделения памяти";
-static const char ProgramCaption[] = "Lumevra";
 static const char CreationFailureCaption[] = "Error";
 static const char ReRegistrationFailureText[] = "Ошибка перерегистрации класса.\r\nПерезапустите приложение";
 static const char ReRegistrationFailureCaption[] = "Функция RegisterClass()";
@@ -85,12 +85,9 @@ static void RefreshWindowMenu()
 /* CreateWindowEx failed: the system's own text for the error code. */
 static void ReportCreationFailure(DWORD error)
 {
-    char *text = NULL;
-    FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                       FORMAT_MESSAGE_IGNORE_INSERTS,
-                   NULL, error, MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT), (LPSTR)&text, 0, NULL);
+    static char text[1024];
+    SystemErrorText(error, text, sizeof text, SYSTEM_TEXT_AS_WRITTEN);
     MessageBoxA(NULL, text, CreationFailureCaption, MB_OK | MB_ICONINFORMATION);
-    LocalFree(text);
 }
 
 static WindowNode *AllocateNode()
@@ -124,7 +121,7 @@ void CreateExperimentalWindow()
     WindowNode *node = AllocateNode();
     if (node == NULL) {
         DestroyWindow(hwnd);
-        MessageBoxA(hMainWnd, AllocationFailureText, ProgramCaption, MB_OK | MB_ICONERROR);
+        ShowErrorBox(hMainWnd, AllocationFailureText);
         return;
     }
     node->window = hwnd;

@@ -16,8 +16,9 @@
 #include "shell/settings_files.h"
 
 #include "codegen/source.h"
-#include "codegen/textbuf.h"
+#include "text/textbuf.h"
 #include "dialogs/dialogs.h"
+#include "errors/errors.h"
 #include "files/files.h"
 #include "settingsfile/settingsfile.h"
 #include "shell/experimental.h"
@@ -143,7 +144,7 @@ void AskAndSaveSettings(HWND owner)
     TextBuffer file = {bytes, sizeof bytes, 0};
     CommittedSettingsImage(&image);
     if (!WriteSettingsFile(image, &file)) {
-        MessageBoxA(owner, "Параметры не поместились в файл: ничего не записано.", "Lumevra", MB_OK | MB_ICONERROR);
+        ShowErrorBox(owner, "Параметры не поместились в файл: ничего не записано.");
         return;
     }
     save.bytes[0] = file.text;

@@ -49,9 +49,9 @@ static void RegisterClasses(HINSTANCE instance)
     ExperimentalClassRecord.cbClsExtra = 0;
     ExperimentalClassRecord.cbWndExtra = 0;
     ExperimentalClassRecord.hInstance = instance;
-    ExperimentalClassRecord.hIcon = LoadIconA(NULL, MAKEINTRESOURCEA(IconOptions[ICON_ROW_APPLICATION].value));
-    ExperimentalClassRecord.hCursor = LoadCursorA(NULL, MAKEINTRESOURCEA(CursorOptions[CURSOR_ROW_ARROW].value));
-    ExperimentalClassRecord.hbrBackground = GetStockObject((int)BackgroundOptions[BACKGROUND_ROW_WHITE].value);
+    ExperimentalClassRecord.hIcon = IconOfRow(ICON_ROW_APPLICATION);
+    ExperimentalClassRecord.hCursor = CursorOfRow(CURSOR_ROW_ARROW);
+    ExperimentalClassRecord.hbrBackground = BackgroundOfRow(BACKGROUND_ROW_WHITE);
     ExperimentalClassRecord.lpszMenuName = ClassMenuChoices.rows[0].name;
     ExperimentalClassRecord.lpszClassName = ExperimentalClassName;
     RegisterExperimentalClass();
@@ -62,9 +62,9 @@ static void RegisterClasses(HINSTANCE instance)
     main.cbClsExtra = 0;
     main.cbWndExtra = 0;
     main.hInstance = instance;
-    main.hIcon = LoadIconA(NULL, MAKEINTRESOURCEA(IconOptions[MainClass.iconRow].value));
-    main.hCursor = LoadCursorA(NULL, MAKEINTRESOURCEA(CursorOptions[MainClass.cursorRow].value));
-    main.hbrBackground = (HBRUSH)GetStockObject((int)BackgroundOptions[MainClass.backgroundRow].value);
+    main.hIcon = (HICON)IconOfRow(MainClass.iconRow);
+    main.hCursor = (HCURSOR)CursorOfRow(MainClass.cursorRow);
+    main.hbrBackground = (HBRUSH)BackgroundOfRow(MainClass.backgroundRow);
     main.lpszMenuName = MainClass.menuName;
     main.lpszClassName = MainClassName;
     RegisterClassA(&main);

@@ -16,6 +16,7 @@
  */
 #include <stdlib.h>
 
+#include "errors/errors.h"
 #include "printmode/print_win32.h"
 #include "shell/shell.h"
 
@@ -29,7 +30,7 @@ int WINAPI wWinMain(HINSTANCE hInstance, HINSTANCE, LPWSTR, int)
     if (__argc >= 2 && lstrcmpiW(__wargv[1], L"/print") == 0)
         return RunPrintMode(__argc - 2, __wargv + 2, UsageText);
     if (__argc > 2) {
-        MessageBoxA(NULL, UsageText, "Lumevra", MB_OK | MB_ICONERROR);
+        ShowErrorBox(NULL, UsageText);
         return 1;
     }
     return RunProgram(hInstance, __argc == 2 ? __wargv[1] : 0);

@@ -46,6 +46,8 @@
 
 #include <string.h>
 
+#include "codegen/applied.h"
+#include "errors/errors.h"
 #include "resources/resource.h"
 #include "settings/options.h"
 
@@ -247,33 +249,16 @@ void NoteFailedCreation(const RequestedWindow &request, DWORD error)
 
 /* ---- The facts of a window -------------------------------------------- */
 
-/* The object each row's value stands for, as the class fragment applies
- * it: NULL, an icon or a cursor of the system, a stock brush, or a system
- * colour's index + 1. The system's shared objects are the same for the
- * whole process, so each is looked up once (RowObjectsOf). */
-static uintptr_t IconOfRow(int r)
-{
-    return r == ICON_ROW_NULL ? 0 : (uintptr_t)LoadIconA(NULL, MAKEINTRESOURCEA(IconOptions[r].value));
-}
-
-static uintptr_t CursorOfRow(int r)
-{
-    return r == CURSOR_ROW_NULL ? 0 : (uintptr_t)LoadCursorA(NULL, MAKEINTRESOURCEA(CursorOptions[r].value));
-}
-
-static uintptr_t BackgroundOfRow(int r)
-{
-    return r == BACKGROUND_ROW_NULL          ? 0
-           : r <= BACKGROUND_ROW_LAST_STOCK ? (uintptr_t)GetStockObject((int)BackgroundOptions[r].value)
-                                             : (uintptr_t)BackgroundOptions[r].value + 1;
-}
-
+/* The object each row stands for is the class fragment's own
+ * (IconOfRow, CursorOfRow, BackgroundOfRow). The system's shared objects
+ * are the same for the whole process, so each is looked up once
+ * (RowObjectsOf). */
 /* The objects of one choice list's rows, looked up on first use. */
 static_assert(ICON_ROWS <= 32 && CURSOR_ROWS <= 32 && BACKGROUND_ROWS <= 32, "a set of rows is one 32-bit word");
 
 struct RowObjects {
     int count;
-    uintptr_t (*objectOfRow)(int r);
+    WinHandle (*objectOfRow)(int row);
     bool loaded;
     uintptr_t objects[32];
 };
@@ -286,7 +271,7 @@ static const uintptr_t *RowObjectsOf(RowObjects *rows)
 {
     if (!rows->loaded) {
         for (int r = 0; r < rows->count; r++)
-            rows->objects[r] = rows->objectOfRow(r);
+            rows->objects[r] = (uintptr_t)rows->objectOfRow(r);
         rows->loaded = true;
     }
     return rows->objects;
@@ -303,7 +288,8 @@ static uint32_t RowsHolding(uintptr_t handle, RowObjects *rows)
     return set;
 }
 
-static void CopyRect(int32_t to[4], const RECT &rc)
+/* A rectangle as the readout keeps it: left, top, right, bottom. */
+static void StoreRect(int32_t to[4], const RECT &rc)
 {
     to[0] = rc.left;
     to[1] = rc.top;
@@ -331,9 +317,9 @@ static void ReadActualWindow(const WatchedWindow &w, ActualWindow *a)
     a->exStyle = (uint32_t)GetWindowLongA(h, GWL_EXSTYLE);
     RECT rc;
     GetWindowRect(h, &rc);
-    CopyRect(a->windowRect, rc);
+    StoreRect(a->windowRect, rc);
     GetClientRect(h, &rc);
-    CopyRect(a->clientRect, rc);
+    StoreRect(a->clientRect, rc);
     a->visible = IsWindowVisible(h) != 0;
     a->minimized = IsIconic(h) != 0;
     a->maximized = IsZoomed(h) != 0;
@@ -373,14 +359,6 @@ static void FillWindowList()
     SendMessageA(list, LB_SETCURSEL, (WPARAM)chosen, 0);
     SendMessageA(list, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(list, NULL, TRUE);
-}
-
-/* The system's text for an error code, as the failure box shows it. */
-static void SystemText(DWORD error, char *text, DWORD capacity)
-{
-    text[0] = '\0';
-    FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, NULL, error,
-                   MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT), text, capacity, NULL);
 }
 
 /* The edit's text made the wanted one by replacing only the lines that
@@ -423,7 +401,7 @@ static void ShowReadout()
         TextAppend(&out, NoWindowsText);
     } else if (Watched[chosen].hwnd == NULL) {
         char text[512];
-        SystemText(Watched[chosen].error, text, sizeof text);
+        SystemErrorText(Watched[chosen].error, text, sizeof text, SYSTEM_TEXT_AS_WRITTEN);
         FormatCreationFailure(&out, Watched[chosen].request, Watched[chosen].error, text);
     } else {
         ActualWindow actual;

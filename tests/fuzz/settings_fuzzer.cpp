@@ -47,7 +47,7 @@
 #include "codegen/menu_script.h"
 #include "codegen/platform.h"
 #include "codegen/source.h"
-#include "codegen/textbuf.h"
+#include "text/textbuf.h"
 #include "readout/readout.h"
 #include "settings/options.h"
 #include "paths/paths.h"

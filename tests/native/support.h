@@ -20,7 +20,7 @@
 #include "codegen/applied.h"
 #include "codegen/internal.h"
 #include "codegen/source.h"
-#include "codegen/textbuf.h"
+#include "text/textbuf.h"
 #include "settings/options.h"
 #include "tests/native/fake_window_system.h"
 

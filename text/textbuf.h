@@ -6,8 +6,8 @@
  * setting can make them write past the array: a text that does not fit is
  * cut, and stays zero-terminated.
  */
-#ifndef LUMEVRA_CODEGEN_TEXTBUF_H
-#define LUMEVRA_CODEGEN_TEXTBUF_H
+#ifndef LUMEVRA_TEXT_TEXTBUF_H
+#define LUMEVRA_TEXT_TEXTBUF_H
 
 #include <stdint.h>
 #include <string.h>
@@ -51,6 +51,17 @@ void TextAppendInt(TextBuffer *buffer, int32_t number);
  * is written whole or not at all: the text ends where the next byte's form
  * does not fit. */
 void TextAppendLiteral(TextBuffer *buffer, const char *text);
+/* Names appended one at a time, joined by a separator: " | " in a style
+ * expression and in a settings file, "/" in the readout. named tells
+ * whether any name was appended, so that the caller can write what stands
+ * for none ("0", a number). */
+struct NameJoin {
+    TextBuffer *out;
+    const char *separator;
+    bool named;
+};
+/* Appends a name, after the separator if another came before it. */
+void TextJoinName(NameJoin *join, const char *name);
 /* Number of bytes of a zero-terminated text. */
 uint32_t TextLength(const char *text);
 

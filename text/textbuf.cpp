@@ -1,5 +1,5 @@
 /* textbuf.cpp: appending to fixed text buffers (see textbuf.h). */
-#include "codegen/textbuf.h"
+#include "text/textbuf.h"
 
 #include <string.h>
 
@@ -87,6 +87,14 @@ void TextAppendLiteral(TextBuffer *buffer, const char *text)
     }
     *out = '\0';
     buffer->length = (uint32_t)(out - buffer->text);
+}
+
+void TextJoinName(NameJoin *join, const char *name)
+{
+    if (join->named)
+        TextAppend(join->out, join->separator);
+    TextAppend(join->out, name);
+    join->named = true;
 }
 
 uint32_t TextLength(const char *text)

@@ -1,0 +1,33 @@
+/* errors.h: the system's text for an error code and the program's error
+ * box, one of each for the whole program. A Win32 folder on the ground
+ * floor: it needs the window system alone, so that files/, windowprops/,
+ * printmode/ and shell/ may all use it. */
+#ifndef LUMEVRA_ERRORS_ERRORS_H
+#define LUMEVRA_ERRORS_ERRORS_H
+
+#include <windows.h>
+
+/* How the system's text is given: as the system writes it, with the line
+ * end it closes with (the box of a failed "Создать окно" and the readout
+ * show it so), or without that line end (a line of a message of ours). */
+enum SystemTextForm {
+    SYSTEM_TEXT_AS_WRITTEN,
+    SYSTEM_TEXT_TRIMMED
+};
+
+/* The system's text for an error code in text, which holds capacity
+ * characters; its length, or 0 and an empty text when the system has none
+ * to give. */
+DWORD SystemErrorTextW(DWORD error, WCHAR *text, DWORD capacity, SystemTextForm form);
+
+/* The same text in the code page of the program's narrow texts. */
+DWORD SystemErrorText(DWORD error, char *text, DWORD capacity, SystemTextForm form);
+
+/* The program's error box: caption "Lumevra", an OK button and the error
+ * icon, owned by owner (may be null). */
+void ShowErrorBoxW(HWND owner, const WCHAR *text);
+
+/* The same box for a text of the program's own (code page 1251). */
+void ShowErrorBox(HWND owner, const char *text);
+
+#endif
