@@ -186,8 +186,8 @@ void FormatLogLine(TextBuffer *out, uint32_t message, uint32_t wParam, uint32_t 
     if (row != NULL)
         TextAppend(out, row->name);
     else
-        ReadoutFormat(out, "0x%04X", (unsigned)message);
-    ReadoutFormat(out, "  wParam 0x%08X  lParam 0x%08X", (unsigned)wParam, (unsigned)lParam);
+        TextAppendFormat(out, "0x%04X", (unsigned)message);
+    TextAppendFormat(out, "  wParam 0x%08X  lParam 0x%08X", (unsigned)wParam, (unsigned)lParam);
 }
 
 const MessageName *MessageNameRows(int *count)

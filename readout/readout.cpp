@@ -4,28 +4,9 @@
  */
 #include "readout/readout.h"
 
-#include <stdarg.h>
-#include <stdio.h>
 #include <string.h>
 
 #define COUNT_OF(a) (int)(sizeof(a) / sizeof((a)[0]))
-
-void ReadoutFormat(TextBuffer *out, const char *format, ...)
-{
-    uint32_t room = out->capacity - out->length;
-    va_list args;
-    va_start(args, format);
-    int n = vsnprintf(out->text + out->length, room, format, args);
-    va_end(args);
-    /* msvcrt's vsnprintf answers a text that does not fit with -1 and
-     * leaves it unterminated; it is cut, as the C library cuts it. */
-    if (n < 0 || (uint32_t)n >= room) {
-        out->length = out->capacity - 1;
-        out->text[out->length] = '\0';
-    } else {
-        out->length += (uint32_t)n;
-    }
-}
 
 /* Each byte in its form from TextAppendLiteral, but for two: the tab is
  * written \t, so that no control byte is left in a line, and a question
@@ -70,7 +51,7 @@ void AppendBitName(TextBuffer *out, const OptionEntry *rows, int count, uint32_t
         if (rows[r].value == bit)
             TextJoinName(&names, rows[r].name);
     if (!names.named)
-        ReadoutFormat(out, "0x%08X", (unsigned)bit);
+        TextAppendFormat(out, "0x%08X", (unsigned)bit);
 }
 
 void AppendStyleBits(TextBuffer *out, const OptionEntry *rows, int count, uint32_t requested,
@@ -85,7 +66,7 @@ void AppendStyleBits(TextBuffer *out, const OptionEntry *rows, int count, uint32
                                                : BIT_REMOVED_BY_SYSTEM;
         TextAppend(out, "    ");
         AppendBitName(out, rows, count, bit);
-        ReadoutFormat(out, ": %s\r\n", StyleBitMarkTexts[mark]);
+        TextAppendFormat(out, ": %s\r\n", StyleBitMarkTexts[mark]);
     }
 }
 
@@ -162,7 +143,7 @@ int AppendPitfalls(TextBuffer *out, const RequestedWindow &request)
             continue;
         if (applied == 0)
             TextAppend(out, "Подсказки:\r\n");
-        ReadoutFormat(out, "  - %s\r\n", Pitfalls[p].text);
+        TextAppendFormat(out, "  - %s\r\n", Pitfalls[p].text);
         applied++;
     }
     return applied;
@@ -179,7 +160,7 @@ static void AppendRowSet(TextBuffer *out, const OptionEntry *rows, int count, ui
         if (set & (1u << r))
             TextJoinName(&names, rows[r].name);
     if (!names.named)
-        ReadoutFormat(out, "0x%08lX", (unsigned long)handle);
+        TextAppendFormat(out, "0x%08lX", (unsigned long)handle);
 }
 
 static const char *RowName(const OptionEntry *rows, int count, int32_t row)
@@ -195,9 +176,9 @@ static const char *YesNo(int32_t flag)
 static void AppendPosition(TextBuffer *out, const char *label, int32_t value)
 {
     if ((uint32_t)value == POSITION_DEFAULT)
-        ReadoutFormat(out, "%s %s", label, PositionDefaultName);
+        TextAppendFormat(out, "%s %s", label, PositionDefaultName);
     else
-        ReadoutFormat(out, "%s %d", label, (int)value);
+        TextAppendFormat(out, "%s %d", label, (int)value);
 }
 
 static void AppendRequestedPosition(TextBuffer *out, const RequestedWindow &request)
@@ -214,38 +195,38 @@ static void AppendRequestedPosition(TextBuffer *out, const RequestedWindow &requ
 
 static void AppendHeader(TextBuffer *out, const RequestedWindow &request)
 {
-    ReadoutFormat(out, "Класс %s, заголовок \"", request.className);
+    TextAppendFormat(out, "Класс %s, заголовок \"", request.className);
     AppendQuotedText(out, request.caption, TEXT_BUFFER_SIZE);
     TextAppend(out, "\"\r\n");
 }
 
 static void AppendWindowHeader(TextBuffer *out, const RequestedWindow &request, const ActualWindow &actual)
 {
-    ReadoutFormat(out, "Окно 0x%08lX: ", (unsigned long)actual.window);
+    TextAppendFormat(out, "Окно 0x%08lX: ", (unsigned long)actual.window);
     AppendHeader(out, request);
 }
 
 static void AppendClass(TextBuffer *out, const RequestedWindow &request, const ActualWindow &actual)
 {
-    ReadoutFormat(out, "Стиль класса: запрошено 0x%08X, у класса 0x%08X (GetClassLong)\r\n",
+    TextAppendFormat(out, "Стиль класса: запрошено 0x%08X, у класса 0x%08X (GetClassLong)\r\n",
                   (unsigned)request.classStyle, (unsigned)actual.classStyle);
     AppendStyleBits(out, ClassStyleOptions, CLASS_STYLE_ROWS, request.classStyle, actual.classStyle);
-    ReadoutFormat(out, "Значок: запрошено %s, у класса ", RowName(IconOptions, ICON_ROWS, request.iconRow));
+    TextAppendFormat(out, "Значок: запрошено %s, у класса ", RowName(IconOptions, ICON_ROWS, request.iconRow));
     AppendRowSet(out, IconOptions, ICON_ROWS, actual.iconRows, actual.icon);
-    ReadoutFormat(out, "\r\nКурсор: запрошено %s, у класса ", RowName(CursorOptions, CURSOR_ROWS, request.cursorRow));
+    TextAppendFormat(out, "\r\nКурсор: запрошено %s, у класса ", RowName(CursorOptions, CURSOR_ROWS, request.cursorRow));
     AppendRowSet(out, CursorOptions, CURSOR_ROWS, actual.cursorRows, actual.cursor);
-    ReadoutFormat(out, "\r\nФон: запрошено %s, у класса ",
+    TextAppendFormat(out, "\r\nФон: запрошено %s, у класса ",
                   RowName(BackgroundOptions, BACKGROUND_ROWS, request.backgroundRow));
     AppendRowSet(out, BackgroundOptions, BACKGROUND_ROWS, actual.backgroundRows, actual.background);
-    ReadoutFormat(out, "\r\nМеню класса: %s\r\n", request.classMenu != NULL ? request.classMenu : "NULL");
+    TextAppendFormat(out, "\r\nМеню класса: %s\r\n", request.classMenu != NULL ? request.classMenu : "NULL");
 }
 
 static void AppendStyles(TextBuffer *out, const RequestedWindow &request, const ActualWindow &actual)
 {
-    ReadoutFormat(out, "Стиль окна: запрошено 0x%08X, сейчас 0x%08X (GetWindowLong)\r\n",
+    TextAppendFormat(out, "Стиль окна: запрошено 0x%08X, сейчас 0x%08X (GetWindowLong)\r\n",
                   (unsigned)request.style, (unsigned)actual.style);
     AppendStyleBits(out, WindowStyleOptions, WINDOW_STYLE_ROWS, request.style, actual.style);
-    ReadoutFormat(out, "Расширенный стиль: запрошено 0x%08X, сейчас 0x%08X (GetWindowLong)\r\n",
+    TextAppendFormat(out, "Расширенный стиль: запрошено 0x%08X, сейчас 0x%08X (GetWindowLong)\r\n",
                   (unsigned)request.exStyle, (unsigned)actual.exStyle);
     AppendStyleBits(out, ExStyleOptions, EX_STYLE_ROWS, request.exStyle, actual.exStyle);
 }
@@ -254,10 +235,10 @@ static void AppendRectangles(TextBuffer *out, const ActualWindow &actual)
 {
     const int32_t *w = actual.windowRect;
     const int32_t *c = actual.clientRect;
-    ReadoutFormat(out, "Прямоугольник окна: (%d, %d) - (%d, %d), %d x %d\r\n", (int)w[0], (int)w[1], (int)w[2],
+    TextAppendFormat(out, "Прямоугольник окна: (%d, %d) - (%d, %d), %d x %d\r\n", (int)w[0], (int)w[1], (int)w[2],
                   (int)w[3], (int)(w[2] - w[0]), (int)(w[3] - w[1]));
-    ReadoutFormat(out, "Клиентская область: %d x %d\r\n", (int)(c[2] - c[0]), (int)(c[3] - c[1]));
-    ReadoutFormat(out, "Видимо: %s, свёрнуто: %s, развёрнуто: %s\r\n", YesNo(actual.visible),
+    TextAppendFormat(out, "Клиентская область: %d x %d\r\n", (int)(c[2] - c[0]), (int)(c[3] - c[1]));
+    TextAppendFormat(out, "Видимо: %s, свёрнуто: %s, развёрнуто: %s\r\n", YesNo(actual.visible),
                   YesNo(actual.minimized), YesNo(actual.maximized));
 }
 
@@ -266,22 +247,22 @@ static void AppendHandle(TextBuffer *out, uintptr_t handle)
     if (handle == 0)
         TextAppend(out, "нет");
     else
-        ReadoutFormat(out, "0x%08lX", (unsigned long)handle);
+        TextAppendFormat(out, "0x%08lX", (unsigned long)handle);
 }
 
 static void AppendRelations(TextBuffer *out, const RequestedWindow &request, const ActualWindow &actual)
 {
-    ReadoutFormat(out, "Родительское окно: запрошено %s (", request.parentLabel);
+    TextAppendFormat(out, "Родительское окно: запрошено %s (", request.parentLabel);
     AppendHandle(out, request.parent);
     TextAppend(out, "), сейчас ");
     AppendHandle(out, actual.parent);
     TextAppend(out, "\r\nВладелец: ");
     AppendHandle(out, actual.owner);
-    ReadoutFormat(out, "\r\nМеню окна: запрошено %s (", request.windowMenuLabel);
+    TextAppendFormat(out, "\r\nМеню окна: запрошено %s (", request.windowMenuLabel);
     AppendHandle(out, request.windowMenu);
-    ReadoutFormat(out, "), у окна меню %s", actual.menu != 0 ? "есть" : "нет");
+    TextAppendFormat(out, "), у окна меню %s", actual.menu != 0 ? "есть" : "нет");
     if (actual.menu != 0)
-        ReadoutFormat(out, " (0x%08lX)", (unsigned long)actual.menu);
+        TextAppendFormat(out, " (0x%08lX)", (unsigned long)actual.menu);
     TextAppend(out, "\r\n");
 }
 
@@ -308,18 +289,18 @@ void FormatCreationFailure(TextBuffer *out, const RequestedWindow &request, uint
 {
     TextClear(out);
     AppendHeader(out, request);
-    ReadoutFormat(out, "Окно не создано: CreateWindowEx вернула NULL, GetLastError() = %u.\r\n", (unsigned)error);
-    ReadoutFormat(out, "Сообщение системы: %s", systemText != NULL ? systemText : "");
+    TextAppendFormat(out, "Окно не создано: CreateWindowEx вернула NULL, GetLastError() = %u.\r\n", (unsigned)error);
+    TextAppendFormat(out, "Сообщение системы: %s", systemText != NULL ? systemText : "");
     if (out->length < 2 || strcmp(out->text + out->length - 2, "\r\n") != 0)
         TextAppend(out, "\r\n");
-    ReadoutFormat(out, "Стиль класса: запрошено 0x%08X\r\n", (unsigned)request.classStyle);
+    TextAppendFormat(out, "Стиль класса: запрошено 0x%08X\r\n", (unsigned)request.classStyle);
     AppendRequestedBits(out, ClassStyleOptions, CLASS_STYLE_ROWS, request.classStyle);
-    ReadoutFormat(out, "Стиль окна: запрошено 0x%08X\r\n", (unsigned)request.style);
+    TextAppendFormat(out, "Стиль окна: запрошено 0x%08X\r\n", (unsigned)request.style);
     AppendRequestedBits(out, WindowStyleOptions, WINDOW_STYLE_ROWS, request.style);
-    ReadoutFormat(out, "Расширенный стиль: запрошено 0x%08X\r\n", (unsigned)request.exStyle);
+    TextAppendFormat(out, "Расширенный стиль: запрошено 0x%08X\r\n", (unsigned)request.exStyle);
     AppendRequestedBits(out, ExStyleOptions, EX_STYLE_ROWS, request.exStyle);
     AppendRequestedPosition(out, request);
-    ReadoutFormat(out, "Родительское окно: запрошено %s (", request.parentLabel);
+    TextAppendFormat(out, "Родительское окно: запрошено %s (", request.parentLabel);
     AppendHandle(out, request.parent);
     TextAppend(out, ")\r\n");
     AppendPitfalls(out, request);

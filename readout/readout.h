@@ -60,9 +60,6 @@ struct ActualWindow {
     uintptr_t menu;               /* 0: none */
 };
 
-/* printf-style, for the numbers in hexadecimal and the texts among them;
- * cut as TextAppend cuts. */
-void ReadoutFormat(TextBuffer *out, const char *format, ...) __attribute__((format(printf, 2, 3)));
 
 /* A text as a C literal spells it, without the quotes, so that a caption
  * with line breaks or control bytes stays on its line: \" and \\, \r, \n

@@ -1,6 +1,8 @@
 /* textbuf.cpp: appending to fixed text buffers (see textbuf.h). */
 #include "text/textbuf.h"
 
+#include <stdarg.h>
+#include <stdio.h>
 #include <string.h>
 
 void TextClear(TextBuffer *buffer)
@@ -100,4 +102,21 @@ void TextJoinName(NameJoin *join, const char *name)
 uint32_t TextLength(const char *text)
 {
     return (uint32_t)strlen(text);
+}
+
+void TextAppendFormat(TextBuffer *buffer, const char *format, ...)
+{
+    uint32_t room = buffer->capacity - buffer->length;
+    va_list args;
+    va_start(args, format);
+    int n = vsnprintf(buffer->text + buffer->length, room, format, args);
+    va_end(args);
+    /* msvcrt's vsnprintf answers a text that does not fit with -1 and
+     * leaves it unterminated; it is cut, as the C library cuts it. */
+    if (n < 0 || (uint32_t)n >= room) {
+        buffer->length = buffer->capacity - 1;
+        buffer->text[buffer->length] = '\0';
+    } else {
+        buffer->length += (uint32_t)n;
+    }
 }

@@ -62,6 +62,10 @@ struct NameJoin {
 };
 /* Appends a name, after the separator if another came before it. */
 void TextJoinName(NameJoin *join, const char *name);
+
+/* printf-style, for numbers in hexadecimal and the texts among them; cut
+ * as TextAppend cuts. */
+void TextAppendFormat(TextBuffer *buffer, const char *format, ...) __attribute__((format(printf, 2, 3)));
 /* Number of bytes of a zero-terminated text. */
 uint32_t TextLength(const char *text);
 

@@ -335,9 +335,9 @@ static void ReadActualWindow(const WatchedWindow &w, ActualWindow *a)
 static void FormatListEntry(TextBuffer *out, const WatchedWindow &w)
 {
     if (w.hwnd == NULL) {
-        ReadoutFormat(out, "не создано (ошибка %lu)  ", (unsigned long)w.error);
+        TextAppendFormat(out, "не создано (ошибка %lu)  ", (unsigned long)w.error);
     } else {
-        ReadoutFormat(out, "0x%08lX  ", (unsigned long)(uintptr_t)w.hwnd);
+        TextAppendFormat(out, "0x%08lX  ", (unsigned long)(uintptr_t)w.hwnd);
         if (!RecordAlive(w))
             TextAppend(out, "(закрыто)  ");
     }

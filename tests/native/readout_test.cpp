@@ -250,7 +250,7 @@ TEST_F(ReadoutTest, ATextThatDoesNotFitIsCutAndTerminated)
     TextBuffer out = {small, sizeof small, 0};
     TextClear(&out);
     TextAppend(&out, "WS_");
-    ReadoutFormat(&out, "0x%08X", 0x12345678u);
+    TextAppendFormat(&out, "0x%08X", 0x12345678u);
     EXPECT_EQ(7u, out.length);
     EXPECT_STREQ("WS_0x12", small);
     TextAppend(&out, "more");
