@@ -23,9 +23,9 @@
  * CreateWindowEx, a WH_CBT hook subclasses the new window as soon as it
  * exists, before its first message; what it gets during the call
  * (WM_NCCREATE, WM_CREATE, ...) is kept, and begins its log once the call
- * has returned and the window has its record. Noting is a few comparisons and a store; a frequent
- * message the log leaves out (a mouse move, a hit test) changes nothing
- * the readout shows and is not even noted.
+ * has returned and the window has its record. Noting is a few comparisons
+ * and a store; a frequent message the log leaves out (a mouse move, a hit
+ * test) changes nothing the readout shows and is not even noted.
  *
  * One refresh per burst. The first message noted starts the readout's
  * refresh timer; the readout is remade on the first tick that finds
