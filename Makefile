@@ -82,16 +82,22 @@ test-start: bootstrap
 	done
 	@tools/wine-session prepare --from $(WINE_SHARED_PREFIX) "$(BUILD)/win32/wine-run-144/session" 144 $$PPID >"$(BUILD)/win32/wine-prepare-144.log" 2>&1 </dev/null &
 
+# The fuzz target's short run takes one core for about twenty seconds: it
+# runs beside the Win32 tests, at the lowest priority, on what they leave
+# idle while they wait on windows, and its report follows theirs.
 test-steps: test-start native asan win32 fuzz-build
 	@echo "== native unit tests"
 	@cd "$(BUILD)/native" && $(CTEST) -j $(JOBS)
 	@echo "== native unit tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 	@cd "$(BUILD)/asan" && ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 $(CTEST) -j $(JOBS)
 	@echo "== Win32 tests under Wine"
-	@cd "$(BUILD)/win32" && JOBS=$(JOBS) $(CTEST) -j $$(($(WINE_SESSIONS) + 1)) --resource-spec-file wine-sessions.json
-	@sh tools/suite-costs "$(BUILD)/win32"
-	@echo "== fuzz target of settings and generation, short fixed-seed run"
-	@cd "$(BUILD)/fuzz" && $(CTEST)
+	@(cd "$(BUILD)/fuzz" && exec nice -n 19 $(CTEST) >short-run.out 2>&1) & fuzz=$$!; \
+	(cd "$(BUILD)/win32" && JOBS=$(JOBS) $(CTEST) -j $$(($(WINE_SESSIONS) + 1)) --resource-spec-file wine-sessions.json); \
+	wine=$$?; \
+	[ $$wine -ne 0 ] || sh tools/suite-costs "$(BUILD)/win32"; \
+	echo "== fuzz target of settings and generation, short fixed-seed run (beside the Win32 tests)"; \
+	wait $$fuzz; fuzzed=$$?; cat "$(BUILD)/fuzz/short-run.out"; \
+	[ $$wine -eq 0 ] && exit $$fuzzed; exit $$wine
 
 # The executable alone, with CMake's progress lines and nothing more.
 program: bootstrap

@@ -62,6 +62,7 @@ TEST_F(ExperimentalDefaults, OverlappedWindowOfExperimentalClassWithTheDefaultCa
 
 TEST_F(ExperimentalDefaults, DrawsNothingOnAnyEvent)
 {
+    RecordMessages();
     HWND w = CreateByMenu();
     ASSERT_NE(w, (HWND)NULL);
     Settle();

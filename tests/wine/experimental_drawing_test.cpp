@@ -40,7 +40,7 @@ static void CoverAndUncover(HWND hwnd, int *inkWhileCovered)
     });
     Settle();
     *inkWhileCovered = InkIn(hwnd, TextBox(hwnd));
-    ClearRecordedMessages();
+    RecordMessages();
     RunOnGuiThread([&] { DestroyWindow(cover); });
     Settle();
 }
@@ -110,7 +110,7 @@ TEST_F(ExperimentalDrawing, DoubleClickDrawsOnlyWithDblClks)
         EXPECT_EQ(InkIn(hwnd, box), 0) << "a single click draws nothing";
         /* The double click lies far from the single click, so that the
          * system cannot pair the single click with its first click. */
-        ClearRecordedMessages();
+        RecordMessages();
         DoubleClickAt(hwnd, 300, 200);
         Settle();
         EXPECT_EQ(WasSent(hwnd, WM_LBUTTONDBLCLK), dblclks);

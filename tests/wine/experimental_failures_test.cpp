@@ -113,7 +113,7 @@ TEST_F(ExperimentalFailures, NodeAllocationFailureDestroysTheWindowBeforeItIsSho
             ASSERT_NE(CreateByMenu(), (HWND)NULL);
         }
         std::vector<HWND> listed = ListedWindows();
-        ClearRecordedMessages();
+        RecordMessages();
         RunOnGuiThread([] { FaultCountdown[FAULT_NODE_ALLOC] = 1; });
 
         MenuCommand(hMainWnd, IDM_CREATEWINDOW);

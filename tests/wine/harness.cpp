@@ -30,6 +30,11 @@ static HHOOK sentHook;
 static HHOOK postedHook;
 static CRITICAL_SECTION recordLock;
 static std::vector<RecordedMessage> recorded;
+/* Whether messages are recorded: from a test's RecordMessages() until the
+ * program ends. Under Wine each call of a WH_CALLWNDPROC hook is a round
+ * trip to the wineserver, for every message sent on the GUI thread; hooked
+ * for every test, it cost the whole run about a third of its time. */
+static volatile LONG recording;
 /* Marker keystrokes the GUI thread has taken from its queue (see
  * WaitInputHandled); the hook takes them out of the program's sight. */
 static volatile LONG markersTaken;
@@ -51,7 +56,7 @@ static bool IsRecordedMessage(UINT message)
 
 static void Record(HWND hwnd, UINT message, WPARAM wParam)
 {
-    if (!IsRecordedMessage(message) || hwnd == syncWindow)
+    if (!recording || !IsRecordedMessage(message) || hwnd == syncWindow)
         return;
     EnterCriticalSection(&recordLock);
     recorded.push_back({hwnd, message, wParam});
@@ -109,12 +114,15 @@ static DWORD WINAPI GuiThreadMain(void *)
     /* A message-only window: it is in no list of top-level windows. */
     syncWindow = CreateWindowExA(0, "LumevraTestSync", NULL, 0, 0, 0, 0, 0,
                                  HWND_MESSAGE, NULL, instance, NULL);
-    sentHook = SetWindowsHookExA(WH_CALLWNDPROC, SentMessageHook, NULL, GetCurrentThreadId());
+    /* The hook of posted messages takes the marker keys; the one of sent
+     * messages is set by RecordMessages(). */
     postedHook = SetWindowsHookExA(WH_GETMESSAGE, PostedMessageHook, NULL, GetCurrentThreadId());
 
     int code = RunProgram(instance);
 
-    UnhookWindowsHookEx(sentHook);
+    if (sentHook != NULL)
+        UnhookWindowsHookEx(sentHook);
+    sentHook = NULL;
     UnhookWindowsHookEx(postedHook);
     DestroyWindow(syncWindow);
     syncWindow = NULL;
@@ -137,6 +145,7 @@ bool StartProgram()
     ResetWindowProps();
     for (int i = 0; i < FAULT_POINTS; i++)
         FaultCountdown[i] = FaultDelay[i] = 0;
+    recording = 0;
     ClearRecordedMessages();
     guiExitCode = -1;
 
@@ -249,8 +258,22 @@ void ShowPainting()
         ADD_FAILURE() << "the program's windows still had painting due after 5 s";
 }
 
+void RecordMessages()
+{
+    RunOnGuiThread([] {
+        if (sentHook == NULL)
+            sentHook = SetWindowsHookExA(WH_CALLWNDPROC, SentMessageHook, NULL, GetCurrentThreadId());
+    });
+    if (sentHook == NULL)
+        ADD_FAILURE() << "the hook that records sent messages could not be set";
+    ClearRecordedMessages();
+    InterlockedExchange(&recording, 1);
+}
+
 std::vector<RecordedMessage> RecordedMessages()
 {
+    if (!recording)
+        ADD_FAILURE() << "messages are recorded only from RecordMessages() on, and this test did not call it";
     EnterCriticalSection(&recordLock);
     std::vector<RecordedMessage> copy = recorded;
     LeaveCriticalSection(&recordLock);

@@ -61,13 +61,16 @@ void SyncGui();
 void ShowPainting();
 
 /* Messages the GUI thread's window procedures were called with, recorded by
- * a hook: WM_CREATE, WM_DESTROY, WM_PAINT, WM_COMMAND, WM_LBUTTONDOWN,
- * WM_LBUTTONDBLCLK, WM_CLOSE, WM_SIZE, WM_SETFOCUS. */
+ * hooks from RecordMessages() on (which forgets what was recorded before)
+ * until the program ends: WM_CREATE, WM_DESTROY, WM_PAINT, WM_COMMAND,
+ * WM_LBUTTONDOWN, WM_LBUTTONDBLCLK, WM_CLOSE, WM_SIZE, WM_SETFOCUS. Reading
+ * them in a test that did not ask for them is a failure of the test. */
 struct RecordedMessage {
     HWND hwnd;
     UINT message;
     WPARAM wParam;
 };
+void RecordMessages();
 std::vector<RecordedMessage> RecordedMessages();
 bool WasSent(HWND hwnd, UINT message);
 void ClearRecordedMessages();

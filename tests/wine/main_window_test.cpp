@@ -246,6 +246,7 @@ TEST_F(MainWindow, AboutBoxClosesWithEscape)
 
 TEST_F(MainWindow, ExitEndsTheProgramWithoutDestroyingTheWindow)
 {
+    RecordMessages();
     MenuByKeyboard(hMainWnd, L'ф', L'в');   /* "&Файл", "&Выход" */
     ASSERT_TRUE(WaitProgramEnd());
     EXPECT_EQ(ProgramExitCode(), 0);
@@ -254,6 +255,7 @@ TEST_F(MainWindow, ExitEndsTheProgramWithoutDestroyingTheWindow)
 
 TEST_F(MainWindow, CloseBoxDestroysTheWindowAndEndsTheProgram)
 {
+    RecordMessages();
     Activate(hMainWnd);
     ASSERT_TRUE(WaitUntil([] { return GetForegroundWindow() == hMainWnd; }));
     RECT rc;
