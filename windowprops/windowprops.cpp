@@ -37,6 +37,16 @@
  * REFRESH_SHARE-th of that, as often as keeps the refreshes to that share
  * of the thread's time: each refresh is painted at once and timed.
  *
+ * Who changed what. A record keeps the window's style words of two
+ * moments, right after CreateWindowEx has returned (what the system did at
+ * creation) and right after the program's ShowWindow (what the show
+ * command did); the readout sets them beside the request and the words of
+ * now (what changed later).
+ *
+ * Two windows side by side. "Сравнить с" sets the chosen window beside
+ * the one made before it or beside an entry of the list; the readout then
+ * holds their comparison, remade as either window changes.
+ *
  * Which record is the chosen window's. A record keeps the window's user
  * data of the moment it was made (the shell's mark of its node); the window
  * is taken to exist while IsWindow holds and it still carries that mark,
