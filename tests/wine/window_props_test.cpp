@@ -40,9 +40,20 @@ static HWND OpenReadout()
     return WaitForDialog(PropsCaption);
 }
 
+/* The readout as it stands between two of its updates: its length and its
+ * text are read by two messages, and the program may remake it between
+ * them, so a read counts once the next one agrees with it. */
 static std::string ReadoutText(HWND props)
 {
-    return WindowText(GetDlgItem(props, IDC_PROPS_READOUT));
+    HWND edit = GetDlgItem(props, IDC_PROPS_READOUT);
+    std::string text = WindowText(edit);
+    for (int tries = 0; tries < 50; tries++) {
+        std::string again = WindowText(edit);
+        if (again == text)
+            break;
+        text = again;
+    }
+    return text;
 }
 
 static std::vector<std::string> ListLinesOnce(HWND list)
