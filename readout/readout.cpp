@@ -1,6 +1,7 @@
 /* readout.cpp: the text of the readout: the request beside what the window
- * system made of it, every bit of the three style words named and marked,
- * and the table of known pitfalls.
+ * system made of it, the three style words named as the student wrote them
+ * with who changed each bit, the table of known pitfalls, and two windows
+ * side by side, line by line and bit by bit.
  */
 #include "readout/readout.h"
 
@@ -30,60 +31,188 @@ void AppendQuotedText(TextBuffer *out, const char *text, uint32_t limit)
 
 /* ---- Style words ---------------------------------------------------- */
 
-/* How one bit of a style word came to be, and the words it is written as. */
-enum StyleBitMark {
-    BIT_REQUESTED,           /* asked for, and the window has it */
-    BIT_ADDED_BY_SYSTEM,     /* not asked for, and the window has it */
-    BIT_REMOVED_BY_SYSTEM    /* asked for, and the window has it not */
-};
-
-static const char *const StyleBitMarkTexts[] = {
-    "запрошен",
-    "добавлен системой",
-    "запрошен, снят системой",
-};
-
-/* One more name of a list joined by "/". */
-void AppendBitName(TextBuffer *out, const OptionEntry *rows, int count, uint32_t bit)
+static uint32_t MaskOf(const OptionEntry &row)
 {
-    NameJoin names = {out, "/", false};
-    for (int r = 0; r < count; r++)
-        if (rows[r].value == bit)
-            TextJoinName(&names, rows[r].name);
-    if (!names.named)
-        TextAppendFormat(out, "0x%08X", (unsigned)bit);
+    return row.mask != 0 ? row.mask : row.value;
 }
 
-void AppendStyleBits(TextBuffer *out, const OptionEntry *rows, int count, uint32_t requested,
-                     uint32_t actual)
+/* Rows of one constant: the same value, the same bits spoken of. */
+static bool SameConstant(const OptionEntry &a, const OptionEntry &b)
 {
-    for (int b = 0; b < 32; b++) {
-        uint32_t bit = 1u << b;
-        if (!((requested | actual) & bit))
+    return a.value == b.value && MaskOf(a) == MaskOf(b);
+}
+
+static bool Holds(const OptionEntry &row, uint32_t word)
+{
+    return (word & MaskOf(row)) == row.value;
+}
+
+/* The row that names row r's constant on this window: one whose context
+ * applies, the ticked one before the others, a first name before a
+ * synonym, else the first in the table. */
+static int NamingRow(const StyleNames &names, int r)
+{
+    int best = r, bestScore = -1;
+    for (int i = 0; i < names.count; i++) {
+        const OptionEntry &row = names.rows[i];
+        if (!SameConstant(row, names.rows[r]))
             continue;
-        StyleBitMark mark = !(requested & bit) ? BIT_ADDED_BY_SYSTEM
-                            : (actual & bit)   ? BIT_REQUESTED
-                                               : BIT_REMOVED_BY_SYSTEM;
-        TextAppend(out, "    ");
-        AppendBitName(out, rows, count, bit);
-        TextAppendFormat(out, ": %s\r\n", StyleBitMarkTexts[mark]);
+        bool applies = row.context == NAME_ANYWHERE || row.context == NAME_SYNONYM ||
+                       (row.context == NAME_ON_CHILD) == names.child;
+        int score = (applies ? 4 : 0) + (int)((names.ticked >> i) & 1) * 2 + (row.context != NAME_SYNONYM);
+        if (score > bestScore) {
+            best = i;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+/* The constant's name; with others, its other rows in parentheses. */
+static void AppendConstant(TextBuffer *out, const StyleNames &names, int r, bool others)
+{
+    int primary = NamingRow(names, r);
+    TextAppend(out, names.rows[primary].name);
+    NameJoin join = {out, "/", false};
+    for (int i = 0; others && i < names.count; i++)
+        if (i != primary && SameConstant(names.rows[i], names.rows[primary])) {
+            if (!join.named)
+                TextAppend(out, " (");
+            TextJoinName(&join, names.rows[i].name);
+        }
+    if (join.named)
+        TextAppend(out, ")");
+}
+
+void AppendBitName(TextBuffer *out, const StyleNames &names, uint32_t bit)
+{
+    for (int r = 0; r < names.count; r++)
+        if (names.rows[r].value == bit && MaskOf(names.rows[r]) == bit) {
+            AppendConstant(out, names, r, true);
+            return;
+        }
+    TextAppendFormat(out, "0x%08X", (unsigned)bit);
+}
+
+/* A part of a combined constant: another constant whose bits are among
+ * its own and agree with its value. */
+static bool PartOf(const OptionEntry &part, const OptionEntry &whole)
+{
+    return !SameConstant(part, whole) && (MaskOf(part) & ~MaskOf(whole)) == 0 &&
+           (whole.value & MaskOf(part)) == part.value;
+}
+
+/* " = WS_OVERLAPPED | WS_CAPTION | ...": the largest parts, each once, as
+ * the constant's definition spells them: the one of value 0 first, then
+ * by value, highest first. */
+static void AppendParts(TextBuffer *out, const StyleNames &names, int whole)
+{
+    const OptionEntry &w = names.rows[whole];
+    const char *separator = " = ";
+    uint64_t below = 1ull << 32;   /* the key of the part written last */
+    for (;;) {
+        int next = -1;
+        uint64_t key = 0;
+        for (int r = 0; r < names.count; r++) {
+            const OptionEntry &row = names.rows[r];
+            uint64_t k = row.value == 0 ? (1ull << 32) - 1 : row.value;
+            if (k >= below || k < key || NamingRow(names, r) != r || !PartOf(row, w))
+                continue;
+            bool largest = true;
+            for (int q = 0; q < names.count && largest; q++)
+                largest = !(PartOf(names.rows[q], w) && PartOf(row, names.rows[q]));
+            if (largest) {
+                next = r;
+                key = k;
+            }
+        }
+        if (next < 0)
+            return;
+        TextAppend(out, separator);
+        AppendConstant(out, names, next, false);
+        separator = " | ";
+        below = key;
     }
 }
 
-/* The bits of a word alone, for a request no window came of. */
-static void AppendRequestedBits(TextBuffer *out, const OptionEntry *rows, int count, uint32_t requested)
+void AppendBitStory(TextBuffer *out, const StyleHistory &h, uint32_t bit)
 {
-    for (int b = 0; b < 32; b++) {
-        uint32_t bit = 1u << b;
-        if (!(requested & bit))
+    NameJoin join = {out, ", ", false};
+    if (h.requested & bit)
+        TextJoinName(&join, "запрошен");
+    else if (h.created & bit)
+        TextJoinName(&join, "добавлен системой при создании");
+    if (h.requested & ~h.created & bit)
+        TextJoinName(&join, "снят системой при создании");
+    if ((h.created ^ h.shown) & bit) {
+        TextJoinName(&join, (h.shown & bit) ? "установлен" : "снят");
+        TextAppendFormat(out, " вызовом ShowWindow(%s)", h.showCommand);
+    }
+    if ((h.shown ^ h.now) & bit) {
+        TextJoinName(&join, (h.now & bit) ? "установлен" : "снят");
+        TextAppend(out, " позже (пользователем или оконным менеджером)");
+    }
+    if (!join.named)
+        TextAppend(out, "нет");
+}
+
+/* "; вместе: X" for each combined constant the window now holds, not
+ * asked for whole, that this bit completes. */
+static void AppendCompleted(TextBuffer *out, const StyleNames &names, const StyleHistory &h, uint32_t bit)
+{
+    for (int r = 0; r < names.count; r++) {
+        const OptionEntry &row = names.rows[r];
+        if ((row.value & bit) && (row.value & (row.value - 1)) && NamingRow(names, r) == r && Holds(row, h.now) &&
+            !Holds(row, h.requested)) {
+            TextAppend(out, "; вместе: ");
+            AppendConstant(out, names, r, false);
+        }
+    }
+}
+
+void AppendStyleWord(TextBuffer *out, const StyleNames &names, const StyleHistory &h)
+{
+    /* The combined constants asked for, the largest first, and the
+     * constants of value 0 whose rows were ticked. */
+    uint32_t covered = 0;
+    for (int bits = 32; bits >= 0; bits--)
+        for (int r = 0; r < names.count; r++) {
+            const OptionEntry &row = names.rows[r];
+            if (__builtin_popcount(row.value) != bits || bits == 1 || NamingRow(names, r) != r ||
+                !Holds(row, h.requested) || (bits == 0 && !((names.ticked >> r) & 1)))
+                continue;
+            TextAppend(out, "    ");
+            AppendConstant(out, names, r, true);
+            if (bits > 1)
+                AppendParts(out, names, r);
+            TextAppend(out, ": запрошен\r\n");
+            covered |= row.value;
+        }
+    /* Each bit asked for that they do not hold or that changed, then each
+     * bit nobody asked for, lowest first. */
+    uint32_t kept = h.requested & h.created & h.shown & h.now;
+    for (int b = 0; b < 64; b++) {
+        uint32_t bit = 1u << (b & 31);
+        bool asked = (h.requested & bit) != 0;
+        if (asked != (b < 32) || !((h.requested | h.created | h.shown | h.now) & bit) || (covered & kept & bit))
             continue;
         TextAppend(out, "    ");
-        AppendBitName(out, rows, count, bit);
+        AppendBitName(out, names, bit);
+        TextAppend(out, ": ");
+        AppendBitStory(out, h, bit);
+        if (!(h.requested & bit))
+            AppendCompleted(out, names, h, bit);
         TextAppend(out, "\r\n");
     }
 }
 
-/* ---- Pitfalls ------------------------------------------------------- */
+/* The three words of a window: their rows, and what each was when. */
+enum { WORD_CLASS, WORD_STYLE, WORD_EX_STYLE, WORD_COUNT };
+
+static const char *RowName(const OptionEntry *rows, int count, int32_t row)
+{
+    return row >= 0 && row < count ? rows[row].name : "?";
+}
 
 /* The value of the row named so; the tables hold every constant once. */
 static uint32_t ValueNamed(const OptionEntry *rows, int count, const char *name)
@@ -93,6 +222,48 @@ static uint32_t ValueNamed(const OptionEntry *rows, int count, const char *name)
             return rows[r].value;
     return 0;
 }
+
+static const struct {
+    const OptionEntry *rows;
+    int count;
+    const char *heading;
+} Words[WORD_COUNT] = {
+    {ClassStyleOptions, CLASS_STYLE_ROWS, "Стиль класса"},
+    {WindowStyleOptions, WINDOW_STYLE_ROWS, "Стиль окна"},
+    {ExStyleOptions, EX_STYLE_ROWS, "Расширенный стиль"},
+};
+
+static void WordOf(int word, const RequestedWindow &r, const ActualWindow &a, StyleNames *names, StyleHistory *h)
+{
+    names->rows = Words[word].rows;
+    names->count = Words[word].count;
+    names->child = (r.style & ValueNamed(WindowStyleOptions, WINDOW_STYLE_ROWS, "WS_CHILD")) != 0;
+    h->showCommand = RowName(ShowOptions, SHOW_ROWS, r.showRow);
+    if (word == WORD_CLASS) {
+        names->ticked = r.classStyleRows;
+        *h = {r.classStyle, a.classStyle, a.classStyle, a.classStyle, h->showCommand};
+    } else if (word == WORD_STYLE) {
+        names->ticked = r.styleRows;
+        *h = {r.style, a.createdStyle, a.shownYet ? a.shownStyle : a.createdStyle, a.style, h->showCommand};
+    } else {
+        names->ticked = r.exStyleRows;
+        *h = {r.exStyle, a.createdExStyle, a.shownYet ? a.shownExStyle : a.createdExStyle, a.exStyle, h->showCommand};
+    }
+}
+
+/* The names of the bits asked for, for a request no window came of. */
+static void AppendRequestedWord(TextBuffer *out, int word, const RequestedWindow &r)
+{
+    ActualWindow none;
+    memset(&none, 0, sizeof none);
+    StyleNames names;
+    StyleHistory h;
+    WordOf(word, r, none, &names, &h);
+    h.created = h.shown = h.now = h.requested;
+    AppendStyleWord(out, names, h);
+}
+
+/* ---- Pitfalls ------------------------------------------------------- */
 
 static bool DoubleClickWithoutClassStyle(const RequestedWindow &request)
 {
@@ -116,6 +287,16 @@ static bool TransparentTextOnNullBackground(const RequestedWindow &request)
     return TextOptions[TEXT_ROW_TRANSPARENT].selected && request.backgroundRow == BACKGROUND_ROW_NULL;
 }
 
+static bool ServedByMainWndProc(const RequestedWindow &request)
+{
+    return request.procedure == PROC_MAIN;
+}
+
+static bool ServedByDefWindowProc(const RequestedWindow &request)
+{
+    return request.procedure == PROC_DEFAULT;
+}
+
 struct Pitfall {
     bool (*applies)(const RequestedWindow &request);
     const char *text;
@@ -133,6 +314,12 @@ static const Pitfall Pitfalls[] = {
     {TransparentTextOnNullBackground,
      "Прозрачный фон текста при фоне класса NULL: окно не стирает свой фон, и текст ложится поверх "
      "того, что было на экране под окном."},
+    {ServedByMainWndProc,
+     "Окно обслуживает MainWndProc, процедура главного окна: закрытие этого окна завершит всю "
+     "программу."},
+    {ServedByDefWindowProc,
+     "Окно обслуживает DefWindowProc: она не вызывает PostQuitMessage, и скомпилированная программа "
+     "после закрытия окна продолжит работать без окна."},
 };
 
 int AppendPitfalls(TextBuffer *out, const RequestedWindow &request)
@@ -163,11 +350,6 @@ static void AppendRowSet(TextBuffer *out, const OptionEntry *rows, int count, ui
         TextAppendFormat(out, "0x%08lX", (unsigned long)handle);
 }
 
-static const char *RowName(const OptionEntry *rows, int count, int32_t row)
-{
-    return row >= 0 && row < count ? rows[row].name : "?";
-}
-
 static const char *YesNo(int32_t flag)
 {
     return flag ? "да" : "нет";
@@ -181,67 +363,6 @@ static void AppendPosition(TextBuffer *out, const char *label, int32_t value)
         TextAppendFormat(out, "%s %d", label, (int)value);
 }
 
-static void AppendRequestedPosition(TextBuffer *out, const RequestedWindow &request)
-{
-    static const char *const labels[4] = {"x", "y", "ширина", "высота"};
-    TextAppend(out, "Положение и размер: запрошено ");
-    for (int k = 0; k < 4; k++) {
-        if (k > 0)
-            TextAppend(out, ", ");
-        AppendPosition(out, labels[k], request.position[k]);
-    }
-    TextAppend(out, "\r\n");
-}
-
-static void AppendHeader(TextBuffer *out, const RequestedWindow &request)
-{
-    TextAppendFormat(out, "Класс %s, заголовок \"", request.className);
-    AppendQuotedText(out, request.caption, TEXT_BUFFER_SIZE);
-    TextAppend(out, "\"\r\n");
-}
-
-static void AppendWindowHeader(TextBuffer *out, const RequestedWindow &request, const ActualWindow &actual)
-{
-    TextAppendFormat(out, "Окно 0x%08lX: ", (unsigned long)actual.window);
-    AppendHeader(out, request);
-}
-
-static void AppendClass(TextBuffer *out, const RequestedWindow &request, const ActualWindow &actual)
-{
-    TextAppendFormat(out, "Стиль класса: запрошено 0x%08X, у класса 0x%08X (GetClassLong)\r\n",
-                  (unsigned)request.classStyle, (unsigned)actual.classStyle);
-    AppendStyleBits(out, ClassStyleOptions, CLASS_STYLE_ROWS, request.classStyle, actual.classStyle);
-    TextAppendFormat(out, "Значок: запрошено %s, у класса ", RowName(IconOptions, ICON_ROWS, request.iconRow));
-    AppendRowSet(out, IconOptions, ICON_ROWS, actual.iconRows, actual.icon);
-    TextAppendFormat(out, "\r\nКурсор: запрошено %s, у класса ", RowName(CursorOptions, CURSOR_ROWS, request.cursorRow));
-    AppendRowSet(out, CursorOptions, CURSOR_ROWS, actual.cursorRows, actual.cursor);
-    TextAppendFormat(out, "\r\nФон: запрошено %s, у класса ",
-                  RowName(BackgroundOptions, BACKGROUND_ROWS, request.backgroundRow));
-    AppendRowSet(out, BackgroundOptions, BACKGROUND_ROWS, actual.backgroundRows, actual.background);
-    TextAppendFormat(out, "\r\nМеню класса: %s\r\n", request.classMenu != NULL ? request.classMenu : "NULL");
-}
-
-static void AppendStyles(TextBuffer *out, const RequestedWindow &request, const ActualWindow &actual)
-{
-    TextAppendFormat(out, "Стиль окна: запрошено 0x%08X, сейчас 0x%08X (GetWindowLong)\r\n",
-                  (unsigned)request.style, (unsigned)actual.style);
-    AppendStyleBits(out, WindowStyleOptions, WINDOW_STYLE_ROWS, request.style, actual.style);
-    TextAppendFormat(out, "Расширенный стиль: запрошено 0x%08X, сейчас 0x%08X (GetWindowLong)\r\n",
-                  (unsigned)request.exStyle, (unsigned)actual.exStyle);
-    AppendStyleBits(out, ExStyleOptions, EX_STYLE_ROWS, request.exStyle, actual.exStyle);
-}
-
-static void AppendRectangles(TextBuffer *out, const ActualWindow &actual)
-{
-    const int32_t *w = actual.windowRect;
-    const int32_t *c = actual.clientRect;
-    TextAppendFormat(out, "Прямоугольник окна: (%d, %d) - (%d, %d), %d x %d\r\n", (int)w[0], (int)w[1], (int)w[2],
-                  (int)w[3], (int)(w[2] - w[0]), (int)(w[3] - w[1]));
-    TextAppendFormat(out, "Клиентская область: %d x %d\r\n", (int)(c[2] - c[0]), (int)(c[3] - c[1]));
-    TextAppendFormat(out, "Видимо: %s, свёрнуто: %s, развёрнуто: %s\r\n", YesNo(actual.visible),
-                  YesNo(actual.minimized), YesNo(actual.maximized));
-}
-
 static void AppendHandle(TextBuffer *out, uintptr_t handle)
 {
     if (handle == 0)
@@ -250,56 +371,248 @@ static void AppendHandle(TextBuffer *out, uintptr_t handle)
         TextAppendFormat(out, "0x%08lX", (unsigned long)handle);
 }
 
-static void AppendRelations(TextBuffer *out, const RequestedWindow &request, const ActualWindow &actual)
+/* The class objects: icon, cursor and background, each a row asked for
+ * and the rows whose object the class holds. */
+static const struct {
+    const char *label;
+    const OptionEntry *rows;
+    int count;
+    int32_t RequestedWindow::*row;
+    uint32_t ActualWindow::*set;
+    uintptr_t ActualWindow::*handle;
+} ClassObjects[] = {
+    {"Значок", IconOptions, ICON_ROWS, &RequestedWindow::iconRow, &ActualWindow::iconRows, &ActualWindow::icon},
+    {"Курсор", CursorOptions, CURSOR_ROWS, &RequestedWindow::cursorRow, &ActualWindow::cursorRows, &ActualWindow::cursor},
+    {"Фон", BackgroundOptions, BACKGROUND_ROWS, &RequestedWindow::backgroundRow, &ActualWindow::backgroundRows,
+     &ActualWindow::background},
+};
+
+/* The lines of a readout after its style words, each of one fact; the
+ * comparison of two windows sets these side by side. */
+enum ReadoutLine {
+    LINE_HEADER, LINE_ICON, LINE_CURSOR, LINE_BACKGROUND, LINE_CLASS_MENU, LINE_PROCEDURE,
+    LINE_POSITION, LINE_WINDOW_RECT, LINE_CLIENT, LINE_STATE, LINE_PARENT, LINE_OWNER, LINE_MENU,
+    LINE_COUNT
+};
+
+static void AppendReadoutLine(TextBuffer *out, int line, const RequestedWindow &r, const ActualWindow &a)
 {
-    TextAppendFormat(out, "Родительское окно: запрошено %s (", request.parentLabel);
-    AppendHandle(out, request.parent);
-    TextAppend(out, "), сейчас ");
-    AppendHandle(out, actual.parent);
-    TextAppend(out, "\r\nВладелец: ");
-    AppendHandle(out, actual.owner);
-    TextAppendFormat(out, "\r\nМеню окна: запрошено %s (", request.windowMenuLabel);
-    AppendHandle(out, request.windowMenu);
-    TextAppendFormat(out, "), у окна меню %s", actual.menu != 0 ? "есть" : "нет");
-    if (actual.menu != 0)
-        TextAppendFormat(out, " (0x%08lX)", (unsigned long)actual.menu);
+    static const char *const positionLabels[4] = {"x", "y", "ширина", "высота"};
+    const int32_t *w = a.windowRect;
+    switch (line) {
+    case LINE_HEADER:
+        TextAppendFormat(out, "Класс %s, заголовок \"", r.className);
+        AppendQuotedText(out, r.caption, TEXT_BUFFER_SIZE);
+        TextAppend(out, "\"");
+        break;
+    case LINE_ICON:
+    case LINE_CURSOR:
+    case LINE_BACKGROUND: {
+        const auto &o = ClassObjects[line - LINE_ICON];
+        TextAppendFormat(out, "%s: запрошено %s, у класса ", o.label, RowName(o.rows, o.count, r.*o.row));
+        AppendRowSet(out, o.rows, o.count, a.*o.set, a.*o.handle);
+        break;
+    }
+    case LINE_CLASS_MENU:
+        TextAppendFormat(out, "Меню класса: %s", r.classMenu != NULL ? r.classMenu : "NULL");
+        break;
+    case LINE_PROCEDURE: {
+        const ChoiceEntry *proc = ChosenEntry(WndProcChoices, (uint32_t)r.procedure);
+        TextAppendFormat(out, "Оконная процедура: %s, класс %s", proc != NULL ? proc->word : "?", r.className);
+        break;
+    }
+    case LINE_POSITION:
+        TextAppend(out, "Положение и размер: запрошено ");
+        for (int k = 0; k < 4; k++) {
+            if (k > 0)
+                TextAppend(out, ", ");
+            AppendPosition(out, positionLabels[k], r.position[k]);
+        }
+        break;
+    case LINE_WINDOW_RECT:
+        TextAppendFormat(out, "Прямоугольник окна %s: (%d, %d) - (%d, %d), %d x %d",
+                         a.rectInParent ? "в клиентских координатах родителя" : "на экране", (int)w[0], (int)w[1],
+                         (int)w[2], (int)w[3], (int)(w[2] - w[0]), (int)(w[3] - w[1]));
+        break;
+    case LINE_CLIENT:
+        TextAppendFormat(out, "Клиентская область: %d x %d", (int)(a.clientRect[2] - a.clientRect[0]),
+                         (int)(a.clientRect[3] - a.clientRect[1]));
+        break;
+    case LINE_STATE:
+        TextAppendFormat(out, "Видимо: %s, свёрнуто: %s, развёрнуто: %s", YesNo(a.visible), YesNo(a.minimized),
+                         YesNo(a.maximized));
+        break;
+    case LINE_PARENT:
+        TextAppendFormat(out, "Родительское окно: запрошено %s (", r.parentLabel);
+        AppendHandle(out, r.parent);
+        TextAppend(out, "), сейчас ");
+        AppendHandle(out, a.parent);
+        break;
+    case LINE_OWNER:
+        TextAppend(out, "Владелец: ");
+        AppendHandle(out, a.owner);
+        break;
+    case LINE_MENU:
+        TextAppendFormat(out, "Меню окна: запрошено %s (", r.windowMenuLabel);
+        AppendHandle(out, r.windowMenu);
+        TextAppendFormat(out, "), у окна меню %s", a.menu != 0 ? "есть" : "нет");
+        if (a.menu != 0)
+            TextAppendFormat(out, " (0x%08lX)", (unsigned long)a.menu);
+        break;
+    }
     TextAppend(out, "\r\n");
+}
+
+static void AppendWord(TextBuffer *out, int word, const RequestedWindow &r, const ActualWindow &a)
+{
+    StyleNames names;
+    StyleHistory h;
+    WordOf(word, r, a, &names, &h);
+    TextAppendFormat(out, "%s: запрошено 0x%08X, %s 0x%08X (%s)\r\n", Words[word].heading, (unsigned)h.requested,
+                     word == WORD_CLASS ? "у класса" : "сейчас", (unsigned)h.now,
+                     word == WORD_CLASS ? "GetClassLong" : "GetWindowLong");
+    AppendStyleWord(out, names, h);
+}
+
+static void AppendLines(TextBuffer *out, int from, int to, const RequestedWindow &r, const ActualWindow &a)
+{
+    for (int line = from; line < to; line++)
+        AppendReadoutLine(out, line, r, a);
 }
 
 void FormatReadout(TextBuffer *out, const RequestedWindow &request, const ActualWindow &actual)
 {
     TextClear(out);
-    AppendWindowHeader(out, request, actual);
+    TextAppendFormat(out, "Окно 0x%08lX: ", (unsigned long)actual.window);
+    AppendReadoutLine(out, LINE_HEADER, request, actual);
     if (!actual.exists) {
         TextAppend(out, "Окно закрыто.\r\n");
-        AppendRequestedPosition(out, request);
+        AppendReadoutLine(out, LINE_POSITION, request, actual);
         AppendPitfalls(out, request);
         return;
     }
-    AppendClass(out, request, actual);
-    AppendStyles(out, request, actual);
-    AppendRequestedPosition(out, request);
-    AppendRectangles(out, actual);
-    AppendRelations(out, request, actual);
+    AppendWord(out, WORD_CLASS, request, actual);
+    AppendLines(out, LINE_ICON, LINE_POSITION, request, actual);
+    AppendWord(out, WORD_STYLE, request, actual);
+    AppendWord(out, WORD_EX_STYLE, request, actual);
+    AppendLines(out, LINE_POSITION, LINE_COUNT, request, actual);
     AppendPitfalls(out, request);
+}
+
+/* ---- Two windows side by side ---------------------------------------- */
+
+enum { COMPARED_LINE_CAPACITY = 1200 };
+
+struct ComparedLines {
+    char text[2][COMPARED_LINE_CAPACITY];
+    TextBuffer out[2];
+};
+
+static void StartCompared(ComparedLines *c)
+{
+    for (int k = 0; k < 2; k++) {
+        c->out[k] = {c->text[k], sizeof c->text[k], 0};
+        TextClear(&c->out[k]);
+    }
+}
+
+/* "    первое: LINE" and "    второе: LINE" when the two lines differ. */
+static bool AppendIfDifferent(TextBuffer *out, const ComparedLines &c)
+{
+    if (strcmp(c.text[0], c.text[1]) == 0)
+        return false;
+    TextAppendFormat(out, "    первое: %s    второе: %s", c.text[0], c.text[1]);
+    return true;
+}
+
+/* A window placed where the system chose: both asked for the same
+ * position and size, with CW_USEDEFAULT among them. */
+static bool PlacedBySystem(const RequestedWindow &a, const RequestedWindow &b)
+{
+    bool byDefault = false;
+    for (int k = 0; k < 4; k++) {
+        if (a.position[k] != b.position[k])
+            return false;
+        byDefault = byDefault || (uint32_t)a.position[k] == POSITION_DEFAULT;
+    }
+    return byDefault;
+}
+
+void FormatComparison(TextBuffer *out, const RequestedWindow &firstRequest, const ActualWindow &first,
+                      const RequestedWindow &secondRequest, const ActualWindow &second)
+{
+    TextClear(out);
+    TextAppendFormat(out, "Сравнение: первое окно 0x%08lX, второе окно 0x%08lX\r\n", (unsigned long)first.window,
+                     (unsigned long)second.window);
+    if (!first.exists || !second.exists) {
+        TextAppend(out, "Сравнить можно только окна, которые существуют.\r\n");
+        return;
+    }
+    const RequestedWindow *r[2] = {&firstRequest, &secondRequest};
+    const ActualWindow *a[2] = {&first, &second};
+    static ComparedLines c;
+    bool differs = false;
+    TextAppend(out, "Различия:\r\n");
+    bool bySystem = PlacedBySystem(firstRequest, secondRequest);
+    for (int line = LINE_HEADER; line < LINE_COUNT; line++) {
+        if (line == LINE_WINDOW_RECT && bySystem)
+            continue;
+        StartCompared(&c);
+        for (int k = 0; k < 2; k++)
+            AppendReadoutLine(&c.out[k], line, *r[k], *a[k]);
+        differs |= AppendIfDifferent(out, c);
+        if (line != LINE_PROCEDURE)
+            continue;
+        /* The three words, bit by bit, after the class's lines. */
+        for (int word = 0; word < WORD_COUNT; word++) {
+            StyleNames names[2];
+            StyleHistory h[2];
+            for (int k = 0; k < 2; k++)
+                WordOf(word, *r[k], *a[k], &names[k], &h[k]);
+            for (int b = 0; b < 32; b++) {
+                uint32_t bit = 1u << b;
+                StartCompared(&c);
+                for (int k = 0; k < 2; k++)
+                    AppendBitStory(&c.out[k], h[k], bit);
+                if (strcmp(c.text[0], c.text[1]) == 0)
+                    continue;
+                TextAppendFormat(out, "    %s, ", Words[word].heading);
+                AppendBitName(out, names[1], bit);
+                TextAppendFormat(out, ": у первого %s; у второго %s\r\n", c.text[0], c.text[1]);
+                differs = true;
+            }
+        }
+    }
+    if (!differs)
+        TextAppend(out, "    нет\r\n");
+    if (!bySystem)
+        return;
+    StartCompared(&c);
+    for (int k = 0; k < 2; k++)
+        AppendReadoutLine(&c.out[k], LINE_WINDOW_RECT, *r[k], *a[k]);
+    TextAppend(out, "Размещение, выбранное системой (CW_USEDEFAULT), а не параметрами:\r\n");
+    if (!AppendIfDifferent(out, c))
+        TextAppend(out, "    одинаковое\r\n");
 }
 
 void FormatCreationFailure(TextBuffer *out, const RequestedWindow &request, uint32_t error,
                            const char *systemText)
 {
+    ActualWindow none;
+    memset(&none, 0, sizeof none);
     TextClear(out);
-    AppendHeader(out, request);
+    AppendReadoutLine(out, LINE_HEADER, request, none);
     TextAppendFormat(out, "Окно не создано: CreateWindowEx вернула NULL, GetLastError() = %u.\r\n", (unsigned)error);
     TextAppendFormat(out, "Сообщение системы: %s", systemText != NULL ? systemText : "");
     if (out->length < 2 || strcmp(out->text + out->length - 2, "\r\n") != 0)
         TextAppend(out, "\r\n");
-    TextAppendFormat(out, "Стиль класса: запрошено 0x%08X\r\n", (unsigned)request.classStyle);
-    AppendRequestedBits(out, ClassStyleOptions, CLASS_STYLE_ROWS, request.classStyle);
-    TextAppendFormat(out, "Стиль окна: запрошено 0x%08X\r\n", (unsigned)request.style);
-    AppendRequestedBits(out, WindowStyleOptions, WINDOW_STYLE_ROWS, request.style);
-    TextAppendFormat(out, "Расширенный стиль: запрошено 0x%08X\r\n", (unsigned)request.exStyle);
-    AppendRequestedBits(out, ExStyleOptions, EX_STYLE_ROWS, request.exStyle);
-    AppendRequestedPosition(out, request);
+    for (int word = 0; word < WORD_COUNT; word++) {
+        TextAppendFormat(out, "%s: запрошено 0x%08X\r\n", Words[word].heading,
+                         (unsigned)(word == WORD_CLASS ? request.classStyle
+                                    : word == WORD_STYLE ? request.style : request.exStyle));
+        AppendRequestedWord(out, word, request);
+    }
+    AppendReadoutLine(out, LINE_POSITION, request, none);
     TextAppendFormat(out, "Родительское окно: запрошено %s (", request.parentLabel);
     AppendHandle(out, request.parent);
     TextAppend(out, ")\r\n");

@@ -1,13 +1,16 @@
 /* readout.h: what the "Свойства окна" window says about an experimental
  * window, as text: what "Создать окно" asked for beside what the window
- * system made of it, the hints of the known pitfalls, and the lines of the
- * message log.
+ * system made of it, who changed what, the hints of the known pitfalls,
+ * two windows side by side, and the lines of the message log.
  *
- * A style word is read by walking the option tables: each bit set in the
- * requested or the actual word is named by the rows whose value is that one
- * bit (a bit no row names is written in hexadecimal) and marked as
- * requested, added by the system, or requested and removed. Messages are
- * named from one table of number and name.
+ * A style word is named as the student wrote it, by walking the option
+ * tables: a combined constant when all its bits were asked for, with its
+ * parts, a constant of value 0 when its row was ticked, a bit two rows
+ * share by the row that applies to this window, a synonym by the row
+ * ticked, the other names in parentheses. Each bit that changed is said
+ * with who changed it: the system at creation, the program's own
+ * ShowWindow, or later the user or the window manager. Messages are named
+ * from one table of number and name.
  *
  * Portable code: the facts come in as plain numbers (the Win32 side reads
  * them from the window), the texts go out in code page 1251 with CR LF line
@@ -40,6 +43,10 @@ struct RequestedWindow {
     uintptr_t parent;             /* its handle; 0: none */
     const char *windowMenuLabel;  /* the window-menu choice as the dialog lists it */
     uintptr_t windowMenu;         /* its handle; 0: none */
+    /* The rows ticked in the dialogs, bit r = row r. */
+    uint32_t classStyleRows, styleRows, exStyleRows;
+    int32_t procedure;            /* the class's WindowProcedureChoice */
+    int32_t showRow;              /* the ShowOptions row of the show command */
 };
 
 /* What the window system has made of it, read from the window. */
@@ -52,12 +59,18 @@ struct ActualWindow {
     uint32_t iconRows, cursorRows, backgroundRows;
     uint32_t style;               /* GetWindowLong(GWL_STYLE) */
     uint32_t exStyle;             /* GetWindowLong(GWL_EXSTYLE) */
-    int32_t windowRect[4];        /* left, top, right, bottom, on the screen */
+    int32_t windowRect[4];        /* left, top, right, bottom */
+    int32_t rectInParent;         /* 1: windowRect in the parent's client coordinates; 0: on the screen */
     int32_t clientRect[4];
     int32_t visible, minimized, maximized;
     uintptr_t parent;             /* 0: none (a top-level window) */
     uintptr_t owner;              /* 0: none */
     uintptr_t menu;               /* 0: none */
+    /* The style words as they were right after CreateWindowEx returned,
+     * and right after the program's ShowWindow. */
+    uint32_t createdStyle, createdExStyle;
+    uint32_t shownStyle, shownExStyle;
+    int32_t shownYet;             /* 0: ShowWindow has not been called yet */
 };
 
 
@@ -68,18 +81,44 @@ struct ActualWindow {
  * bytes of the text are taken; an escape goes in whole or not at all. */
 void AppendQuotedText(TextBuffer *out, const char *text, uint32_t limit);
 
-/* The names of the rows whose value is exactly this bit, joined by "/" in
- * table order, or the bit in hexadecimal ("0x00000040") when no row names
- * it. */
-void AppendBitName(TextBuffer *out, const OptionEntry *rows, int count, uint32_t bit);
+/* One style word and the rows that name it: the table, the rows ticked
+ * (bit r = row r), and whether the window is a child, for a bit two rows
+ * share. */
+struct StyleNames {
+    const OptionEntry *rows;
+    int count;
+    uint32_t ticked;
+    bool child;
+};
 
-/* One line per bit set in either word, lowest bit first:
- * "    NAME: MARK\r\n", the mark saying how the bit came to be: "запрошен"
- * (asked for, and the window has it), "добавлен системой" (not asked for,
- * and the window has it) or "запрошен, снят системой" (asked for, and the
- * window has it not). */
-void AppendStyleBits(TextBuffer *out, const OptionEntry *rows, int count, uint32_t requested,
-                     uint32_t actual);
+/* A style word at the moments that tell who changed it. */
+struct StyleHistory {
+    uint32_t requested;       /* what CreateWindowEx was given */
+    uint32_t created;         /* right after it returned */
+    uint32_t shown;           /* right after the program's ShowWindow */
+    uint32_t now;
+    const char *showCommand;  /* the show command's name */
+};
+
+/* The name of a bit: the row of that one bit that applies to the window
+ * (its context, then the ticked one, then table order), the other rows of
+ * the bit in parentheses ("WS_MINIMIZEBOX (WS_GROUP)"); the bit in
+ * hexadecimal ("0x00000040") when no row names it. */
+void AppendBitName(TextBuffer *out, const StyleNames &names, uint32_t bit);
+
+/* How one bit came to be, the moments joined by ", ": "запрошен" or
+ * "добавлен системой при создании", "снят системой при создании",
+ * "установлен"/"снят вызовом ShowWindow(SW_...)", "установлен"/"снят позже
+ * (пользователем или оконным менеджером)"; "нет" for a bit the window
+ * never had. */
+void AppendBitStory(TextBuffer *out, const StyleHistory &history, uint32_t bit);
+
+/* The lines of a word, "    NAME: STORY\r\n": first what was asked for,
+ * each combined constant whole ("WS_CAPTION = WS_BORDER | WS_DLGFRAME") and
+ * the bits no such constant holds; then, one line each, the bits asked for
+ * that changed and the bits nobody asked for, with the combined constant a
+ * bit completes beside it ("; вместе: WS_EX_OVERLAPPEDWINDOW"). */
+void AppendStyleWord(TextBuffer *out, const StyleNames &names, const StyleHistory &history);
 
 /* The known pitfalls whose condition holds for the request, with the
  * display settings committed now; one line each, "  - TEXT\r\n". Returns
@@ -88,6 +127,14 @@ int AppendPitfalls(TextBuffer *out, const RequestedWindow &request);
 
 /* The whole readout of a window "Создать окно" made. */
 void FormatReadout(TextBuffer *out, const RequestedWindow &request, const ActualWindow &actual);
+
+/* Two windows side by side: the lines in which the second differs from
+ * the first (class, styles bit by bit, position, rectangles, state,
+ * relations), each as the readout of either window writes it; a
+ * rectangle that differs only because the system placed windows asked for
+ * with CW_USEDEFAULT is set apart as the system's placement. */
+void FormatComparison(TextBuffer *out, const RequestedWindow &firstRequest, const ActualWindow &first,
+                      const RequestedWindow &secondRequest, const ActualWindow &second);
 
 /* The readout of an attempt that failed: the request and the system's text
  * for the error. */

@@ -38,6 +38,8 @@
 #define IDC_PROPS_READOUT                1301
 #define IDC_PROPS_FREQUENT               1302
 #define IDC_PROPS_LOG                    1303
+#define IDC_PROPS_COMPARE                1304
+#define IDC_PROPS_COMPARE_LABEL          1305
 
 /* Page templates shown inside the host dialogs' tab controls */
 #define IDD_PAGE_WINDOWSTYLES            104

@@ -17,11 +17,28 @@
 
 #include <stdint.h>
 
+/* Where the name of a style constant applies: a bit that two rows share
+ * with different meanings (WS_GROUP and WS_MINIMIZEBOX), and the second
+ * name of a constant (WS_SIZEBOX beside WS_THICKFRAME), which names it
+ * first only where the student ticked it. */
+enum NameContext {
+    NAME_ANYWHERE = 0,
+    NAME_ON_CHILD = 1,    /* the bit means this on a WS_CHILD window */
+    NAME_OFF_CHILD = 2,   /* and this on any other */
+    NAME_SYNONYM = 3
+};
+
 struct OptionEntry {
     int32_t selected;    /* 1 when the row is chosen; 0 in scalar rows */
     int32_t controlId;   /* the dialog control that shows the row */
     uint32_t value;      /* the constant's value, or the bound scalar */
     const char *name;    /* the constant's name; a text buffer; or null */
+    /* Style rows: the bits the constant speaks of, where they are more than
+     * its value (WS_OVERLAPPED is 0 and says "neither WS_POPUP nor
+     * WS_CHILD"); 0: the value's own bits. A word holds the constant when
+     * (word & mask) == value. */
+    uint32_t mask = 0;
+    int32_t context = NAME_ANYWHERE;   /* a NameContext */
 };
 
 /* How a table's rows are shown and chosen. */

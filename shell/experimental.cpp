@@ -131,6 +131,7 @@ void CreateExperimentalWindow()
     NoteCreatedWindow(hwnd, request);
 
     ShowWindow(hwnd, CreateParams.nCmdShow);
+    NoteShownWindow(hwnd);
     UpdateWindow(hwnd);
 }
 

@@ -34,6 +34,25 @@ static void CopyText(char *to, size_t capacity, const char *from)
     to[n] = '\0';
 }
 
+/* The rows ticked of a table, bit r = row r. */
+static uint32_t TickedRows(const OptionEntry *rows, int count)
+{
+    uint32_t set = 0;
+    for (int r = 0; r < count && r < 32; r++)
+        if (rows[r].selected)
+            set |= 1u << r;
+    return set;
+}
+
+/* The procedure the class was registered with, by its choice. */
+static int32_t ProcedureOf(const void *procedure)
+{
+    for (int32_t p = 0; p < PROC_CHOICES; p++)
+        if (WindowSystem.procedures[p] == procedure)
+            return p;
+    return PROC_EXPERIMENTAL;
+}
+
 /* ExperimentalClass has the committed class settings (a class commit
  * destroys its windows and registers it anew); MainWndClass is always the
  * same. */
@@ -45,6 +64,7 @@ static void DescribeClass(RequestedWindow *r)
         r->cursorRow = MainClass.cursorRow;
         r->backgroundRow = MainClass.backgroundRow;
         r->classMenu = MainClass.menuName;
+        r->procedure = PROC_MAIN;
         return;
     }
     r->classStyle = ExperimentalClassRecord.style;
@@ -52,10 +72,13 @@ static void DescribeClass(RequestedWindow *r)
     r->cursorRow = SelectedRow(CursorOptions, CURSOR_ROWS);
     r->backgroundRow = SelectedRow(BackgroundOptions, BACKGROUND_ROWS);
     r->classMenu = ExperimentalClassRecord.lpszMenuName;
+    r->classStyleRows = TickedRows(ClassStyleOptions, CLASS_STYLE_ROWS);
+    r->procedure = ProcedureOf(ExperimentalClassRecord.lpfnWndProc);
 }
 
 void DescribeRequest(RequestedWindow *r)
 {
+    memset(r, 0, sizeof *r);
     CopyText(r->className, sizeof r->className, CreateParams.lpClassName);
     CopyText(r->caption, sizeof r->caption, CreateParams.lpWindowName);
     DescribeClass(r);
@@ -69,4 +92,7 @@ void DescribeRequest(RequestedWindow *r)
     r->parent = (uintptr_t)CreateParams.hWndParent;
     r->windowMenuLabel = ChoiceLabel(WindowMenuChoices, WINDOW_CHOICE_MENU);
     r->windowMenu = (uintptr_t)CreateParams.hMenu;
+    r->styleRows = TickedRows(WindowStyleOptions, WINDOW_STYLE_ROWS);
+    r->exStyleRows = TickedRows(ExStyleOptions, EX_STYLE_ROWS);
+    r->showRow = SelectedRow(ShowOptions, SHOW_ROWS);
 }

@@ -37,6 +37,16 @@
  * REFRESH_SHARE-th of that, as often as keeps the refreshes to that share
  * of the thread's time: each refresh is painted at once and timed.
  *
+ * Who changed what. A record keeps the window's style words of two
+ * moments, right after CreateWindowEx has returned (what the system did at
+ * creation) and right after the program's ShowWindow (what the show
+ * command did); the readout sets them beside the request and the words of
+ * now (what changed later).
+ *
+ * Two windows side by side. "Сравнить с" sets the chosen window beside
+ * the one made before it or beside an entry of the list; the readout then
+ * holds their comparison, remade as either window changes.
+ *
  * Which record is the chosen window's. A record keeps the window's user
  * data of the moment it was made (the shell's mark of its node); the window
  * is taken to exist while IsWindow holds and it still carries that mark,
@@ -74,11 +84,18 @@ struct WatchedWindow {
     WNDPROC original;   /* its own procedure while WatchWndProc has it; null: not subclassed */
     DWORD error;        /* of a failed attempt */
     RequestedWindow request;
+    /* The style words right after CreateWindowEx and after ShowWindow. */
+    DWORD createdStyle, createdExStyle, shownStyle, shownExStyle;
+    bool shown;
 };
 
 static WatchedWindow Watched[WATCHED_CAPACITY];
 static int watchedCount;
 static int chosen = -1;   /* index in Watched; -1: none */
+/* The window the chosen one is set beside: an index in Watched, or one of
+ * these. */
+enum { COMPARE_NONE = -1, COMPARE_PREVIOUS = -2, COMPARE_FIXED_ITEMS = 2 };
+static int compareWith = COMPARE_NONE;
 
 static HWND hPropsDlg;
 static HHOOK creationHook;   /* only while CreateWindowEx runs */
@@ -196,6 +213,11 @@ static void AddRecord(HWND hwnd, DWORD error, const RequestedWindow &request)
     newborn = NULL;
     w.error = error;
     w.request = request;
+    w.createdStyle = hwnd != NULL ? (DWORD)GetWindowLongA(hwnd, GWL_STYLE) : 0;
+    w.createdExStyle = hwnd != NULL ? (DWORD)GetWindowLongA(hwnd, GWL_EXSTYLE) : 0;
+    w.shown = false;
+    if (compareWith >= 0)
+        compareWith = compareWith + 1 < watchedCount ? compareWith + 1 : COMPARE_NONE;
     if (hPropsDlg != NULL)
         Subclass(w);
     chosen = 0;
@@ -238,6 +260,17 @@ void NoteCreatedWindow(HWND hwnd, const RequestedWindow &request)
     AddRecord(hwnd, 0, request);
     LogCreationMessages(hwnd);
     creationCount = 0;
+}
+
+void NoteShownWindow(HWND hwnd)
+{
+    if (watchedCount == 0 || Watched[0].hwnd != hwnd)
+        return;
+    Watched[0].shownStyle = (DWORD)GetWindowLongA(hwnd, GWL_STYLE);
+    Watched[0].shownExStyle = (DWORD)GetWindowLongA(hwnd, GWL_EXSTYLE);
+    Watched[0].shown = true;
+    readoutStale = true;
+    ScheduleUpdate();
 }
 
 void NoteFailedCreation(const RequestedWindow &request, DWORD error)
@@ -315,16 +348,27 @@ static void ReadActualWindow(const WatchedWindow &w, ActualWindow *a)
     a->backgroundRows = RowsHolding(a->background, &BackgroundObjects);
     a->style = (uint32_t)GetWindowLongA(h, GWL_STYLE);
     a->exStyle = (uint32_t)GetWindowLongA(h, GWL_EXSTYLE);
+    a->createdStyle = w.createdStyle;
+    a->createdExStyle = w.createdExStyle;
+    a->shownStyle = w.shownStyle;
+    a->shownExStyle = w.shownExStyle;
+    a->shownYet = w.shown;
+    bool child = (a->style & WS_CHILD) != 0;
+    HWND parent = child ? GetAncestor(h, GA_PARENT) : NULL;
+    a->parent = (uintptr_t)parent;
+    /* A child's rectangle in its parent's client area, where its
+     * coordinates were asked for. */
     RECT rc;
     GetWindowRect(h, &rc);
+    if (parent != NULL)
+        MapWindowPoints(HWND_DESKTOP, parent, (POINT *)&rc, 2);
+    a->rectInParent = parent != NULL;
     StoreRect(a->windowRect, rc);
     GetClientRect(h, &rc);
     StoreRect(a->clientRect, rc);
     a->visible = IsWindowVisible(h) != 0;
     a->minimized = IsIconic(h) != 0;
     a->maximized = IsZoomed(h) != 0;
-    bool child = (a->style & WS_CHILD) != 0;
-    a->parent = child ? (uintptr_t)GetAncestor(h, GA_PARENT) : 0;
     a->owner = (uintptr_t)GetWindow(h, GW_OWNER);
     a->menu = child ? 0 : (uintptr_t)GetMenu(h);
 }
@@ -344,19 +388,28 @@ static void FormatListEntry(TextBuffer *out, const WatchedWindow &w)
     AppendQuotedText(out, w.request.caption, 80);
 }
 
+/* The list of windows, and the same entries after the fixed choices of
+ * "Сравнить с". */
 static void FillWindowList()
 {
+    static const char *const CompareChoices[COMPARE_FIXED_ITEMS] = {"ничем", "окном, созданным перед ним"};
     HWND list = GetDlgItem(hPropsDlg, IDC_PROPS_WINDOWS);
+    HWND compare = GetDlgItem(hPropsDlg, IDC_PROPS_COMPARE);
     SendMessageA(list, WM_SETREDRAW, FALSE, 0);
     SendMessageA(list, LB_RESETCONTENT, 0, 0);
+    SendMessageA(compare, CB_RESETCONTENT, 0, 0);
+    for (int i = 0; i < COMPARE_FIXED_ITEMS; i++)
+        SendMessageA(compare, CB_ADDSTRING, 0, (LPARAM)CompareChoices[i]);
     char entry[LIST_ENTRY_CAPACITY];
     for (int i = 0; i < watchedCount; i++) {
         TextBuffer out = {entry, sizeof entry, 0};
         TextClear(&out);
         FormatListEntry(&out, Watched[i]);
         SendMessageA(list, LB_ADDSTRING, 0, (LPARAM)entry);
+        SendMessageA(compare, CB_ADDSTRING, 0, (LPARAM)entry);
     }
     SendMessageA(list, LB_SETCURSEL, (WPARAM)chosen, 0);
+    SendMessageA(compare, CB_SETCURSEL, (WPARAM)(compareWith >= 0 ? compareWith + COMPARE_FIXED_ITEMS : -1 - compareWith), 0);
     SendMessageA(list, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(list, NULL, TRUE);
 }
@@ -391,13 +444,27 @@ static void ReplaceChangedLines(HWND edit, const char *shown, char *wanted, uint
         SendMessageA(edit, EM_LINESCROLL, 0, top - now);
 }
 
-/* The readout of the chosen record; the edit keeps its scroll position,
- * and is left alone when nothing has changed. */
+/* The record the chosen one is set beside; -1: none. */
+static int CompareTarget()
+{
+    int target = compareWith == COMPARE_PREVIOUS ? chosen + 1 : compareWith;
+    return chosen >= 0 && target >= 0 && target < watchedCount && target != chosen ? target : -1;
+}
+
+/* The readout of the chosen record, or its comparison with another; the
+ * edit keeps its scroll position, and is left alone when nothing has
+ * changed. */
 static void ShowReadout()
 {
     TextBuffer out = {ReadoutBuffer, sizeof ReadoutBuffer, 0};
     TextClear(&out);
-    if (chosen < 0) {
+    int target = CompareTarget();
+    if (target >= 0) {
+        static ActualWindow actual[2];
+        ReadActualWindow(Watched[target], &actual[0]);
+        ReadActualWindow(Watched[chosen], &actual[1]);
+        FormatComparison(&out, Watched[target].request, actual[0], Watched[chosen].request, actual[1]);
+    } else if (chosen < 0) {
         TextAppend(&out, NoWindowsText);
     } else if (Watched[chosen].hwnd == NULL) {
         char text[512];
@@ -470,6 +537,11 @@ static void Watch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return;
     if (message == WM_NCDESTROY)
         NoteDestroyed(hwnd);
+    int target = CompareTarget();
+    if (target >= 0 && hwnd == Watched[target].hwnd && !IsFrequentMessage(message)) {
+        readoutStale = true;
+        ScheduleUpdate();
+    }
     if (chosen < 0 || hwnd != Watched[chosen].hwnd)
         return;
     /* Left out of the log, and nothing the readout shows changes with it. */
@@ -599,12 +671,28 @@ static void OnWindowChosen()
     UpdateNow();
 }
 
+/* "Сравнить с": nothing, the window made before the chosen one, or an
+ * entry of the list. */
+static void OnCompareChosen()
+{
+    LRESULT item = SendDlgItemMessageA(hPropsDlg, IDC_PROPS_COMPARE, CB_GETCURSEL, 0, 0);
+    if (item < 0)
+        return;
+    compareWith = item >= COMPARE_FIXED_ITEMS ? (int)item - COMPARE_FIXED_ITEMS : -1 - (int)item;
+    readoutStale = true;
+    UpdateNow();
+}
+
 static INT_PTR OnCommand(HWND hwnd, WPARAM wParam)
 {
     switch (LOWORD(wParam)) {
     case IDC_PROPS_WINDOWS:
         if (HIWORD(wParam) == LBN_SELCHANGE)
             OnWindowChosen();
+        return TRUE;
+    case IDC_PROPS_COMPARE:
+        if (HIWORD(wParam) == CBN_SELCHANGE)
+            OnCompareChosen();
         return TRUE;
     case IDC_PROPS_FREQUENT:
         showFrequent = IsDlgButtonChecked(hwnd, IDC_PROPS_FREQUENT) == BST_CHECKED;
@@ -707,6 +795,7 @@ void ResetWindowProps()
 {
     watchedCount = 0;
     chosen = -1;
+    compareWith = COMPARE_NONE;
     hPropsDlg = NULL;
     creationHook = NULL;
     newborn = NULL;

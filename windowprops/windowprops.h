@@ -19,6 +19,10 @@
 void NoteCreationStarting();
 /* A window "Создать окно" has just created, before it is shown. */
 void NoteCreatedWindow(HWND hwnd, const RequestedWindow &request);
+/* The window "Создать окно" has just shown with its show command, so
+ * that what ShowWindow changed is told apart from what the system did at
+ * creation and what changes later. */
+void NoteShownWindow(HWND hwnd);
 /* An attempt whose CreateWindowEx failed, with GetLastError() taken right
  * after it. */
 void NoteFailedCreation(const RequestedWindow &request, DWORD error);

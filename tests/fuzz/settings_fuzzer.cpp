@@ -826,9 +826,11 @@ static void DescribeCommittedRequest(RequestedWindow *r)
 /* The readout of the window the committed settings make, against a window
  * whose words differ from the request by bits of the commit count: the
  * text is whole and terminated, every line ends with CR LF and holds no
- * other control byte, the caption unescapes to the committed one, and each
- * of the three words has one line per bit set in it or in the request.
- * The attempt's failure is read the same way. */
+ * other control byte, the caption unescapes to the committed one, every
+ * bit line names something and says how it came to be, and each bit in
+ * which a word differs from the request has a line of its own that says
+ * the system added or took it away. The attempt's failure is read the
+ * same way, and changes nothing. */
 static void CheckReadout()
 {
     RequestedWindow r;
@@ -841,6 +843,9 @@ static void CheckReadout()
     a.classStyle = r.classStyle ^ (noise & 0x0000FFFFu);
     a.style = r.style ^ noise;
     a.exStyle = r.exStyle ^ (noise >> 7);
+    a.createdStyle = a.shownStyle = a.style;
+    a.createdExStyle = a.shownExStyle = a.exStyle;
+    a.shownYet = 1;
     a.iconRows = noise & 0x3FFu;
     a.background = noise;
 
@@ -854,7 +859,7 @@ static void CheckReadout()
         Require(out.length == strlen(text), "the readout's tracked length is not its text's");
         Require(out.length + 1 < sizeof text, "the readout does not fit its buffer");
         size_t start = 0;
-        int lineNumber = 0, bitLines = 0;
+        int lineNumber = 0, changedLines = 0;
         for (size_t i = 0; i < out.length; i++) {
             unsigned char c = (unsigned char)text[i];
             if (c != '\n') {
@@ -881,17 +886,32 @@ static void CheckReadout()
                             memcmp(caption, committedCaption, captionLength) == 0,
                         "the readout's caption is not the committed one");
             }
-            if (n > 4 && memcmp(line, "    ", 4) == 0)
-                bitLines++;
+            if (n > 4 && memcmp(line, "    ", 4) == 0) {
+                static const char separator[] = ": ";
+                const char *story = NULL;
+                for (size_t k = 5; k + 2 < n && story == NULL; k++)
+                    if (memcmp(line + k, separator, 2) == 0)
+                        story = line + k + 2;
+                Require(story != NULL, "a bit line without its name and how it came to be");
+                /* "добавлен системой при создании", "запрошен, снят системой при создании" */
+                static const char added[] = "\xE4\xEE\xE1\xE0\xE2\xEB\xE5\xED \xF1\xE8\xF1\xF2\xE5\xEC\xEE\xE9 \xEF\xF0\xE8 "
+                                            "\xF1\xEE\xE7\xE4\xE0\xED\xE8\xE8";
+                static const char removed[] = "\xE7\xE0\xEF\xF0\xEE\xF8\xE5\xED, \xF1\xED\xFF\xF2 \xF1\xE8\xF1\xF2\xE5\xEC\xEE\xE9 "
+                                              "\xEF\xF0\xE8 \xF1\xEE\xE7\xE4\xE0\xED\xE8\xE8";
+                size_t left = (size_t)(line + n - story);
+                changedLines += (left >= sizeof added - 1 && memcmp(story, added, sizeof added - 1) == 0) ||
+                                (left >= sizeof removed - 1 && memcmp(story, removed, sizeof removed - 1) == 0);
+            }
             lineNumber++;
             start = i + 1;
         }
         FindingLine = 0;
         Require(start == out.length, "the readout does not end with CR LF");
-        int expected = failed ? BitCount(r.classStyle) + BitCount(r.style) + BitCount(r.exStyle)
-                              : BitCount(r.classStyle | a.classStyle) + BitCount(r.style | a.style) +
-                                    BitCount(r.exStyle | a.exStyle);
-        Require(bitLines == expected, "the readout has %d bit lines for %d bits", bitLines, expected);
+        int expected = failed ? 0
+                              : BitCount(r.classStyle ^ a.classStyle) + BitCount(r.style ^ a.style) +
+                                    BitCount(r.exStyle ^ a.exStyle);
+        Require(changedLines == expected, "the readout has %d lines of changed bits for %d bits", changedLines,
+                expected);
     }
 }
 

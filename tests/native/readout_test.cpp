@@ -21,19 +21,26 @@ struct Text {
     std::string str() const { return std::string(out.text, out.length); }
 };
 
-std::string BitName(const OptionEntry *rows, int count, uint32_t bit)
+/* The row of that name in a table. */
+int RowNamed(const OptionEntry *rows, int count, const char *name)
 {
-    Text t;
-    AppendBitName(&t.out, rows, count, bit);
-    return t.str();
+    for (int r = 0; r < count; r++)
+        if (rows[r].name != nullptr && strcmp(rows[r].name, name) == 0)
+            return r;
+    ADD_FAILURE() << "no row " << name;
+    return 0;
 }
 
-std::string Bits(const OptionEntry *rows, int count, uint32_t requested, uint32_t actual)
+/* The rows ticked, as the request keeps them. */
+uint32_t Ticked(const OptionEntry *rows, int count, std::initializer_list<const char *> names)
 {
-    Text t;
-    AppendStyleBits(&t.out, rows, count, requested, actual);
-    return t.str();
+    uint32_t set = 0;
+    for (const char *name : names)
+        set |= 1u << RowNamed(rows, count, name);
+    return set;
 }
+
+const uint32_t WS_CHILD_BIT = 0x40000000u;
 
 /* The request of the default settings: ExperimentalClass, WS_OVERLAPPEDWINDOW,
  * CW_USEDEFAULT everywhere, no parent, no menu. */
@@ -51,6 +58,8 @@ RequestedWindow DefaultRequest()
         r.position[k] = (int32_t)POSITION_DEFAULT;
     r.parentLabel = "NULL";
     r.windowMenuLabel = "NULL";
+    r.styleRows = 1u << WINDOW_STYLE_ROW_OVERLAPPEDWINDOW;
+    r.showRow = SHOW_ROW_SHOWNORMAL;
     return r;
 }
 
@@ -61,55 +70,183 @@ protected:
 
 }  // namespace
 
-TEST_F(ReadoutTest, EachBitIsNamedByTheRowsOfThatOneBit)
+TEST_F(ReadoutTest, EachBitIsNamedByTheRowThatAppliesWithTheOthersInParentheses)
 {
     const struct {
         const OptionEntry *rows;
         int count;
+        std::initializer_list<const char *> ticked;
+        bool child;
         uint32_t bit;
         const char *name;
     } cases[] = {
-        {WindowStyleOptions, WINDOW_STYLE_ROWS, 0x00800000u, "WS_BORDER"},
-        {WindowStyleOptions, WINDOW_STYLE_ROWS, 0x04000000u, "WS_CLIPSIBLINGS"},
-        /* Rows of the same value are all named, in table order. */
-        {WindowStyleOptions, WINDOW_STYLE_ROWS, 0x00020000u, "WS_GROUP/WS_MINIMIZEBOX"},
-        {WindowStyleOptions, WINDOW_STYLE_ROWS, 0x00010000u, "WS_MAXIMIZEBOX/WS_TABSTOP"},
-        {WindowStyleOptions, WINDOW_STYLE_ROWS, 0x20000000u, "WS_ICONIC/WS_MINIMIZE"},
-        {WindowStyleOptions, WINDOW_STYLE_ROWS, 0x00040000u, "WS_SIZEBOX/WS_THICKFRAME"},
+        {WindowStyleOptions, WINDOW_STYLE_ROWS, {}, false, 0x00800000u, "WS_BORDER"},
+        {WindowStyleOptions, WINDOW_STYLE_ROWS, {}, false, 0x04000000u, "WS_CLIPSIBLINGS"},
+        /* A bit two rows share: the box on a window that is no child, the
+         * group and the tab stop on a child, whichever was ticked. */
+        {WindowStyleOptions, WINDOW_STYLE_ROWS, {}, false, 0x00020000u, "WS_MINIMIZEBOX (WS_GROUP)"},
+        {WindowStyleOptions, WINDOW_STYLE_ROWS, {"WS_GROUP"}, false, 0x00020000u, "WS_MINIMIZEBOX (WS_GROUP)"},
+        {WindowStyleOptions, WINDOW_STYLE_ROWS, {}, true, 0x00020000u, "WS_GROUP (WS_MINIMIZEBOX)"},
+        {WindowStyleOptions, WINDOW_STYLE_ROWS, {}, false, 0x00010000u, "WS_MAXIMIZEBOX (WS_TABSTOP)"},
+        {WindowStyleOptions, WINDOW_STYLE_ROWS, {"WS_MAXIMIZEBOX"}, true, 0x00010000u, "WS_TABSTOP (WS_MAXIMIZEBOX)"},
+        /* Synonyms: by the row ticked, else by the first name. */
+        {WindowStyleOptions, WINDOW_STYLE_ROWS, {}, false, 0x20000000u, "WS_MINIMIZE (WS_ICONIC)"},
+        {WindowStyleOptions, WINDOW_STYLE_ROWS, {"WS_ICONIC"}, false, 0x20000000u, "WS_ICONIC (WS_MINIMIZE)"},
+        {WindowStyleOptions, WINDOW_STYLE_ROWS, {}, false, 0x00040000u, "WS_THICKFRAME (WS_SIZEBOX)"},
+        {WindowStyleOptions, WINDOW_STYLE_ROWS, {"WS_SIZEBOX"}, true, 0x00040000u, "WS_SIZEBOX (WS_THICKFRAME)"},
         /* A bit no row names: hexadecimal. WS_CAPTION is two bits, never one. */
-        {WindowStyleOptions, WINDOW_STYLE_ROWS, 0x00000040u, "0x00000040"},
-        {ExStyleOptions, EX_STYLE_ROWS, 0x00000100u, "WS_EX_WINDOWEDGE"},
-        {ExStyleOptions, EX_STYLE_ROWS, 0x00000200u, "WS_EX_CLIENTEDGE"},
-        {ExStyleOptions, EX_STYLE_ROWS, 0x00080000u, "0x00080000"},
-        {ClassStyleOptions, CLASS_STYLE_ROWS, 0x00000008u, "CS_DBLCLKS"},
-        {ClassStyleOptions, CLASS_STYLE_ROWS, 0x00010000u, "0x00010000"},
+        {WindowStyleOptions, WINDOW_STYLE_ROWS, {}, false, 0x00000040u, "0x00000040"},
+        {ExStyleOptions, EX_STYLE_ROWS, {}, false, 0x00000100u, "WS_EX_WINDOWEDGE"},
+        {ExStyleOptions, EX_STYLE_ROWS, {}, false, 0x00080000u, "0x00080000"},
+        {ClassStyleOptions, CLASS_STYLE_ROWS, {}, false, 0x00000008u, "CS_DBLCLKS"},
+        {ClassStyleOptions, CLASS_STYLE_ROWS, {}, false, 0x00010000u, "0x00010000"},
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(c.name, BitName(c.rows, c.count, c.bit)) << std::hex << c.bit;
+    for (const auto &c : cases) {
+        StyleNames names = {c.rows, c.count, Ticked(c.rows, c.count, c.ticked), c.child};
+        Text t;
+        AppendBitName(&t.out, names, c.bit);
+        EXPECT_EQ(c.name, t.str()) << std::hex << c.bit << (c.child ? " on a child" : "");
+    }
 }
 
-TEST_F(ReadoutTest, TheDefaultWindowShowsWhatTheSystemAdded)
+/* The parts of the combined constants, as their definitions spell them. */
+#define OVERLAPPEDWINDOW_PARTS \
+    " = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX: запрошен\r\n"
+#define CAPTION_LINE "    WS_CAPTION = WS_BORDER | WS_DLGFRAME: запрошен\r\n"
+#define LATER " позже (пользователем или оконным менеджером)"
+
+/* A style word as the student wrote it and as each moment left it. */
+TEST_F(ReadoutTest, AWordIsNamedAsAskedForWithWhoChangedEachBit)
 {
-    /* WS_OVERLAPPEDWINDOW as asked; the system adds WS_CLIPSIBLINGS, and
-     * ShowWindow WS_VISIBLE. */
-    EXPECT_EQ("    WS_MAXIMIZEBOX/WS_TABSTOP: запрошен\r\n"
-              "    WS_GROUP/WS_MINIMIZEBOX: запрошен\r\n"
-              "    WS_SIZEBOX/WS_THICKFRAME: запрошен\r\n"
-              "    WS_SYSMENU: запрошен\r\n"
-              "    WS_DLGFRAME: запрошен\r\n"
-              "    WS_BORDER: запрошен\r\n"
-              "    WS_CLIPSIBLINGS: добавлен системой\r\n"
-              "    WS_VISIBLE: добавлен системой\r\n",
-              Bits(WindowStyleOptions, WINDOW_STYLE_ROWS, 0x00CF0000u, 0x14CF0000u));
-    EXPECT_EQ("    WS_EX_WINDOWEDGE: добавлен системой\r\n", Bits(ExStyleOptions, EX_STYLE_ROWS, 0, 0x100u));
+    const struct {
+        const char *what;
+        const OptionEntry *rows;
+        int count;
+        std::initializer_list<const char *> ticked;
+        StyleHistory h;   /* requested, created, shown, now */
+        const char *lines;
+    } cases[] = {
+        {"the default window", WindowStyleOptions, WINDOW_STYLE_ROWS, {"WS_OVERLAPPEDWINDOW"},
+         {0x00CF0000u, 0x04CF0000u, 0x14CF0000u, 0x14CF0000u, "SW_SHOWNORMAL"},
+         "    WS_OVERLAPPEDWINDOW (WS_TILEDWINDOW)" OVERLAPPEDWINDOW_PARTS CAPTION_LINE
+         "    WS_CLIPSIBLINGS: добавлен системой при создании\r\n"
+         "    WS_VISIBLE: установлен вызовом ShowWindow(SW_SHOWNORMAL)\r\n"},
+        {"its synonym ticked", WindowStyleOptions, WINDOW_STYLE_ROWS, {"WS_TILEDWINDOW"},
+         {0x00CF0000u, 0x00CF0000u, 0x00CF0000u, 0x00CF0000u, "SW_SHOW"},
+         "    WS_TILEDWINDOW (WS_OVERLAPPEDWINDOW)" OVERLAPPEDWINDOW_PARTS CAPTION_LINE},
+        {"its parts ticked one by one", WindowStyleOptions, WINDOW_STYLE_ROWS,
+         {"WS_CAPTION", "WS_SYSMENU", "WS_SIZEBOX", "WS_MINIMIZEBOX", "WS_MAXIMIZEBOX"},
+         {0x00CF0000u, 0x00CF0000u, 0x00CF0000u, 0x00CF0000u, "SW_SHOW"},
+         "    WS_OVERLAPPEDWINDOW (WS_TILEDWINDOW)"
+         " = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_SIZEBOX | WS_MINIMIZEBOX | WS_MAXIMIZEBOX: запрошен\r\n"
+         CAPTION_LINE},
+        {"maximized by the show command", WindowStyleOptions, WINDOW_STYLE_ROWS, {"WS_OVERLAPPEDWINDOW"},
+         {0x00CF0000u, 0x04CF0000u, 0x15CF0000u, 0x15CF0000u, "SW_SHOWMAXIMIZED"},
+         "    WS_OVERLAPPEDWINDOW (WS_TILEDWINDOW)" OVERLAPPEDWINDOW_PARTS CAPTION_LINE
+         "    WS_MAXIMIZE: установлен вызовом ShowWindow(SW_SHOWMAXIMIZED)\r\n"
+         "    WS_CLIPSIBLINGS: добавлен системой при создании\r\n"
+         "    WS_VISIBLE: установлен вызовом ShowWindow(SW_SHOWMAXIMIZED)\r\n"},
+        {"WS_MAXIMIZE restored by SW_SHOWNORMAL, maximized by the user later", WindowStyleOptions,
+         WINDOW_STYLE_ROWS, {"WS_CAPTION", "WS_MAXIMIZE"},
+         {0x01C00000u, 0x05C00000u, 0x14C00000u, 0x15C00000u, "SW_SHOWNORMAL"},
+         CAPTION_LINE
+         "    WS_MAXIMIZE: запрошен, снят вызовом ShowWindow(SW_SHOWNORMAL), установлен" LATER "\r\n"
+         "    WS_CLIPSIBLINGS: добавлен системой при создании\r\n"
+         "    WS_VISIBLE: установлен вызовом ShowWindow(SW_SHOWNORMAL)\r\n"},
+        {"WS_VISIBLE hidden by SW_HIDE", WindowStyleOptions, WINDOW_STYLE_ROWS, {"WS_VISIBLE", "WS_SYSMENU"},
+         {0x10080000u, 0x14C80000u, 0x04C80000u, 0x04C80000u, "SW_HIDE"},
+         "    WS_SYSMENU: запрошен\r\n"
+         "    WS_VISIBLE: запрошен, снят вызовом ShowWindow(SW_HIDE)\r\n"
+         "    WS_DLGFRAME: добавлен системой при создании; вместе: WS_CAPTION\r\n"
+         "    WS_BORDER: добавлен системой при создании; вместе: WS_CAPTION\r\n"
+         "    WS_CLIPSIBLINGS: добавлен системой при создании\r\n"},
+        {"a part the system took away", WindowStyleOptions, WINDOW_STYLE_ROWS, {"WS_OVERLAPPEDWINDOW"},
+         {0x00CF0000u, 0x00CB0000u, 0x00CB0000u, 0x00CB0000u, "SW_SHOW"},
+         "    WS_OVERLAPPEDWINDOW (WS_TILEDWINDOW)" OVERLAPPEDWINDOW_PARTS CAPTION_LINE
+         "    WS_THICKFRAME (WS_SIZEBOX): запрошен, снят системой при создании\r\n"},
+        {"WS_OVERLAPPED alone", WindowStyleOptions, WINDOW_STYLE_ROWS, {"WS_OVERLAPPED"},
+         {0, 0x04C00000u, 0x14C00000u, 0x14C00000u, "SW_SHOWNORMAL"},
+         "    WS_OVERLAPPED (WS_TILED): запрошен\r\n"
+         "    WS_DLGFRAME: добавлен системой при создании; вместе: WS_CAPTION\r\n"
+         "    WS_BORDER: добавлен системой при создании; вместе: WS_CAPTION\r\n"
+         "    WS_CLIPSIBLINGS: добавлен системой при создании\r\n"
+         "    WS_VISIBLE: установлен вызовом ShowWindow(SW_SHOWNORMAL)\r\n"},
+        {"nothing ticked, nothing named", WindowStyleOptions, WINDOW_STYLE_ROWS, {}, {0, 0, 0, 0, "SW_SHOW"}, ""},
+        {"WS_POPUPWINDOW", WindowStyleOptions, WINDOW_STYLE_ROWS, {"WS_POPUPWINDOW"},
+         {0x80880000u, 0x80880000u, 0x80880000u, 0x80880000u, "SW_SHOW"},
+         "    WS_POPUPWINDOW = WS_POPUP | WS_BORDER | WS_SYSMENU: запрошен\r\n"},
+        {"both boxes of a top-level window", WindowStyleOptions, WINDOW_STYLE_ROWS,
+         {"WS_MINIMIZEBOX", "WS_MAXIMIZEBOX"}, {0x00030000u, 0x00030000u, 0x00030000u, 0x00030000u, "SW_SHOW"},
+         "    WS_MAXIMIZEBOX (WS_TABSTOP): запрошен\r\n"
+         "    WS_MINIMIZEBOX (WS_GROUP): запрошен\r\n"},
+        {"WS_EX_OVERLAPPEDWINDOW", ExStyleOptions, EX_STYLE_ROWS, {"WS_EX_OVERLAPPEDWINDOW"},
+         {0x300u, 0x300u, 0x300u, 0x300u, "SW_SHOW"},
+         "    WS_EX_OVERLAPPEDWINDOW = WS_EX_CLIENTEDGE | WS_EX_WINDOWEDGE: запрошен\r\n"},
+        {"WS_EX_PALETTEWINDOW", ExStyleOptions, EX_STYLE_ROWS, {"WS_EX_PALETTEWINDOW"},
+         {0x188u, 0x188u, 0x188u, 0x188u, "SW_SHOW"},
+         "    WS_EX_PALETTEWINDOW = WS_EX_WINDOWEDGE | WS_EX_TOOLWINDOW | WS_EX_TOPMOST: запрошен\r\n"},
+        {"WS_EX_WINDOWEDGE added to WS_EX_CLIENTEDGE", ExStyleOptions, EX_STYLE_ROWS, {"WS_EX_CLIENTEDGE"},
+         {0x200u, 0x300u, 0x300u, 0x300u, "SW_SHOW"},
+         "    WS_EX_CLIENTEDGE: запрошен\r\n"
+         "    WS_EX_WINDOWEDGE: добавлен системой при создании; вместе: WS_EX_OVERLAPPEDWINDOW\r\n"},
+        {"a constant of value 0 ticked", ExStyleOptions, EX_STYLE_ROWS, {"WS_EX_LEFT", "WS_EX_LTRREADING"},
+         {0, 0, 0, 0, "SW_SHOW"},
+         "    WS_EX_LEFT: запрошен\r\n"
+         "    WS_EX_LTRREADING: запрошен\r\n"},
+        {"a class style the class has not", ClassStyleOptions, CLASS_STYLE_ROWS, {"CS_DBLCLKS"},
+         {0x8u, 0, 0, 0, "SW_SHOW"}, "    CS_DBLCLKS: запрошен, снят системой при создании\r\n"},
+    };
+    for (const auto &c : cases) {
+        StyleNames names = {c.rows, c.count, Ticked(c.rows, c.count, c.ticked), false};
+        Text t;
+        AppendStyleWord(&t.out, names, c.h);
+        EXPECT_EQ(c.lines, t.str()) << c.what;
+    }
 }
 
-TEST_F(ReadoutTest, ABitTheSystemTookAwayIsMarkedSo)
+TEST_F(ReadoutTest, AChildNamesTheGroupAndTheTabStop)
 {
-    EXPECT_EQ("    WS_MAXIMIZE: запрошен, снят системой\r\n"
-              "    WS_VISIBLE: запрошен\r\n",
-              Bits(WindowStyleOptions, WINDOW_STYLE_ROWS, 0x11000000u, 0x10000000u));
-    EXPECT_EQ("", Bits(WindowStyleOptions, WINDOW_STYLE_ROWS, 0, 0));
+    StyleNames names = {WindowStyleOptions, WINDOW_STYLE_ROWS,
+                        Ticked(WindowStyleOptions, WINDOW_STYLE_ROWS, {"WS_CHILD", "WS_VISIBLE", "WS_GROUP", "WS_TABSTOP"}),
+                        true};
+    const StyleHistory h = {0x50030000u, 0x50030000u, 0x50030000u, 0x50030000u, "SW_SHOW"};
+    Text t;
+    AppendStyleWord(&t.out, names, h);
+    EXPECT_EQ("    WS_TABSTOP (WS_MAXIMIZEBOX): запрошен\r\n"
+              "    WS_GROUP (WS_MINIMIZEBOX): запрошен\r\n"
+              "    WS_VISIBLE: запрошен\r\n"
+              "    WS_CHILD: запрошен\r\n",
+              t.str());
+    /* WS_OVERLAPPEDWINDOW says "no child": on a child its bits are named by
+     * their parts. */
+    names.ticked = Ticked(WindowStyleOptions, WINDOW_STYLE_ROWS, {"WS_CHILD", "WS_OVERLAPPEDWINDOW"});
+    const StyleHistory child = {0x40CF0000u | WS_CHILD_BIT, 0x40CF0000u, 0x40CF0000u, 0x40CF0000u, "SW_SHOW"};
+    Text u;
+    AppendStyleWord(&u.out, names, child);
+    EXPECT_EQ(std::string::npos, u.str().find("WS_OVERLAPPEDWINDOW =")) << u.str();
+    EXPECT_NE(std::string::npos, u.str().find("    WS_GROUP (WS_MINIMIZEBOX): запрошен\r\n")) << u.str();
+}
+
+TEST_F(ReadoutTest, EachMomentOfABitIsTold)
+{
+    const struct {
+        StyleHistory h;
+        const char *story;
+    } cases[] = {
+        {{1, 1, 1, 1, "SW_SHOW"}, "запрошен"},
+        {{0, 1, 1, 1, "SW_SHOW"}, "добавлен системой при создании"},
+        {{1, 0, 0, 0, "SW_SHOW"}, "запрошен, снят системой при создании"},
+        {{0, 0, 1, 1, "SW_SHOWNORMAL"}, "установлен вызовом ShowWindow(SW_SHOWNORMAL)"},
+        {{1, 1, 0, 0, "SW_HIDE"}, "запрошен, снят вызовом ShowWindow(SW_HIDE)"},
+        {{0, 0, 0, 1, "SW_SHOW"}, "установлен" LATER},
+        {{0, 1, 1, 0, "SW_SHOW"}, "добавлен системой при создании, снят" LATER},
+        {{0, 0, 0, 0, "SW_SHOW"}, "нет"},
+    };
+    for (const auto &c : cases) {
+        Text t;
+        AppendBitStory(&t.out, c.h, 1);
+        EXPECT_EQ(c.story, t.str());
+    }
 }
 
 TEST_F(ReadoutTest, EachPitfallHoldsOnlyWhenItsConditionDoes)
@@ -118,6 +255,9 @@ TEST_F(ReadoutTest, EachPitfallHoldsOnlyWhenItsConditionDoes)
     const std::string child = "WS_CHILD без родительского окна";
     const std::string popup = "WS_POPUP с размерами CW_USEDEFAULT";
     const std::string transparent = "фоне класса NULL";
+    const std::string mainProc = "Окно обслуживает MainWndProc, процедура главного окна: закрытие этого окна завершит";
+    const std::string defProc = "Окно обслуживает DefWindowProc: она не вызывает PostQuitMessage, и скомпилированная "
+                                "программа после закрытия окна продолжит работать";
     struct Case {
         const char *what;
         void (*set)(RequestedWindow &r);
@@ -161,6 +301,8 @@ TEST_F(ReadoutTest, EachPitfallHoldsOnlyWhenItsConditionDoes)
          &transparent},
         {"transparent on white", [](RequestedWindow &) { TextOptions[TEXT_ROW_TRANSPARENT].selected = 1; }, nullptr},
         {"opaque on NULL", [](RequestedWindow &r) { r.backgroundRow = BACKGROUND_ROW_NULL; }, nullptr},
+        {"served by MainWndProc", [](RequestedWindow &r) { r.procedure = PROC_MAIN; }, &mainProc},
+        {"served by DefWindowProc", [](RequestedWindow &r) { r.procedure = PROC_DEFAULT; }, &defProc},
     };
     for (const Case &c : cases) {
         ResetProgramState();
@@ -193,6 +335,11 @@ TEST_F(ReadoutTest, AWindowsReadoutSetsTheRequestBesideTheFacts)
     a.background = 0x1234;   /* no row's brush */
     a.style = 0x15CF0000u;
     a.exStyle = 0x100u;
+    a.createdStyle = 0x04CF0000u;
+    a.createdExStyle = 0x100u;
+    a.shownStyle = 0x14CF0000u;
+    a.shownExStyle = 0x100u;
+    a.shownYet = 1;
     const int32_t window[4] = {10, 20, 310, 220};
     const int32_t client[4] = {0, 0, 292, 181};
     memcpy(a.windowRect, window, sizeof window);
@@ -208,13 +355,14 @@ TEST_F(ReadoutTest, AWindowsReadoutSetsTheRequestBesideTheFacts)
         "Значок: запрошено IDI_APPLICATION, у класса IDI_APPLICATION\r\n",
         "Курсор: запрошено IDC_ARROW, у класса IDC_ARROW\r\n",
         "Фон: запрошено WHITE_BRUSH, у класса 0x00001234\r\n",
-        "Меню класса: NULL\r\n",
+        "Меню класса: NULL\r\nОконная процедура: ExperimentalWndProc, класс ExperimentalClass\r\n",
         "Стиль окна: запрошено 0x00CF0000, сейчас 0x15CF0000 (GetWindowLong)\r\n",
-        "    WS_MAXIMIZE: добавлен системой\r\n",
+        "    WS_MAXIMIZE: установлен позже (пользователем или оконным менеджером)\r\n",
+        "    WS_VISIBLE: установлен вызовом ShowWindow(SW_SHOWNORMAL)\r\n",
         "Расширенный стиль: запрошено 0x00000000, сейчас 0x00000100 (GetWindowLong)\r\n"
-        "    WS_EX_WINDOWEDGE: добавлен системой\r\n",
+        "    WS_EX_WINDOWEDGE: добавлен системой при создании\r\n",
         "Положение и размер: запрошено x CW_USEDEFAULT, y CW_USEDEFAULT, ширина CW_USEDEFAULT, высота CW_USEDEFAULT\r\n",
-        "Прямоугольник окна: (10, 20) - (310, 220), 300 x 200\r\n",
+        "Прямоугольник окна на экране: (10, 20) - (310, 220), 300 x 200\r\n",
         "Клиентская область: 292 x 181\r\n",
         "Видимо: да, свёрнуто: нет, развёрнуто: да\r\n",
         "Родительское окно: запрошено NULL (нет), сейчас нет\r\n",
@@ -223,6 +371,23 @@ TEST_F(ReadoutTest, AWindowsReadoutSetsTheRequestBesideTheFacts)
     for (const char *line : lines)
         EXPECT_NE(std::string::npos, text.find(line)) << line << "\nin:\n" << text;
     EXPECT_EQ(std::string::npos, text.find("Подсказки")) << text;
+
+    /* A child's rectangle is in its parent's client area, and says so. */
+    a.rectInParent = 1;
+    FormatReadout(&t.out, r, a);
+    EXPECT_NE(std::string::npos,
+              t.str().find("Прямоугольник окна в клиентских координатах родителя: (10, 20) - (310, 220), 300 x 200\r\n"))
+        << t.str();
+    /* The procedure of each choice, by its name in the generated program. */
+    const char *procedures[PROC_CHOICES] = {"ExperimentalWndProc", "DefWindowProc", "MainWndProc"};
+    for (int p = 0; p < PROC_CHOICES; p++) {
+        r.procedure = p;
+        FormatReadout(&t.out, r, a);
+        EXPECT_NE(std::string::npos, t.str().find(std::string("Оконная процедура: ") + procedures[p] + ", класс"))
+            << t.str();
+    }
+    r.procedure = PROC_EXPERIMENTAL;
+    a.rectInParent = 0;
 
     /* The same record once the window is gone. */
     a.exists = 0;
@@ -240,8 +405,119 @@ TEST_F(ReadoutTest, AFailedAttemptShowsTheSystemsTextAndTheRequest)
     const std::string text = t.str();
     EXPECT_NE(std::string::npos, text.find("GetLastError() = 1406.\r\n")) << text;
     EXPECT_NE(std::string::npos, text.find("Сообщение системы: Cannot create a top-level child window.\r\nСтиль")) << text;
-    EXPECT_NE(std::string::npos, text.find("Стиль окна: запрошено 0x40000000\r\n    WS_CHILD\r\n")) << text;
+    EXPECT_NE(std::string::npos, text.find("Стиль окна: запрошено 0x40000000\r\n    WS_CHILD: запрошен\r\n")) << text;
     EXPECT_NE(std::string::npos, text.find("WS_CHILD без родительского окна")) << text;
+}
+
+/* The facts of the default window at a place of its own. */
+ActualWindow DefaultWindow(uintptr_t handle, int32_t left, int32_t top)
+{
+    ActualWindow a;
+    memset(&a, 0, sizeof a);
+    a.window = handle;
+    a.exists = 1;
+    a.iconRows = 1u << ICON_ROW_APPLICATION;
+    a.cursorRows = 1u << CURSOR_ROW_ARROW;
+    a.backgroundRows = 1u << BACKGROUND_ROW_WHITE;
+    a.createdStyle = 0x04CF0000u;
+    a.shownStyle = a.style = 0x14CF0000u;
+    a.createdExStyle = a.shownExStyle = a.exStyle = 0x100u;
+    a.shownYet = 1;
+    const int32_t window[4] = {left, top, left + 400, top + 300};
+    const int32_t client[4] = {0, 0, 392, 273};
+    memcpy(a.windowRect, window, sizeof window);
+    memcpy(a.clientRect, client, sizeof client);
+    a.visible = 1;
+    return a;
+}
+
+/* Two windows that differ in one option: that difference alone, the way
+ * the readout of each names it. */
+TEST_F(ReadoutTest, TwoWindowsSideBySideShowOnlyWhatDiffers)
+{
+    const char *differences = "Различия:\r\n";
+    const char *placement = "Размещение, выбранное системой (CW_USEDEFAULT), а не параметрами:\r\n";
+    struct Case {
+        const char *what;
+        bool byDefault;   /* both asked for CW_USEDEFAULT */
+        void (*change)(RequestedWindow &r, ActualWindow &a);
+        const char *lines;   /* what follows "Различия:" */
+    };
+    const Case cases[] = {
+        {"the same options", false, [](RequestedWindow &, ActualWindow &) {}, "    нет\r\n"},
+        {"one extended style", false,
+         [](RequestedWindow &r, ActualWindow &a) {
+             r.exStyle |= 0x10u;
+             r.exStyleRows = 1u << 0;
+             a.createdExStyle = a.shownExStyle = a.exStyle = 0x110u;
+         },
+         "    Расширенный стиль, WS_EX_ACCEPTFILES: у первого нет; у второго запрошен\r\n"},
+        {"one extended style, placed by the system", true,
+         [](RequestedWindow &r, ActualWindow &a) {
+             r.exStyle |= 0x10u;
+             a.createdExStyle = a.shownExStyle = a.exStyle = 0x110u;
+         },
+         "    Расширенный стиль, WS_EX_ACCEPTFILES: у первого нет; у второго запрошен\r\n"},
+        {"the cursor", false,
+         [](RequestedWindow &r, ActualWindow &a) {
+             r.cursorRow = 3;
+             a.cursorRows = 1u << 3;
+         },
+         "    первое: Курсор: запрошено IDC_ARROW, у класса IDC_ARROW\r\n"
+         "    второе: Курсор: запрошено IDC_CROSS, у класса IDC_CROSS\r\n"},
+        {"the show command", false,
+         [](RequestedWindow &r, ActualWindow &a) {
+             r.showRow = 6;
+             a.shownStyle = a.style = 0x15CF0000u;
+             a.maximized = 1;
+         },
+         /* In the readout's order: the styles, then the state. */
+         "    Стиль окна, WS_MAXIMIZE: у первого нет; у второго установлен вызовом ShowWindow(SW_SHOWMAXIMIZED)\r\n"
+         "    Стиль окна, WS_VISIBLE: у первого установлен вызовом ShowWindow(SW_SHOWNORMAL); "
+         "у второго установлен вызовом ShowWindow(SW_SHOWMAXIMIZED)\r\n"
+         "    первое: Видимо: да, свёрнуто: нет, развёрнуто: нет\r\n"
+         "    второе: Видимо: да, свёрнуто: нет, развёрнуто: да\r\n"},
+    };
+    for (const Case &c : cases) {
+        RequestedWindow r1 = DefaultRequest(), r2 = DefaultRequest();
+        const int32_t fixed[4] = {100, 80, 400, 300};
+        if (!c.byDefault) {
+            memcpy(r1.position, fixed, sizeof fixed);
+            memcpy(r2.position, fixed, sizeof fixed);
+        }
+        ActualWindow a1 = DefaultWindow(0x10044, 100, 80);
+        ActualWindow a2 = DefaultWindow(0x10046, c.byDefault ? 122 : 100, c.byDefault ? 102 : 80);
+        c.change(r2, a2);
+        Text t;
+        FormatComparison(&t.out, r1, a1, r2, a2);
+        std::string expected = std::string("Сравнение: первое окно 0x00010044, второе окно 0x00010046\r\n") +
+                               differences + c.lines;
+        if (c.byDefault)
+            expected += std::string(placement) +
+                        "    первое: Прямоугольник окна на экране: (100, 80) - (500, 380), 400 x 300\r\n"
+                        "    второе: Прямоугольник окна на экране: (122, 102) - (522, 402), 400 x 300\r\n";
+        EXPECT_EQ(expected, t.str()) << c.what;
+    }
+}
+
+TEST_F(ReadoutTest, AFixedPlaceThatDiffersIsADifferenceOfTheWindows)
+{
+    RequestedWindow r = DefaultRequest();
+    const int32_t fixed[4] = {100, 80, 400, 300};
+    memcpy(r.position, fixed, sizeof fixed);
+    ActualWindow a1 = DefaultWindow(0x10044, 100, 80), a2 = DefaultWindow(0x10046, 150, 80);
+    Text t;
+    FormatComparison(&t.out, r, a1, r, a2);
+    EXPECT_NE(std::string::npos, t.str().find("Различия:\r\n"
+                                              "    первое: Прямоугольник окна на экране: (100, 80) - (500, 380), 400 x 300\r\n"
+                                              "    второе: Прямоугольник окна на экране: (150, 80) - (550, 380), 400 x 300\r\n"))
+        << t.str();
+    EXPECT_EQ(std::string::npos, t.str().find("CW_USEDEFAULT")) << t.str();
+    /* A window that is gone has nothing to compare. */
+    a2.exists = 0;
+    FormatComparison(&t.out, r, a1, r, a2);
+    EXPECT_NE(std::string::npos, t.str().find("Сравнить можно только окна, которые существуют.\r\n")) << t.str();
+    EXPECT_EQ(std::string::npos, t.str().find("Различия")) << t.str();
 }
 
 TEST_F(ReadoutTest, ATextThatDoesNotFitIsCutAndTerminated)

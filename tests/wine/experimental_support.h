@@ -126,6 +126,16 @@ inline void Tick(int32_t (&flags)[N], const OptionEntry (&rows)[N], std::initial
         flags[RowNamed(rows, name)] = 1;
 }
 
+/* The row of a choice list by the word a settings file spells. */
+inline int32_t RowOfChoice(const ChoiceList &list, const char *word)
+{
+    for (int32_t i = 0; i < list.count; i++)
+        if (strcmp(list.rows[i].word, word) == 0)
+            return i;
+    ADD_FAILURE() << "no choice " << word;
+    return 0;
+}
+
 /* The event choice of the display dialog, as WorkingCopy.events indexes it. */
 enum DrawEvent { NoEvent = 0, OnPaint = 1, OnLButtonDown = 2, OnLButtonDblClk = 3 };
 

@@ -62,16 +62,6 @@ int PrintedWide(const std::wstring &path, std::string *out)
 
 const char FileCaption[] = "Файл с именем как есть";
 
-/* The row of a choice list by the word a settings file spells. */
-int32_t RowOfChoice(const ChoiceList &list, const char *word)
-{
-    for (int32_t i = 0; i < list.count; i++)
-        if (strcmp(list.rows[i].word, word) == 0)
-            return i;
-    ADD_FAILURE() << "no choice " << word;
-    return 0;
-}
-
 }  // namespace
 
 class FileNames : public FileFolderTest {

@@ -6,9 +6,14 @@
  * For every window case the live-window tests make (each window style,
  * extended style and class style alone, every self-contained settings
  * case), the readout's requested and actual words are those of CreateParams
- * and of GetWindowLong and GetClassLong, each bit named by the option
- * tables' rows and marked, and the bits the system added are the ones these
- * tests know it adds. The readout follows maximize, minimize, restore, a
+ * and of GetWindowLong and GetClassLong, named in the option tables' words
+ * (the row ticked among them), and the bits the system added are the ones
+ * these tests know it adds. A table of cases names exactly what was asked
+ * for (the combined constants with their parts, a child's WS_GROUP and
+ * WS_TABSTOP, both boxes, WS_OVERLAPPED); the show command's changes, a
+ * maximize by the user, a child's rectangle, the procedure that serves the
+ * window and the comparison of two windows that differ in one option are
+ * each checked on real windows. The readout follows maximize, minimize, restore, a
  * move, a style change and the destruction; the log has a click's and a
  * double click's messages, leaves mouse moves out unless asked, keeps the
  * last 500 of 10,000 lines, and copies its selected lines with Ctrl+C. The live window is the same, in its facts
@@ -17,6 +22,7 @@
  */
 #include "tests/wine/experimental_support.h"
 
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -34,9 +40,20 @@ static HWND OpenReadout()
     return WaitForDialog(PropsCaption);
 }
 
+/* The readout as it stands between two of its updates: its length and its
+ * text are read by two messages, and the program may remake it between
+ * them, so a read counts once the next one agrees with it. */
 static std::string ReadoutText(HWND props)
 {
-    return WindowText(GetDlgItem(props, IDC_PROPS_READOUT));
+    HWND edit = GetDlgItem(props, IDC_PROPS_READOUT);
+    std::string text = WindowText(edit);
+    for (int tries = 0; tries < 50; tries++) {
+        std::string again = WindowText(edit);
+        if (again == text)
+            break;
+        text = again;
+    }
+    return text;
 }
 
 static std::vector<std::string> ListLinesOnce(HWND list)
@@ -86,7 +103,7 @@ static bool Contains(const std::string &text, const std::string &part)
     return text.find(part) != std::string::npos;
 }
 
-/* The lines of a section: the bit lines ("    NAME: MARK") right after the
+/* The lines of a section: the bit lines ("    NAME: STORY") right after the
  * line that starts with the heading. */
 static std::vector<std::string> SectionBits(const std::string &text, const std::string &heading, std::string *headLine)
 {
@@ -109,45 +126,93 @@ static std::vector<std::string> SectionBits(const std::string &text, const std::
     return bits;
 }
 
-/* What the option tables call a bit: every row of exactly that value. */
-template <int N>
-static std::string TableName(const OptionEntry (&rows)[N], uint32_t bit)
+/* A bit line taken apart: the name it starts with (before " (", " =" or
+ * ":"), the whole name with its parts (before ": "), and the story. */
+struct BitLine {
+    std::string head, names, story;
+};
+
+static BitLine SplitBitLine(const std::string &line)
 {
-    std::string name;
+    BitLine b;
+    size_t colon = line.find(": ");
+    b.names = line.substr(0, colon);
+    b.story = colon == std::string::npos ? "" : line.substr(colon + 2);
+    b.head = b.names.substr(0, std::min(b.names.find(" ("), b.names.find(" =")));
+    return b;
+}
+
+/* The value the option tables give a name, or a bit written in hexadecimal;
+ * false when it is neither. */
+template <int N>
+static bool ValueOfName(const OptionEntry (&rows)[N], const std::string &name, uint32_t *value)
+{
     for (int r = 0; r < N; r++)
-        if (rows[r].value == bit)
-            name += (name.empty() ? "" : "/") + std::string(rows[r].name);
-    return name.empty() ? Hex8(bit) : name;
+        if (name == rows[r].name) {
+            *value = rows[r].value;
+            return true;
+        }
+    if (name.compare(0, 2, "0x") != 0)
+        return false;
+    *value = (uint32_t)strtoul(name.c_str(), NULL, 16);
+    return true;
 }
 
-/* The lines a word pair must give: each bit of either, lowest first. */
-template <int N>
-static std::vector<std::string> ExpectedBits(const OptionEntry (&rows)[N], uint32_t requested, uint32_t actual)
+static bool StartsWith(const std::string &text, const std::string &start)
 {
-    std::vector<std::string> lines;
-    for (int b = 0; b < 32; b++) {
-        uint32_t bit = 1u << b;
-        if (!((requested | actual) & bit))
-            continue;
-        const char *mark = !(requested & bit) ? "добавлен системой"
-                           : (actual & bit)   ? "запрошен"
-                                              : "запрошен, снят системой";
-        lines.push_back(TableName(rows, bit) + ": " + mark);
-    }
-    return lines;
+    return text.compare(0, start.size(), start) == 0;
 }
 
-/* One word of the readout: its heading line and bit lines against what it
- * must say. */
+/* One word of the readout against the window: its heading, and lines that
+ * name, in the option tables' words, exactly the bits asked for (a line
+ * "...: запрошен" only for bits all asked for) and each bit the window has
+ * beyond them, or lost of them, on a line of its own. */
 template <int N>
 static void ExpectWord(const std::string &text, const char *heading, const char *now, const OptionEntry (&rows)[N],
                        uint32_t requested, uint32_t actual)
 {
     std::string head;
-    std::vector<std::string> bits = SectionBits(text, heading, &head);
+    std::vector<std::string> lines = SectionBits(text, heading, &head);
     EXPECT_EQ(std::string(heading) + " запрошено " + Hex8(requested) + ", " + now + " " + Hex8(actual), head.substr(0, head.find(" (Get")))
         << text;
-    EXPECT_EQ(ExpectedBits(rows, requested, actual), bits) << heading;
+    uint32_t named = 0;
+    std::map<uint32_t, std::string> single;   /* a bit named alone, and its story */
+    for (const std::string &line : lines) {
+        BitLine b = SplitBitLine(line);
+        uint32_t value = 0;
+        ASSERT_TRUE(ValueOfName(rows, b.head, &value)) << "a name of the tables: " << line;
+        named |= value;
+        if (StartsWith(b.story, "запрошен"))
+            EXPECT_EQ(value, requested & value) << "asked for: " << line;
+        else
+            EXPECT_EQ(0u, requested & value) << "not asked for: " << line;
+        if (value != 0 && (value & (value - 1)) == 0)
+            single[value] = b.story;
+    }
+    EXPECT_EQ(0u, (requested | actual) & ~named) << heading << ": every bit is named\n" << text;
+    for (int bit = 0; bit < 32; bit++) {
+        uint32_t v = 1u << bit;
+        if ((actual & ~requested) & v) {
+            EXPECT_FALSE(single[v].empty() || StartsWith(single[v], "запрошен")) << heading << " added " << Hex8(v);
+        }
+        if ((requested & ~actual) & v) {
+            EXPECT_NE(std::string::npos, single[v].find("снят")) << heading << " lost " << Hex8(v);
+        }
+    }
+}
+
+/* The lines of a word that say what was asked for, their names with their
+ * parts. */
+static std::vector<std::string> RequestedNames(const std::string &text, const char *heading)
+{
+    std::string head;
+    std::vector<std::string> names;
+    for (const std::string &line : SectionBits(text, heading, &head)) {
+        BitLine b = SplitBitLine(line);
+        if (b.story == "запрошен")
+            names.push_back(b.names);
+    }
+    return names;
 }
 
 /* The readout of this window once it shows the window as it is now. */
@@ -222,6 +287,7 @@ struct StyleRows {
     const char *showCommand;                   /* committed first, or NULL */
     const char *skipped, *whySkipped;          /* a row left out, or NULL */
     bool destroyEach;                          /* the windows, after each row */
+    const char *heading;                       /* the group's word in the readout */
 };
 
 /* The tests of this file; EveryStyleRowAloneMatches takes the group. */
@@ -252,11 +318,11 @@ static const StyleRows EachStyleGroup[] = {
     /* The window styles on shown windows. */
     {"WindowStyles", WindowDialog, WindowStyleOptions, WINDOW_STYLE_ROWS,
      [](WorkingCopyRecord &w) { return w.windowStyles; }, "SW_SHOW", "WS_CHILD", "no parent: a failure, below",
-     true},
+     true, "Стиль окна:"},
     {"ExtendedStyles", WindowDialog, ExStyleOptions, EX_STYLE_ROWS, [](WorkingCopyRecord &w) { return w.exStyles; },
-     NULL, "WS_EX_MDICHILD", "needs an MDI client for a parent", true},
+     NULL, "WS_EX_MDICHILD", "needs an MDI client for a parent", true, "Расширенный стиль:"},
     {"ClassStyles", ClassDialog, ClassStyleOptions, CLASS_STYLE_ROWS,
-     [](WorkingCopyRecord &w) { return w.classStyles; }, NULL, NULL, NULL, false},
+     [](WorkingCopyRecord &w) { return w.classStyles; }, NULL, NULL, NULL, false, "Стиль класса:"},
 };
 
 TEST_P(WindowPropsReadout, EveryStyleRowAloneMatches)
@@ -277,6 +343,13 @@ TEST_P(WindowPropsReadout, EveryStyleRowAloneMatches)
             flags[row] = 1;   /* the row of that name: no two rows of a group share one */
         });
         CheckNewWindow(props, name);
+        /* The row ticked names what was asked for: first, or in the
+         * parentheses of the row that applies to this window. */
+        const std::vector<std::string> names = RequestedNames(ReadoutText(props), g.heading);
+        ASSERT_FALSE(names.empty()) << name;
+        EXPECT_TRUE(names[0] == name || StartsWith(names[0], std::string(name) + " ") ||
+                    Contains(names[0], std::string("(") + name + ")"))
+            << name << " named as " << names[0];
         if (g.destroyEach)
             RunOnGuiThread([] { DestroyExperimentalWindowList(); });
     }
@@ -366,10 +439,10 @@ TEST_F(WindowPropsReadout, ItFollowsTheWindow)
     ASSERT_NE(hwnd, (HWND)NULL);
     std::string text;
     ASSERT_TRUE(WaitReadoutOf(props, hwnd, &text)) << text;
-    EXPECT_TRUE(Contains(text, "Прямоугольник окна: (100, 80) - (500, 380), 400 x 300\r\n")) << text;
+    EXPECT_TRUE(Contains(text, "Прямоугольник окна на экране: (100, 80) - (500, 380), 400 x 300\r\n")) << text;
 
-    const std::string maximized = "    WS_MAXIMIZE: добавлен системой\r\n";
-    const std::string minimized = "    WS_ICONIC/WS_MINIMIZE: добавлен системой\r\n";
+    const std::string maximized = "    WS_MAXIMIZE: установлен позже (пользователем или оконным менеджером)\r\n";
+    const std::string minimized = "    WS_MINIMIZE (WS_ICONIC): установлен позже (пользователем или оконным менеджером)\r\n";
     auto follows = [&](const std::vector<std::string> &present, const std::vector<std::string> &absent) {
         return WaitUntil([&] {
             text = ReadoutText(props);
@@ -392,12 +465,13 @@ TEST_F(WindowPropsReadout, ItFollowsTheWindow)
     EXPECT_TRUE(follows({"свёрнуто: нет", "(100, 80) - (500, 380)"}, {minimized})) << "restored:\n" << text;
 
     SetWindowPos(hwnd, NULL, 150, 120, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    EXPECT_TRUE(follows({"Прямоугольник окна: (150, 120) - (550, 420), 400 x 300\r\n"}, {})) << "moved:\n" << text;
+    EXPECT_TRUE(follows({"Прямоугольник окна на экране: (150, 120) - (550, 420), 400 x 300\r\n"}, {})) << "moved:\n" << text;
     SetWindowPos(hwnd, NULL, 0, 0, 300, 200, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    EXPECT_TRUE(follows({"Прямоугольник окна: (150, 120) - (450, 320), 300 x 200\r\n"}, {})) << "sized:\n" << text;
+    EXPECT_TRUE(follows({"Прямоугольник окна на экране: (150, 120) - (450, 320), 300 x 200\r\n"}, {})) << "sized:\n" << text;
 
     SetWindowLongA(hwnd, GWL_STYLE, StyleOf(hwnd) & ~WS_SYSMENU);
-    EXPECT_TRUE(follows({"    WS_SYSMENU: запрошен, снят системой\r\n"}, {})) << "style changed:\n" << text;
+    EXPECT_TRUE(follows({"    WS_SYSMENU: запрошен, снят позже (пользователем или оконным менеджером)\r\n"}, {}))
+        << "style changed:\n" << text;
 
     CloseByUser(hwnd);
     EXPECT_TRUE(follows({"Окно закрыто.\r\n"}, {"сейчас"})) << "destroyed:\n" << text;
@@ -431,6 +505,271 @@ TEST_F(WindowPropsReadout, TheNewestWindowIsListedFirstAndChosen)
     HWND third = CreateByMenu();
     ASSERT_NE(third, (HWND)NULL);
     EXPECT_TRUE(WaitReadoutOf(props, third, &text)) << text;
+}
+
+/* ---- Names as asked for, and who changed what -------------------------------- */
+
+using WindowPropsNames = ProgramTest;
+
+/* The parts of WS_OVERLAPPEDWINDOW as its definition spells them. */
+#define OVERLAPPEDWINDOW_PARTS "WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX"
+#define CAPTION_NAMES "WS_CAPTION = WS_BORDER | WS_DLGFRAME"
+
+/* What a student ticks, and the names the readout must give what was
+ * asked for: each combined constant with its parts, a shared bit by the
+ * row that applies to the window, the other names in parentheses. */
+struct NamedCase {
+    const char *what;
+    std::initializer_list<const char *> styles, exStyles;
+    bool child;   /* of the main window, at a place of its own */
+    std::vector<std::string> styleNames, exStyleNames;
+};
+
+static const NamedCase NamedCases[] = {
+    {"the default window", {"WS_OVERLAPPEDWINDOW"}, {}, false,
+     {"WS_OVERLAPPEDWINDOW (WS_TILEDWINDOW) = " OVERLAPPEDWINDOW_PARTS, CAPTION_NAMES}, {}},
+    {"WS_TILEDWINDOW", {"WS_TILEDWINDOW"}, {}, false,
+     {"WS_TILEDWINDOW (WS_OVERLAPPEDWINDOW) = " OVERLAPPEDWINDOW_PARTS, CAPTION_NAMES}, {}},
+    {"WS_CAPTION", {"WS_CAPTION"}, {}, false, {CAPTION_NAMES}, {}},
+    {"WS_POPUPWINDOW", {"WS_POPUPWINDOW"}, {}, false, {"WS_POPUPWINDOW = WS_POPUP | WS_BORDER | WS_SYSMENU"}, {}},
+    {"WS_EX_OVERLAPPEDWINDOW", {"WS_OVERLAPPED"}, {"WS_EX_OVERLAPPEDWINDOW"}, false, {"WS_OVERLAPPED (WS_TILED)"},
+     {"WS_EX_OVERLAPPEDWINDOW = WS_EX_CLIENTEDGE | WS_EX_WINDOWEDGE"}},
+    {"WS_EX_PALETTEWINDOW", {"WS_OVERLAPPED"}, {"WS_EX_PALETTEWINDOW"}, false, {"WS_OVERLAPPED (WS_TILED)"},
+     {"WS_EX_PALETTEWINDOW = WS_EX_WINDOWEDGE | WS_EX_TOOLWINDOW | WS_EX_TOPMOST"}},
+    {"a child with WS_GROUP and WS_TABSTOP", {"WS_CHILD", "WS_VISIBLE", "WS_GROUP", "WS_TABSTOP"}, {}, true,
+     {"WS_TABSTOP (WS_MAXIMIZEBOX)", "WS_GROUP (WS_MINIMIZEBOX)", "WS_VISIBLE", "WS_CHILD"}, {}},
+    {"a top-level window with both boxes", {"WS_MINIMIZEBOX", "WS_MAXIMIZEBOX"}, {}, false,
+     {"WS_MAXIMIZEBOX (WS_TABSTOP)", "WS_MINIMIZEBOX (WS_GROUP)"}, {}},
+    {"WS_OVERLAPPED alone", {"WS_OVERLAPPED"}, {}, false, {"WS_OVERLAPPED (WS_TILED)"}, {}},
+};
+
+/* The window of a case made by the menu command, its readout shown. */
+static HWND MakeNamedCase(HWND props, const NamedCase &c, std::string *text)
+{
+    CommitDialog(WindowDialog, [&](WorkingCopyRecord &w) {
+        Tick(w.windowStyles, WindowStyleOptions, c.styles);
+        Tick(w.exStyles, ExStyleOptions, c.exStyles);
+        w.parentChoice = c.child ? 2 : 0;   /* "Главное окно программы" */
+        const int32_t place[4] = {20, 50, 200, 100};
+        for (int k = 0; k < 4; k++)
+            w.position[k] = place[k];
+    });
+    HWND hwnd = CreateByMenu();
+    if (hwnd == NULL || !WaitReadoutOf(props, hwnd, text))
+        return NULL;
+    return hwnd;
+}
+
+TEST_F(WindowPropsNames, EachCaseNamesExactlyWhatWasAskedFor)
+{
+    HWND props = OpenReadout();
+    ASSERT_NE(props, (HWND)NULL);
+    for (const NamedCase &c : NamedCases) {
+        SCOPED_TRACE(c.what);
+        std::string text;
+        HWND hwnd = MakeNamedCase(props, c, &text);
+        ASSERT_NE(hwnd, (HWND)NULL) << text;
+        EXPECT_EQ(c.styleNames, RequestedNames(text, "Стиль окна:")) << text;
+        EXPECT_EQ(c.exStyleNames, RequestedNames(text, "Расширенный стиль:")) << text;
+        /* And the window has what they name. */
+        const Requested r = RequestedNow();
+        ExpectWord(text, "Стиль окна:", "сейчас", WindowStyleOptions, r.style, (DWORD)StyleOf(hwnd));
+        ExpectWord(text, "Расширенный стиль:", "сейчас", ExStyleOptions, r.exStyle, (DWORD)ExStyleOf(hwnd));
+        RunOnGuiThread([] { DestroyExperimentalWindowList(); });
+    }
+}
+
+/* A bit the system adds is named alone, as added, with the combined
+ * constant it completes beside it. */
+TEST_F(WindowPropsNames, AnAddedBitIsNamedAloneWithWhatItCompletes)
+{
+    HWND props = OpenReadout();
+    ASSERT_NE(props, (HWND)NULL);
+    const NamedCase c = {"WS_EX_CLIENTEDGE", {"WS_OVERLAPPEDWINDOW"}, {"WS_EX_CLIENTEDGE"}, false, {}, {}};
+    std::string text;
+    HWND hwnd = MakeNamedCase(props, c, &text);
+    ASSERT_NE(hwnd, (HWND)NULL) << text;
+    ASSERT_TRUE(ExStyleOf(hwnd) & WS_EX_WINDOWEDGE) << "a window with a sizing border has the raised edge";
+    EXPECT_EQ(std::vector<std::string>{"WS_EX_CLIENTEDGE"}, RequestedNames(text, "Расширенный стиль:")) << text;
+    EXPECT_TRUE(Contains(text, "    WS_EX_WINDOWEDGE: добавлен системой при создании; вместе: WS_EX_OVERLAPPEDWINDOW\r\n"))
+        << text;
+}
+
+/* The moments of a bit, as the readout words them. */
+#define SET_BY(command) "установлен вызовом ShowWindow(" command ")"
+#define CLEARED_BY(command) "снят вызовом ShowWindow(" command ")"
+#define LATER "позже (пользователем или оконным менеджером)"
+
+/* The show command's changes are its own, with its name. */
+TEST_F(WindowPropsNames, WhatTheShowCommandChangedIsNamedWithIt)
+{
+    const struct {
+        const char *command;
+        std::initializer_list<const char *> styles;
+        std::vector<std::string> lines;   /* "NAME: STORY" */
+        DWORD set, cleared;               /* what GetWindowLong must then agree with */
+    } cases[] = {
+        {"SW_SHOWNORMAL", {"WS_OVERLAPPEDWINDOW"}, {"WS_VISIBLE: " SET_BY("SW_SHOWNORMAL")}, WS_VISIBLE, 0},
+        {"SW_SHOWNORMAL", {"WS_OVERLAPPEDWINDOW", "WS_MAXIMIZE"},
+         {"WS_MAXIMIZE: запрошен, " CLEARED_BY("SW_SHOWNORMAL"), "WS_VISIBLE: " SET_BY("SW_SHOWNORMAL")}, WS_VISIBLE,
+         WS_MAXIMIZE},
+        {"SW_SHOWMAXIMIZED", {"WS_OVERLAPPEDWINDOW"},
+         {"WS_MAXIMIZE: " SET_BY("SW_SHOWMAXIMIZED"), "WS_VISIBLE: " SET_BY("SW_SHOWMAXIMIZED")},
+         WS_VISIBLE | WS_MAXIMIZE, 0},
+        {"SW_HIDE", {"WS_OVERLAPPEDWINDOW", "WS_VISIBLE"}, {"WS_VISIBLE: запрошен, " CLEARED_BY("SW_HIDE")}, 0,
+         WS_VISIBLE},
+    };
+    HWND props = OpenReadout();
+    ASSERT_NE(props, (HWND)NULL);
+    CommitPosition(100, 80, 400, 300);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.command);
+        CommitDialog(DisplayDialog, [&](WorkingCopyRecord &w) { Choose(w.showCommands, ShowOptions, c.command); });
+        CommitDialog(WindowDialog, [&](WorkingCopyRecord &w) { Tick(w.windowStyles, WindowStyleOptions, c.styles); });
+        HWND hwnd = CreateByMenu();
+        ASSERT_NE(hwnd, (HWND)NULL);
+        std::string text, head;
+        ASSERT_TRUE(WaitReadoutOf(props, hwnd, &text)) << text;
+        const DWORD style = (DWORD)StyleOf(hwnd);
+        EXPECT_EQ(c.set, style & c.set) << std::hex << style;
+        EXPECT_EQ(0u, style & c.cleared) << std::hex << style;
+        const std::vector<std::string> lines = SectionBits(text, "Стиль окна:", &head);
+        for (const std::string &line : c.lines)
+            EXPECT_EQ(1, std::count(lines.begin(), lines.end(), line)) << line << "\nin:\n" << text;
+        for (const std::string &line : lines)
+            EXPECT_EQ(std::string::npos, line.find("добавлен системой при создании, ")) << "nothing else changed it: " << line;
+        RunOnGuiThread([] { DestroyExperimentalWindowList(); });
+    }
+}
+
+/* A maximize by the user comes after the show command: it is told apart. */
+TEST_F(WindowPropsNames, AMaximizeByTheUserIsToldApart)
+{
+    CommitPosition(100, 80, 400, 300);
+    HWND props = OpenReadout();
+    ASSERT_NE(props, (HWND)NULL);
+    HWND hwnd = CreateByMenu();
+    ASSERT_NE(hwnd, (HWND)NULL);
+    std::string text;
+    ASSERT_TRUE(WaitReadoutOf(props, hwnd, &text)) << text;
+    /* A double click on the title bar, as the user maximizes. */
+    Activate(hwnd);
+    RECT rc;
+    GetWindowRect(hwnd, &rc);
+    POINT title = {(rc.left + rc.right) / 2, rc.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2};
+    ScreenToClient(hwnd, &title);
+    DoubleClickAt(hwnd, title.x, title.y);
+    ASSERT_TRUE(WaitUntil([&] { return IsZoomed(hwnd) != 0; })) << "maximized by the double click";
+    const std::string line = "    WS_MAXIMIZE: установлен " LATER "\r\n";
+    EXPECT_TRUE(WaitUntil([&] {
+        text = ReadoutText(props);
+        return Contains(text, line);
+    })) << text;
+    EXPECT_FALSE(Contains(text, "WS_MAXIMIZE: " SET_BY("SW_SHOWNORMAL"))) << text;
+}
+
+/* ---- Frames, procedures and two windows side by side --------------------- */
+
+using WindowPropsFacts = ProgramTest;
+
+/* "(l, t) - (r, b), w x h" of a rectangle. */
+static std::string RectText(const RECT &rc)
+{
+    char text[96];
+    snprintf(text, sizeof text, "(%ld, %ld) - (%ld, %ld), %ld x %ld", rc.left, rc.top, rc.right, rc.bottom,
+             rc.right - rc.left, rc.bottom - rc.top);
+    return text;
+}
+
+TEST_F(WindowPropsFacts, AChildsRectangleIsInItsParentsClientArea)
+{
+    HWND props = OpenReadout();
+    ASSERT_NE(props, (HWND)NULL);
+    const NamedCase child = {"child", {"WS_CHILD", "WS_VISIBLE", "WS_CAPTION"}, {}, true, {}, {}};
+    std::string text;
+    HWND hwnd = MakeNamedCase(props, child, &text);
+    ASSERT_NE(hwnd, (HWND)NULL) << text;
+    RECT rc;
+    GetWindowRect(hwnd, &rc);
+    MapWindowPoints(HWND_DESKTOP, GetParent(hwnd), (POINT *)&rc, 2);
+    EXPECT_EQ(20, rc.left) << "where it was asked for";
+    EXPECT_TRUE(Contains(text, "Прямоугольник окна в клиентских координатах родителя: " + RectText(rc) + "\r\n")) << text;
+
+    const NamedCase top = {"top-level", {"WS_OVERLAPPEDWINDOW"}, {}, false, {}, {}};
+    hwnd = MakeNamedCase(props, top, &text);
+    ASSERT_NE(hwnd, (HWND)NULL) << text;
+    GetWindowRect(hwnd, &rc);
+    EXPECT_TRUE(Contains(text, "Прямоугольник окна на экране: " + RectText(rc) + "\r\n")) << text;
+}
+
+TEST_F(WindowPropsFacts, TheProcedureThatServesTheWindowAndItsHint)
+{
+    const struct {
+        const char *procedure;   /* the choice's word */
+        const char *hint;        /* null: none of these two */
+    } cases[] = {
+        {"ExperimentalWndProc", NULL},
+        {"DefWindowProc", "Окно обслуживает DefWindowProc: она не вызывает PostQuitMessage, и скомпилированная программа после закрытия окна продолжит работать без окна."},
+        {"MainWndProc", "Окно обслуживает MainWndProc, процедура главного окна: закрытие этого окна завершит всю программу."},
+    };
+    CommitPosition(100, 80, 400, 300);
+    HWND props = OpenReadout();
+    ASSERT_NE(props, (HWND)NULL);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.procedure);
+        CommitDialog(ClassDialog, [&](WorkingCopyRecord &w) { w.wndProcChoice = RowOfChoice(WndProcChoices, c.procedure); });
+        HWND hwnd = CreateByMenu();
+        ASSERT_NE(hwnd, (HWND)NULL);
+        std::string text;
+        ASSERT_TRUE(WaitReadoutOf(props, hwnd, &text)) << text;
+        EXPECT_TRUE(Contains(text, std::string("Оконная процедура: ") + c.procedure + ", класс ExperimentalClass\r\n")) << text;
+        for (const auto &other : cases)
+            if (other.hint != NULL) {
+                EXPECT_EQ(other.hint == c.hint, Contains(text, std::string("  - ") + other.hint + "\r\n")) << text;
+            }
+    }
+}
+
+/* The user ticks one option more, makes a second window and compares it
+ * with the one before: that option is all that differs. */
+TEST_F(WindowPropsFacts, TwoWindowsThatDifferInOneOption)
+{
+    for (bool fixed : {true, false}) {
+        SCOPED_TRACE(fixed ? "fixed coordinates" : "CW_USEDEFAULT");
+        const int32_t place = fixed ? 100 : (int32_t)POSITION_DEFAULT;
+        CommitPosition(place, place, fixed ? 400 : place, fixed ? 300 : place);
+        CommitDialog(WindowDialog, [](WorkingCopyRecord &w) { Tick(w.exStyles, ExStyleOptions, {}); });
+        HWND props = OpenReadout();
+        ASSERT_NE(props, (HWND)NULL);
+        HWND first = CreateByMenu();
+        CommitDialog(WindowDialog, [](WorkingCopyRecord &w) { Tick(w.exStyles, ExStyleOptions, {"WS_EX_ACCEPTFILES"}); });
+        HWND second = CreateByMenu();
+        ASSERT_NE(first, (HWND)NULL);
+        ASSERT_NE(second, (HWND)NULL);
+        std::string text;
+        ASSERT_TRUE(WaitReadoutOf(props, second, &text)) << text;
+        Activate(props);
+        ASSERT_TRUE(ChooseItem(GetDlgItem(props, IDC_PROPS_COMPARE), 1)) << "\"окном, созданным перед ним\"";
+        const std::string expected = "Сравнение: первое окно " + Hex8((uint32_t)(uintptr_t)first) + ", второе окно " +
+                                     Hex8((uint32_t)(uintptr_t)second) +
+                                     "\r\nРазличия:\r\n"
+                                     "    Расширенный стиль, WS_EX_ACCEPTFILES: у первого нет; у второго запрошен\r\n";
+        const std::string placement = "Размещение, выбранное системой (CW_USEDEFAULT), а не параметрами:\r\n";
+        EXPECT_TRUE(WaitUntil([&] {
+            text = ReadoutText(props);
+            return StartsWith(text, expected);
+        })) << text;
+        if (fixed)
+            EXPECT_EQ(expected, text);
+        else
+            EXPECT_EQ(expected + placement, text.substr(0, expected.size() + placement.size()));
+        /* "ничем": the readout of the chosen window again. */
+        ASSERT_TRUE(ChooseItem(GetDlgItem(props, IDC_PROPS_COMPARE), 0));
+        EXPECT_TRUE(WaitReadoutOf(props, second, &text)) << text;
+        PostMessageA(props, WM_CLOSE, 0, 0);
+        ASSERT_TRUE(WaitWindowGone(props));
+        RunOnGuiThread([] { DestroyExperimentalWindowList(); });
+    }
 }
 
 /* ---- The message log ------------------------------------------------------- */
