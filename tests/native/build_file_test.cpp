@@ -41,6 +41,15 @@ TEST(BuildFile, AProgramAloneIsTheFixture)
     EXPECT_EQ(ReadFixture("build_file_window.txt"), BuildFileOf("window.c", 0));
 }
 
+TEST(BuildFile, NothingOfTheFileBeforeIsLeft)
+{
+    /* A build with a script and a longer name, then one without either. */
+    BuildFileOf("a-much-longer-name.cpp", "a-much-longer-name.rc");
+    EXPECT_EQ(ReadFixture("build_file_window.txt"), BuildFileOf("window.c", 0));
+    BuildFileOf(u8"окно.txt", "window.rc");
+    EXPECT_EQ(ReadFixture("build_file_window_rc.txt"), BuildFileOf("window.c", "window.rc"));
+}
+
 TEST(BuildFile, AProgramWithItsScriptIsTheFixture)
 {
     EXPECT_EQ(ReadFixture("build_file_window_rc.txt"), BuildFileOf("window.c", "window.rc"));
@@ -62,16 +71,17 @@ TEST_P(BuildFileNames, TargetSourcesAndLanguage)
     const std::string text = BuildFileOf(c.program, c.script);
     const std::string target = c.target;
     SCOPED_TRACE(text);
-    EXPECT_TRUE(HasLine(text, std::string(u8"# Сборка программы ") + c.program + u8", сохранённой Lumevra."));
+    EXPECT_TRUE(HasLine(text, std::string(u8"# Сборка программы ") + c.program +
+                                  u8", сохранённой Lumevra; без UNICODE: она для функций ANSI."));
     EXPECT_TRUE(HasLine(text, "project(" + target + (c.script ? " LANGUAGES C RC)" : " LANGUAGES C)")));
     EXPECT_TRUE(HasLine(text, "add_executable(" + target + " WIN32 " + c.sources + ")"));
     EXPECT_EQ(c.languageSet,
               HasLine(text, std::string("set_source_files_properties(\"") + c.program + "\" PROPERTIES LANGUAGE C)"));
-    EXPECT_TRUE(HasLine(text, "  target_compile_options(" + target +
-                                  " PRIVATE /source-charset:windows-1251 /execution-charset:windows-1251)"));
-    EXPECT_TRUE(HasLine(text, "  target_compile_options(" + target + " PRIVATE -Wno-invalid-source-encoding)"));
-    EXPECT_TRUE(HasLine(text, "  target_compile_options(" + target +
-                                  " PRIVATE -finput-charset=CP1251 -fexec-charset=CP1251)"));
+    /* The code pages, as in the fixtures, whatever the name. */
+    const std::string fixture = ReadFixture(c.script ? "build_file_window_rc.txt" : "build_file_window.txt");
+    const size_t from = fixture.find("if(CMAKE_C_COMPILER_ID"), to = fixture.find("endif()\r\n") + 9;
+    ASSERT_NE(std::string::npos, from);
+    EXPECT_NE(std::string::npos, text.find(fixture.substr(from, to - from)));
     EXPECT_EQ(std::string::npos, text.find("UNICODE)")) << "nothing defines UNICODE";
     EXPECT_EQ(std::string::npos, text.find("add_compile_definitions")) << "nothing defines UNICODE";
 }
@@ -112,6 +122,7 @@ TEST(BuildFile, LongNamesFitWhole)
     const std::string program = name + ".c", script = name + ".rc";
     const std::string text = BuildFileOf(program.c_str(), script.c_str());
     EXPECT_TRUE(HasLine(text, "add_executable(program WIN32 \"" + program + "\" \"" + script + "\")"));
-    EXPECT_TRUE(HasLine(text, "endif()"));
-    EXPECT_EQ("endif()\r\n", text.substr(text.size() - 9));
+    const std::string last = "add_executable(program WIN32 \"" + program + "\" \"" + script + "\")\r\n";
+    ASSERT_GT(text.size(), last.size());
+    EXPECT_EQ(last, text.substr(text.size() - last.size())) << "the file ends whole";
 }
