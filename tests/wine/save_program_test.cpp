@@ -20,10 +20,11 @@
  * each with case_NAME.expect: the facts its window must show, the menu of
  * the live window of the same settings among them. tests/generated builds
  * each program with its script and runs it, and the compiled window's menu
- * must be the live window's. Each saved program, the one without a menu
- * too, is also left as it was saved, with its script and its build file,
- * in a folder build_NAME of its own there, with window.expect, for
- * tests/generated to build through the build file.
+ * must be the live window's. The program saved without a menu and the one
+ * with both menus are also left as they were saved, with the script and
+ * the build file, in a folder build_NAME of its own there, with
+ * window.expect, for tests/generated to build through the build file
+ * (every program with a menu gets the same build file).
  */
 #include "tests/wine/experimental_support.h"
 
@@ -43,21 +44,28 @@ protected:
     /* The whole save of a user who types the path and presses Enter. */
     void SaveAs(const std::string &path) { ChooseFile(IDM_SAVEPROGRAM, "window.c", path); }
 
-    /* The files of this folder's save (window.c, window.rc if it was
-     * written, CMakeLists.txt) in LUMEVRA_SAVED_CASES\build_NAME, with the
-     * facts of the live window that "Создать окно" makes with the same
-     * settings, the menu it carries among them, in window.expect; the flat
-     * case_NAME files of a program with a menu too. */
-    void LeaveForBuilding(const char *name, const char *menuName)
+    /* The facts of the live window that "Создать окно" makes with the
+     * same settings, the menu it carries among them, in
+     * LUMEVRA_SAVED_CASES: for a program with a menu, case_NAME.expect
+     * beside the program and its script as case_NAME.c and case_NAME.rc;
+     * with withBuildFile, window.expect in build_NAME, beside the files of
+     * this folder's save (window.c, window.rc if it was written,
+     * CMakeLists.txt). */
+    void LeaveForBuilding(const char *name, const char *menuName, bool withBuildFile)
     {
         std::string saved = WindowsPathFromEnvironment("LUMEVRA_SAVED_CASES");
         if (saved.empty())
             return;
         CreateDirectoryA(saved.c_str(), NULL);
         const std::string base = saved + "\\case_" + name, build = saved + "\\build_" + name;
-        CreateDirectoryA(build.c_str(), NULL);
-        for (const std::string &file : FilesIn(folder))
-            EXPECT_TRUE(CopyFileA(In(file.c_str()).c_str(), (build + "\\" + file).c_str(), FALSE)) << file;
+        if (withBuildFile) {
+            /* Nothing of an earlier run's save stays beside this one's. */
+            CreateDirectoryA(build.c_str(), NULL);
+            for (const std::string &file : FilesIn(build))
+                DeleteFileA((build + "\\" + file).c_str());
+            for (const std::string &file : FilesIn(folder))
+                EXPECT_TRUE(CopyFileA(In(file.c_str()).c_str(), (build + "\\" + file).c_str(), FALSE)) << file;
+        }
         if (menuName) {
             EXPECT_TRUE(CopyFileA(In("window.c").c_str(), (base + ".c").c_str(), FALSE));
             EXPECT_TRUE(CopyFileA(In("window.rc").c_str(), (base + ".rc").c_str(), FALSE));
@@ -78,7 +86,9 @@ protected:
             snprintf(expected.menu, sizeof expected.menu, "%s", MenuFactsText(live).c_str());
             EXPECT_TRUE(WriteWindowFacts((base + ".expect").c_str(), expected));
         }
-        EXPECT_TRUE(WriteWindowFacts((build + "\\window.expect").c_str(), expected));
+        if (withBuildFile) {
+            EXPECT_TRUE(WriteWindowFacts((build + "\\window.expect").c_str(), expected));
+        }
     }
 };
 
@@ -90,7 +100,7 @@ TEST_F(SaveProgram, WritesTheViewersTextAndNoScriptWithoutAMenu)
     EXPECT_TRUE(SameBytes(Fixture("build_file_window.txt"), Bytes(In("CMakeLists.txt"))));
     EXPECT_EQ((std::set<std::string>{"window.c", "CMakeLists.txt"}), FilesIn(folder))
         << "the program and its build file, no script";
-    LeaveForBuilding("WithoutMenu", nullptr);
+    LeaveForBuilding("WithoutMenu", nullptr, true);
 }
 
 TEST_F(SaveProgram, TheExtensionIsAddedToANameWithout)
@@ -160,7 +170,7 @@ TEST_P(SaveProgramMenus, ScriptBesideTheProgramHoldsExactlyTheMenusLoaded)
     EXPECT_TRUE(SameBytes(script, Bytes(In("window.rc"))));
     EXPECT_TRUE(SameBytes(Fixture("build_file_window_rc.txt"), Bytes(In("CMakeLists.txt"))));
     EXPECT_EQ((std::set<std::string>{"window.c", "window.rc", "CMakeLists.txt"}), FilesIn(folder));
-    LeaveForBuilding(c.name, CarriedMenuName());
+    LeaveForBuilding(c.name, CarriedMenuName(), c.menus.size() == 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
