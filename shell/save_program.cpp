@@ -73,7 +73,9 @@ static BOOL PlanProgramSave(const WCHAR *chosen, FileSave *save, char *refusal)
     static char name[1024];
     BuildFileNameOf(ProgramPath, name);
     WCHAR *folderEnd = NameOf(ProgramPath);
-    lstrcpynW(BuildFilePath, ProgramPath, (int)(folderEnd - ProgramPath) + 1);
+    /* The folder, cut as ScriptPathOf cuts, so that the name fits. */
+    int folder = (int)(folderEnd - ProgramPath);
+    lstrcpynW(BuildFilePath, ProgramPath, (folder < FILE_PATH_CAPACITY - 15 ? folder : FILE_PATH_CAPACITY - 15) + 1);
     lstrcatW(BuildFilePath, L"" BUILD_FILE_NAME);
     save->count = 0;
     save->paths[save->count++] = ProgramPath;
