@@ -1,12 +1,15 @@
 /* save_program.cpp: "Сохранить программу...": the program text into a file
  * the user names, and beside it, when the program loads a menu by name, the
  * resource script of those menus, so that the two compile to a window with
- * the menu the live window has. The two are one save: the question before
- * replacing names both, a name that would make them one file is refused,
- * and both are written whole or neither changes (files/files.h).
+ * the menu the live window has, and the build file (CMakeLists.txt) that
+ * builds them with one command. They are one save: the question before
+ * replacing names every file it replaces, a name that would make two of
+ * them one file is refused, and all are written whole or none changes
+ * (files/files.h).
  */
 #include "shell/save_program.h"
 
+#include "codegen/build_file.h"
 #include "codegen/menu_script.h"
 #include "codegen/platform.h"
 #include "codegen/source.h"
@@ -21,8 +24,30 @@ static MenuScriptMenu LoadedMenus[2];
 static char MenuScriptText[MENU_SCRIPT_CAPACITY];
 static TextBuffer MenuScript = {MenuScriptText, MENU_SCRIPT_CAPACITY, 0};
 
+static char BuildFileText[BUILD_FILE_CAPACITY];
+static TextBuffer BuildFile = {BuildFileText, BUILD_FILE_CAPACITY, 0};
+
 static WCHAR ProgramPath[FILE_PATH_CAPACITY];
 static WCHAR ScriptPath[FILE_PATH_CAPACITY];
+static WCHAR BuildFilePath[FILE_PATH_CAPACITY];
+
+/* The file's name in a path: what follows its last separator. */
+static WCHAR *NameOf(WCHAR *path)
+{
+    WCHAR *name = path;
+    for (WCHAR *p = path; *p; p++) {
+        if (*p == L'\\' || *p == L'/')
+            name = p + 1;
+    }
+    return name;
+}
+
+/* A file's name as the build file names it (UTF-8); it holds the longest
+ * name of a file, 255 wide characters. */
+static void BuildFileNameOf(WCHAR *path, char *name)
+{
+    Utf8OfWide(NameOf(path), name, 1024);
+}
 
 /* The path with its file's extension (if any) replaced by .rc. */
 static void ScriptPathOf(const WCHAR *path, WCHAR *script)
@@ -40,23 +65,41 @@ static void ScriptPathOf(const WCHAR *path, WCHAR *script)
     lstrcatW(script, L".rc");
 }
 
-/* The program, and its script when the program loads a menu by name. */
+/* The program, its script when the program loads a menu by name, and the
+ * build file in the program's folder. */
 static BOOL PlanProgramSave(const WCHAR *chosen, FileSave *save, char *refusal)
 {
     lstrcpynW(ProgramPath, chosen, FILE_PATH_CAPACITY);
-    save->count = 1;
-    save->paths[0] = ProgramPath;
+    static char name[1024];
+    BuildFileNameOf(ProgramPath, name);
+    WCHAR *folderEnd = NameOf(ProgramPath);
+    /* The folder, cut as ScriptPathOf cuts, so that the name fits. */
+    int folder = (int)(folderEnd - ProgramPath);
+    lstrcpynW(BuildFilePath, ProgramPath, (folder < FILE_PATH_CAPACITY - 15 ? folder : FILE_PATH_CAPACITY - 15) + 1);
+    lstrcatW(BuildFilePath, L"" BUILD_FILE_NAME);
+    save->count = 0;
+    save->paths[save->count++] = ProgramPath;
     const char *names[2] = {0, 0};
-    if (MenusLoadedByName(names) == 0)
-        return TRUE;
-    ScriptPathOf(ProgramPath, ScriptPath);
-    if (lstrcmpiW(ScriptPath, ProgramPath) == 0) {
-        lstrcpyA(refusal, "под этим именем встал бы сценарий ресурсов меню, который сохраняется рядом с "
-                          "программой: выберите для программы имя с расширением .c.");
+    const char *refused = 0;
+    if (!BuildFileTakesName(name)) {
+        lstrcpyA(refusal, "в имени программы не должно быть знаков $ и ;: с ними её не соберёт файл сборки "
+                          BUILD_FILE_NAME ", который сохраняется рядом с программой.");
         return FALSE;
     }
-    save->count = 2;
-    save->paths[1] = ScriptPath;
+    if (lstrcmpiW(folderEnd, L"" BUILD_FILE_NAME) == 0)
+        refused = "файл сборки " BUILD_FILE_NAME;
+    if (MenusLoadedByName(names) != 0) {
+        ScriptPathOf(ProgramPath, ScriptPath);
+        if (lstrcmpiW(ScriptPath, ProgramPath) == 0)
+            refused = "сценарий ресурсов меню";
+        save->paths[save->count++] = ScriptPath;
+    }
+    if (refused) {
+        wsprintfA(refusal, "под этим именем встал бы %s, который сохраняется рядом с программой: выберите для "
+                           "программы имя с расширением .c.", refused);
+        return FALSE;
+    }
+    save->paths[save->count++] = BuildFilePath;
     return TRUE;
 }
 
@@ -96,13 +139,20 @@ void SaveProgram(HWND owner)
         return;
     save.bytes[0] = SourceText.text;
     save.sizes[0] = SourceText.length;
-    if (save.count == 2) {
-        if (BuildSavedMenuScript(owner)) {
-            save.bytes[1] = MenuScript.text;
-            save.sizes[1] = MenuScript.length;
-        } else {
-            save.count = 1;
-        }
+    static char program[1024], script[1024];
+    BuildFileNameOf(ProgramPath, program);
+    BOOL withScript = save.count == 3 && BuildSavedMenuScript(owner);
+    if (withScript) {
+        save.bytes[1] = MenuScript.text;
+        save.sizes[1] = MenuScript.length;
+        BuildFileNameOf(ScriptPath, script);
+    } else if (save.count == 3) {
+        /* Saved without its script, the program is built without it. */
+        save.paths[1] = BuildFilePath;
+        save.count = 2;
     }
+    BuildBuildFile(&BuildFile, program, withScript ? script : 0);
+    save.bytes[save.count - 1] = BuildFile.text;
+    save.sizes[save.count - 1] = BuildFile.length;
     WriteFilesWhole(owner, save);
 }

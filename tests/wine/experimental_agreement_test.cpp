@@ -12,8 +12,9 @@
  *
  * For every self-contained settings case (tests/common/program_cases), the
  * generated programs' checker (tests/generated) compiles the program text
- * as C and as C++, runs it and leaves the facts of its window in
- * case_N_c.facts and case_N_cpp.facts of the folder that
+ * as C and as C++, for 32 and for 64 bits, runs it and leaves the facts of
+ * its window in case_N_c.facts and case_N_cpp.facts (case_N_x64_c.facts
+ * and case_N_x64_cpp.facts for 64 bits) of the folder that
  * LUMEVRA_GENERATED_CASES names. Here the same case is committed, "Создать
  * окно" makes the live window, and both must show the same class style,
  * style, extended style and caption, and the same position and size where
@@ -21,7 +22,8 @@
  * program is built with the resource script of the menus it loads, as the
  * save command writes it); where the case says so,
  * the text both draw on WM_PAINT is compared pixel for pixel (the checker
- * leaves the program's client area in case_N_c.pixels and case_N_cpp.pixels).
+ * leaves the program's client area in case_N_c.pixels and case_N_cpp.pixels,
+ * and the same with x64_).
  * ========================================================================= */
 
 using ExperimentalGeneratedAgreement = ProgramTest;
@@ -163,7 +165,7 @@ static void CompareEveryCase()
             }
         }
 
-        for (const char *language : {"c", "cpp"}) {
+        for (const char *language : {"c", "cpp", "x64_c", "x64_cpp"}) {
             SCOPED_TRACE(testing::Message() << "compiled as " << language);
             WindowFacts generated;
             std::string path = folder + "\\case_" + std::to_string(n) + "_" + language + ".facts";

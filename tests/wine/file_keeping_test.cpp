@@ -179,10 +179,11 @@ protected:
     HWND OpenAndType(const std::string &path) { return CommandAndType(IDM_SAVEPROGRAM, "window.c", path); }
 };
 
-TEST_F(ProgramAndScript, TheQuestionNamesBothFilesAndNoLeavesBoth)
+TEST_F(ProgramAndScript, TheQuestionNamesEveryFileAndNoLeavesThemAll)
 {
     ASSERT_TRUE(WriteBytes(In("window.c"), "old program"));
     ASSERT_TRUE(WriteBytes(In("window.rc"), "old script"));
+    ASSERT_TRUE(WriteBytes(In("CMakeLists.txt"), "old build file"));
     HWND dialog = OpenAndType(In("window.c"));
     ASSERT_NE((HWND)NULL, dialog);
     PressKey(VK_RETURN);
@@ -191,10 +192,41 @@ TEST_F(ProgramAndScript, TheQuestionNamesBothFilesAndNoLeavesBoth)
     const std::string text = MessageText(question);
     EXPECT_NE(std::string::npos, text.find(In("window.c"))) << text;
     EXPECT_NE(std::string::npos, text.find(In("window.rc"))) << text;
+    EXPECT_NE(std::string::npos, text.find(In("CMakeLists.txt"))) << text;
     EXPECT_NE("Ошибка", WindowText(question)) << "the question has a title of its own";
     ASSERT_NO_FATAL_FAILURE(AnswerNoAndCancel(question, dialog));
     EXPECT_EQ("old program", Bytes(In("window.c")));
     EXPECT_EQ("old script", Bytes(In("window.rc")));
+    EXPECT_EQ("old build file", Bytes(In("CMakeLists.txt")));
+}
+
+TEST_F(ProgramAndScript, ABuildFileOnlyIsAskedAboutAndYesReplacesIt)
+{
+    /* A hand-written build file beside a new program: the question names
+     * it and nothing else; No leaves it, Yes writes the program's. */
+    ASSERT_TRUE(WriteBytes(In("CMakeLists.txt"), "hand-written build file"));
+    HWND dialog = OpenAndType(In("window.c"));
+    ASSERT_NE((HWND)NULL, dialog);
+    PressKey(VK_RETURN);
+    HWND question = WaitForBoxOwnedBy(dialog);
+    ASSERT_NE((HWND)NULL, question) << "the build file beside the program would be replaced without a question";
+    const std::string text = MessageText(question);
+    EXPECT_NE(std::string::npos, text.find(In("CMakeLists.txt"))) << text;
+    EXPECT_EQ(std::string::npos, text.find(In("window.c"))) << "only the file that exists is named: " << text;
+    ASSERT_NO_FATAL_FAILURE(AnswerNoAndCancel(question, dialog));
+    EXPECT_EQ("hand-written build file", Bytes(In("CMakeLists.txt")));
+    EXPECT_EQ((std::set<std::string>{"CMakeLists.txt"}), FilesIn(folder));
+
+    dialog = OpenAndType(In("window.c"));
+    ASSERT_NE((HWND)NULL, dialog);
+    PressKey(VK_RETURN);
+    question = WaitForBoxOwnedBy(dialog);
+    ASSERT_NE((HWND)NULL, question);
+    PostButtonClick(question, IDYES);
+    ASSERT_TRUE(WaitWindowGone(dialog, 10000));
+    SyncGui();
+    EXPECT_TRUE(SameBytes(Fixture("build_file_window_rc.txt"), Bytes(In("CMakeLists.txt"))));
+    EXPECT_EQ((std::set<std::string>{"window.c", "window.rc", "CMakeLists.txt"}), FilesIn(folder));
 }
 
 TEST_F(ProgramAndScript, AScriptOnlyNewFileIsAskedAboutToo)
@@ -228,11 +260,13 @@ TEST_F(ProgramAndScript, ANameOfTheScriptIsRefused)
     EXPECT_TRUE(FilesIn(folder).empty());
 }
 
-/* The second file stops at half, as on a full disk: the first gets its old
- * contents back (or goes, if it was new), and the box says so. */
+/* The second file (the script) or the third (the build file) stops at
+ * half, as on a full disk: those before it get their old contents back
+ * (or go, if they were new), and the box says so. */
 struct FailedPair {
     const char *name;
     bool oldFiles;
+    int failing;             /* the file that fails: 1 the script, 2 the build file */
 };
 
 class ProgramAndScriptFailure : public ProgramAndScript, public ::testing::WithParamInterface<FailedPair> {};
@@ -240,13 +274,16 @@ class ProgramAndScriptFailure : public ProgramAndScript, public ::testing::WithP
 TEST_P(ProgramAndScriptFailure, LeavesBothFilesAsTheyWere)
 {
     const bool old = GetParam().oldFiles;
-    const std::string oldProgram(3000, 'p'), oldScript(3000, 's');
+    const int failing = GetParam().failing;
+    const char *const names[] = {"window.c", "window.rc", "CMakeLists.txt"};
+    const std::string oldProgram(3000, 'p'), oldScript(3000, 's'), oldBuildFile(3000, 'b');
     if (old) {
         ASSERT_TRUE(WriteBytes(In("window.c"), oldProgram));
         ASSERT_TRUE(WriteBytes(In("window.rc"), oldScript));
+        ASSERT_TRUE(WriteBytes(In("CMakeLists.txt"), oldBuildFile));
     }
-    RunOnGuiThread([] {
-        FaultDelay[FAULT_SAVE_WRITE] = 1;
+    RunOnGuiThread([failing] {
+        FaultDelay[FAULT_SAVE_WRITE] = failing;
         FaultCountdown[FAULT_SAVE_WRITE] = 1;
     });
     HWND dialog = OpenAndType(In("window.c"));
@@ -261,7 +298,7 @@ TEST_P(ProgramAndScriptFailure, LeavesBothFilesAsTheyWere)
     HWND box = WaitForBoxOwnedBy(hMainWnd);
     ASSERT_NE((HWND)NULL, box) << "the failed save showed no message box";
     const std::string text = MessageText(box);
-    EXPECT_EQ(0u, text.find("Не удалось записать файл\n" + In("window.rc"))) << text;
+    EXPECT_EQ(0u, text.find(std::string("Не удалось записать файл\n") + In(names[failing]))) << text;
     EXPECT_NE(std::string::npos, text.find("Ни один из файлов не изменён")) << text;
     EXPECT_NE(std::string::npos, text.find(In("window.c"))) << text;
     PostButtonClick(box, IDOK);
@@ -270,12 +307,16 @@ TEST_P(ProgramAndScriptFailure, LeavesBothFilesAsTheyWere)
     if (old) {
         EXPECT_TRUE(SameBytes(oldProgram, Bytes(In("window.c"))));
         EXPECT_TRUE(SameBytes(oldScript, Bytes(In("window.rc"))));
-        EXPECT_EQ((std::set<std::string>{"window.c", "window.rc"}), FilesIn(folder)) << "no copy left";
+        EXPECT_TRUE(SameBytes(oldBuildFile, Bytes(In("CMakeLists.txt"))));
+        EXPECT_EQ((std::set<std::string>{"window.c", "window.rc", "CMakeLists.txt"}), FilesIn(folder))
+            << "no copy left";
     } else {
-        EXPECT_TRUE(FilesIn(folder).empty()) << "the new program was left without its script";
+        EXPECT_TRUE(FilesIn(folder).empty()) << "the new files were left without the one that failed";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ProgramAndScriptFailure,
-                         ::testing::Values(FailedPair{"OverOldFiles", true}, FailedPair{"NewFiles", false}),
+                         ::testing::Values(FailedPair{"OverOldFiles", true, 1}, FailedPair{"NewFiles", false, 1},
+                                           FailedPair{"BuildFileOverOldFiles", true, 2},
+                                           FailedPair{"BuildFileOfNewFiles", false, 2}),
                          [](const ::testing::TestParamInfo<FailedPair> &info) { return std::string(info.param.name); });

@@ -5,7 +5,10 @@
  * The saved program is the viewer's text byte for byte; beside it a
  * resource script is written exactly when the program loads a menu by name
  * (the class menu or the window menu, EXPERIMENTAL or the main menu), and
- * it is the fixtures' script of those menus; saving over a file asks first
+ * it is the fixtures' script of those menus; the build file CMakeLists.txt
+ * is written beside them, the fixtures' build file of a program alone or
+ * with its script, and names that it cannot stand beside or take are
+ * refused in the dialog; saving over a file asks first
  * and then replaces it whole; Cancel writes nothing; into a folder without
  * write access (LUMEVRA_UNWRITABLE_FOLDER, made so by
  * prepare-unwritable-folder) the save fails with a message box that names
@@ -17,7 +20,11 @@
  * each with case_NAME.expect: the facts its window must show, the menu of
  * the live window of the same settings among them. tests/generated builds
  * each program with its script and runs it, and the compiled window's menu
- * must be the live window's.
+ * must be the live window's. The program saved without a menu and the one
+ * with both menus are also left as they were saved, with the script and
+ * the build file, in a folder build_NAME of its own there, with
+ * window.expect, for tests/generated to build through the build file
+ * (every program with a menu gets the same build file).
  */
 #include "tests/wine/experimental_support.h"
 
@@ -36,6 +43,53 @@ protected:
 
     /* The whole save of a user who types the path and presses Enter. */
     void SaveAs(const std::string &path) { ChooseFile(IDM_SAVEPROGRAM, "window.c", path); }
+
+    /* The facts of the live window that "Создать окно" makes with the
+     * same settings, the menu it carries among them, in
+     * LUMEVRA_SAVED_CASES: for a program with a menu, case_NAME.expect
+     * beside the program and its script as case_NAME.c and case_NAME.rc;
+     * with withBuildFile, window.expect in build_NAME, beside the files of
+     * this folder's save (window.c, window.rc if it was written,
+     * CMakeLists.txt). */
+    void LeaveForBuilding(const char *name, const char *menuName, bool withBuildFile)
+    {
+        std::string saved = WindowsPathFromEnvironment("LUMEVRA_SAVED_CASES");
+        if (saved.empty())
+            return;
+        CreateDirectoryA(saved.c_str(), NULL);
+        const std::string base = saved + "\\case_" + name, build = saved + "\\build_" + name;
+        if (withBuildFile) {
+            /* Nothing of an earlier run's save stays beside this one's. */
+            CreateDirectoryA(build.c_str(), NULL);
+            for (const std::string &file : FilesIn(build))
+                DeleteFileA((build + "\\" + file).c_str());
+            for (const std::string &file : FilesIn(folder))
+                EXPECT_TRUE(CopyFileA(In(file.c_str()).c_str(), (build + "\\" + file).c_str(), FALSE)) << file;
+        }
+        if (menuName) {
+            EXPECT_TRUE(CopyFileA(In("window.c").c_str(), (base + ".c").c_str(), FALSE));
+            EXPECT_TRUE(CopyFileA(In("window.rc").c_str(), (base + ".rc").c_str(), FALSE));
+        }
+
+        HWND hwnd = CreateByMenu();
+        ASSERT_NE((HWND)NULL, hwnd);
+        static MenuScriptMenu live;
+        BOOL read = TRUE;
+        WindowFacts expected;
+        RunOnGuiThread([&] {
+            if (menuName)
+                read = ReadLoadedMenu(GetMenu(hwnd), menuName, &live);
+            ExpectedWindowFacts(&expected);
+        });
+        ASSERT_TRUE(read) << "the live window's menu could not be read";
+        if (menuName) {
+            snprintf(expected.menu, sizeof expected.menu, "%s", MenuFactsText(live).c_str());
+            EXPECT_TRUE(WriteWindowFacts((base + ".expect").c_str(), expected));
+        }
+        if (withBuildFile) {
+            EXPECT_TRUE(WriteWindowFacts((build + "\\window.expect").c_str(), expected));
+        }
+    }
 };
 
 TEST_F(SaveProgram, WritesTheViewersTextAndNoScriptWithoutAMenu)
@@ -43,7 +97,10 @@ TEST_F(SaveProgram, WritesTheViewersTextAndNoScriptWithoutAMenu)
     SaveAs(In("window.c"));
     EXPECT_TRUE(SameBytes(ViewerText(), Bytes(In("window.c"))));
     EXPECT_TRUE(SameBytes(Fixture("default_program.txt"), Bytes(In("window.c"))));
-    EXPECT_EQ((std::set<std::string>{"window.c"}), FilesIn(folder)) << "only the program, no script";
+    EXPECT_TRUE(SameBytes(Fixture("build_file_window.txt"), Bytes(In("CMakeLists.txt"))));
+    EXPECT_EQ((std::set<std::string>{"window.c", "CMakeLists.txt"}), FilesIn(folder))
+        << "the program and its build file, no script";
+    LeaveForBuilding("WithoutMenu", nullptr, true);
 }
 
 TEST_F(SaveProgram, TheExtensionIsAddedToANameWithout)
@@ -51,7 +108,31 @@ TEST_F(SaveProgram, TheExtensionIsAddedToANameWithout)
     CommitDialog(WindowDialog, [](WorkingCopyRecord &w) { w.windowMenuChoice = 1; });
     SaveAs(In("okno"));
     EXPECT_TRUE(SameBytes(ViewerText(), Bytes(In("okno.c"))));
-    EXPECT_EQ((std::set<std::string>{"okno.c", "okno.rc"}), FilesIn(folder));
+    EXPECT_EQ((std::set<std::string>{"okno.c", "okno.rc", "CMakeLists.txt"}), FilesIn(folder));
+    EXPECT_NE(std::string::npos, Bytes(In("CMakeLists.txt")).find("\r\nadd_executable(okno WIN32 \"okno.c\" \"okno.rc\")\r\n"))
+        << Bytes(In("CMakeLists.txt"));
+}
+
+/* Names the build file cannot stand beside (it would be the program) or
+ * cannot take: refused in a box, the dialog stays open, nothing written. */
+TEST_F(SaveProgram, NamesTheBuildFileCannotTakeAreRefused)
+{
+    for (const char *name : {"CMakeLists.txt", "cmakelists.TXT", "a$b.c", "a;b.c"}) {
+        SCOPED_TRACE(name);
+        HWND dialog = OpenAndType(In(name));
+        ASSERT_NE((HWND)NULL, dialog);
+        PressKey(VK_RETURN);
+        HWND box = WaitForBoxOwnedBy(dialog);
+        ASSERT_NE((HWND)NULL, box) << "the name was not refused";
+        EXPECT_NE(std::string::npos, MessageText(box).find("CMakeLists.txt")) << MessageText(box);
+        PostButtonClick(box, IDOK);
+        ASSERT_TRUE(WaitWindowGone(box));
+        EXPECT_TRUE(IsWindow(dialog)) << "the Save As dialog stays open for another name";
+        PostButtonClick(dialog, IDCANCEL);
+        ASSERT_TRUE(WaitWindowGone(dialog));
+        SyncGui();
+        EXPECT_TRUE(FilesIn(folder).empty());
+    }
 }
 
 /* The class menu and window menu rows (0 NULL, 1 EXPERIMENTAL, 2 the main
@@ -71,34 +152,8 @@ protected:
         std::string saved = WindowsPathFromEnvironment("LUMEVRA_SAVED_CASES");
         if (saved.empty())
             return;
-        CreateDirectoryA(saved.c_str(), NULL);
         for (const std::string &name : FilesIn(saved))
             DeleteFileA((saved + "\\" + name).c_str());
-    }
-
-    /* The program and its script as saved, and the facts of the live
-     * window that "Создать окно" makes with the same settings. */
-    void LeaveForBuilding(const MenuSaveCase &c)
-    {
-        std::string saved = WindowsPathFromEnvironment("LUMEVRA_SAVED_CASES");
-        if (saved.empty())
-            return;
-        std::string base = saved + "\\case_" + c.name;
-        EXPECT_TRUE(CopyFileA(In("window.c").c_str(), (base + ".c").c_str(), FALSE));
-        EXPECT_TRUE(CopyFileA(In("window.rc").c_str(), (base + ".rc").c_str(), FALSE));
-
-        HWND hwnd = CreateByMenu();
-        ASSERT_NE((HWND)NULL, hwnd);
-        static MenuScriptMenu live;
-        BOOL read = FALSE;
-        WindowFacts expected;
-        RunOnGuiThread([&] {
-            read = ReadLoadedMenu(GetMenu(hwnd), CarriedMenuName(), &live);
-            ExpectedWindowFacts(&expected);
-        });
-        ASSERT_TRUE(read) << "the live window's menu could not be read";
-        snprintf(expected.menu, sizeof expected.menu, "%s", MenuFactsText(live).c_str());
-        EXPECT_TRUE(WriteWindowFacts((base + ".expect").c_str(), expected));
     }
 };
 
@@ -113,8 +168,9 @@ TEST_P(SaveProgramMenus, ScriptBesideTheProgramHoldsExactlyTheMenusLoaded)
     for (const char *menu : c.menus)
         script += Fixture(menu);
     EXPECT_TRUE(SameBytes(script, Bytes(In("window.rc"))));
-    EXPECT_EQ((std::set<std::string>{"window.c", "window.rc"}), FilesIn(folder));
-    LeaveForBuilding(c);
+    EXPECT_TRUE(SameBytes(Fixture("build_file_window_rc.txt"), Bytes(In("CMakeLists.txt"))));
+    EXPECT_EQ((std::set<std::string>{"window.c", "window.rc", "CMakeLists.txt"}), FilesIn(folder));
+    LeaveForBuilding(c.name, CarriedMenuName(), c.menus.size() == 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -153,7 +209,7 @@ TEST_F(SaveProgram, OverAFileAsksFirstAndThenReplacesItWhole)
     ASSERT_TRUE(WaitWindowGone(dialog, 10000));
     SyncGui();
     EXPECT_TRUE(SameBytes(ViewerText(), Bytes(In("window.c"))));
-    EXPECT_EQ((std::set<std::string>{"window.c"}), FilesIn(folder)) << "no temporary file left";
+    EXPECT_EQ((std::set<std::string>{"window.c", "CMakeLists.txt"}), FilesIn(folder)) << "no temporary file left";
 }
 
 TEST_F(SaveProgram, CancelWritesNothing)
@@ -240,5 +296,7 @@ TEST_F(SaveProgram, AScriptWhoseMenusCannotBeReadIsToldAndNotWritten)
     ASSERT_TRUE(WaitWindowGone(box));
     SyncGui();
     EXPECT_TRUE(SameBytes(ViewerText(), Bytes(In("window.c"))));
-    EXPECT_EQ((std::set<std::string>{"window.c"}), FilesIn(folder)) << "no script, no temporary file";
+    EXPECT_TRUE(SameBytes(Fixture("build_file_window.txt"), Bytes(In("CMakeLists.txt"))))
+        << "the build file builds the program without its script";
+    EXPECT_EQ((std::set<std::string>{"window.c", "CMakeLists.txt"}), FilesIn(folder)) << "no script, no temporary file";
 }

@@ -1,0 +1,63 @@
+/* build_file.cpp: the build file of a saved program (see build_file.h). */
+#include "codegen/build_file.h"
+
+bool BuildFileTakesName(const char *name)
+{
+    return !strpbrk(name, "$;");
+}
+
+/* The whole file but the line that sets the language of a program not
+ * named .c: what it builds and how it is built where a student builds it
+ * (UTF-8: CMake reads nothing else), then the code page of the program's
+ * strings in each compiler's words, for C alone (the resource compiler
+ * takes none of them). Its arguments: the program, the target, " RC" with
+ * a script, the target, the program, and the script in quotes after a
+ * blank. In the sources' names, in double quotes, CMake would read only
+ * \, " and $, none of which a name that the build file takes holds. */
+static const char Text[] =
+    u8"# Сборка программы %s, сохранённой Lumevra; без UNICODE: она для функций ANSI.\r\n"
+    u8"# Visual Studio: открыть эту папку. Linux, MinGW-w64 (64 бита: x86_64 вместо i686):\r\n"
+    "#   cmake -S . -B build -DCMAKE_SYSTEM_NAME=Windows -DCMAKE_C_COMPILER=i686-w64-mingw32-gcc"
+    " && cmake --build build\r\n"
+    "cmake_minimum_required(VERSION 3.15)\r\n"
+    "project(%s LANGUAGES C%s)\r\n"
+    "if(CMAKE_C_COMPILER_ID STREQUAL \"MSVC\")\r\n"
+    "  string(APPEND CMAKE_C_FLAGS \" /source-charset:windows-1251 /execution-charset:windows-1251\")\r\n"
+    "elseif(CMAKE_C_COMPILER_ID STREQUAL \"Clang\")\r\n"
+    "  string(APPEND CMAKE_C_FLAGS \" -Wno-invalid-source-encoding\")\r\n"
+    "else()\r\n"
+    "  string(APPEND CMAKE_C_FLAGS \" -finput-charset=CP1251 -fexec-charset=CP1251\")\r\n"
+    "endif()\r\n"
+    "add_executable(%s WIN32 \"%s\"%s)\r\n";
+
+/* The program's name without its extension, if CMake takes it as a
+ * target's name; "program" otherwise. */
+static void TargetOf(const char *program, TextBuffer *target)
+{
+    const char *dot = strrchr(program, '.');
+    uint32_t length = dot ? (uint32_t)(dot - program) : TextLength(program);
+    for (uint32_t i = 0; i < length; i++) {
+        char c = program[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || strchr("_.+-", c)))
+            length = 0;
+    }
+    TextSet(target, length ? program : "program");
+    if (length)
+        target->text[target->length = length] = '\0';
+}
+
+void BuildBuildFile(TextBuffer *file, const char *program, const char *script)
+{
+    static char targetText[256], scriptText[1024];
+    TextBuffer target = {targetText, sizeof targetText, 0};
+    TextBuffer quoted = {scriptText, sizeof scriptText, 0};
+    TextClear(&quoted);
+    TargetOf(program, &target);
+    if (script)
+        TextAppendFormat(&quoted, " \"%s\"", script);
+    TextClear(file);
+    TextAppendFormat(file, Text, program, target.text, script ? " RC" : "", target.text, program, quoted.text);
+    const char *dot = strrchr(program, '.');
+    if (!dot || strcmp(dot, ".c") != 0)
+        TextAppendFormat(file, "set_source_files_properties(\"%s\" PROPERTIES LANGUAGE C)\r\n", program);
+}

@@ -1,0 +1,39 @@
+/* build_file.h: the build file that goes beside a saved program.
+ *
+ * "Сохранить программу..." writes, beside the program (and its resource
+ * script), a CMakeLists.txt that builds exactly this program with one
+ * command: Visual Studio opens the folder and builds it as it stands, and
+ * MinGW-w64 (MSYS2, or a cross compiler on Linux given on CMake's command
+ * line) and clang build it too. It makes a windowed executable of the
+ * program and its script, gives each compiler the program's code page 1251
+ * in its own words and defines no UNICODE, since the program is written
+ * for the ANSI functions. Portable code.
+ */
+#ifndef LUMEVRA_CODEGEN_BUILD_FILE_H
+#define LUMEVRA_CODEGEN_BUILD_FILE_H
+
+#include "text/textbuf.h"
+
+enum {
+    /* Room for the fixed text and three names of 255 wide characters
+     * each as UTF-8. */
+    BUILD_FILE_CAPACITY = 4096
+};
+
+/* The name of the build file, in the program's folder. */
+#define BUILD_FILE_NAME "CMakeLists.txt"
+
+/* Whether a program's file name can stand in the build file: CMake's
+ * generated makefiles take no $ and no ; in a source's name. */
+bool BuildFileTakesName(const char *name);
+
+/* The build file of a program saved as program (its file name, UTF-8,
+ * without the folder), with the resource script script beside it, or none
+ * when script is null; UTF-8 with CR LF line ends. The target, and the
+ * executable, take the name of the program without its extension where
+ * that is a name CMake takes as it stands (letters, digits, _ . + -), and
+ * are "program" otherwise. A program whose name does not end in .c is
+ * compiled as C all the same. The buffer is cleared first. */
+void BuildBuildFile(TextBuffer *file, const char *program, const char *script);
+
+#endif
