@@ -38,6 +38,11 @@
 #define IDC_PROPS_READOUT                1301
 #define IDC_PROPS_FREQUENT               1302
 #define IDC_PROPS_LOG                    1303
+/* The labels of the list, the readout and the log (a mnemonic of each
+ * lands on the control after it) */
+#define IDC_PROPS_WINDOWS_LABEL          1350
+#define IDC_PROPS_READOUT_LABEL          1351
+#define IDC_PROPS_LOG_LABEL              1352
 
 /* Page templates shown inside the host dialogs' tab controls */
 #define IDD_PAGE_WINDOWSTYLES            104

@@ -486,7 +486,7 @@ TEST_F(WindowPropsLog, AClickGivesButtonDownAndUp)
     }
     EXPECT_LT(down, up) << "newest last";
     /* Client point (60, 50) in lParam, MK_LBUTTON in wParam. */
-    EXPECT_EQ("WM_LBUTTONDOWN  wParam 0x00000001  lParam 0x0032003C", lines[down]);
+    EXPECT_EQ("WM_LBUTTONDOWN  wParam 0x00000001  lParam 0x0032003C  x 60, y 50, MK_LBUTTON", lines[down]);
 }
 
 /* The log of a window made while the readout is open begins with its
