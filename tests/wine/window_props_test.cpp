@@ -642,6 +642,243 @@ TEST_F(WindowPropsLog, SelectedLinesAreCopiedWithCtrlC)
     EXPECT_TRUE(copied) << "the clipboard holds \"" << ClipboardText() << "\"";
 }
 
+/* ---- What the log reads in the parameters ---------------------------------- */
+
+/* A line of the log as the header of readout.h spells it: the name, the
+ * two words in hexadecimal, and what they say. */
+static std::string LogLine(const char *name, uint32_t wParam, uint32_t lParam, const std::string &says)
+{
+    char head[96];
+    snprintf(head, sizeof head, "%s  wParam 0x%08X  lParam 0x%08X  ", name, (unsigned)wParam, (unsigned)lParam);
+    return head + says;
+}
+
+static bool HasLine(const std::vector<std::string> &lines, const std::string &line)
+{
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+/* Waits until the log has the line; the lines it has then. */
+static bool WaitLogLine(HWND props, const std::string &line, std::vector<std::string> *lines)
+{
+    return WaitUntil([&] {
+        *lines = LogLines(props);
+        return HasLine(*lines, line);
+    });
+}
+
+static std::string Joined(const std::vector<std::string> &lines)
+{
+    std::string text;
+    for (const std::string &line : lines)
+        text += line + "\n";
+    return text;
+}
+
+/* The screen point of a part of the frame, found as the window itself
+ * tells it (WM_NCHITTEST): along the caption's right half, or in the
+ * window's bottom right corner. */
+static bool FramePoint(HWND hwnd, LRESULT part, bool inCaption, POINT *found)
+{
+    RECT rc;
+    GetWindowRect(hwnd, &rc);
+    POINT clientTop = {0, 0};
+    ClientToScreen(hwnd, &clientTop);
+    int top = inCaption ? rc.top : rc.bottom - 8, bottom = inCaption ? clientTop.y : rc.bottom;
+    int left = inCaption ? (rc.left + rc.right) / 2 : rc.right - 8;
+    for (int y = top; y < bottom; y++)
+        for (int x = rc.right - 1; x >= left; x -= 2)
+            if (SendMessageA(hwnd, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == part) {
+                *found = {x, y};
+                return true;
+            }
+    return false;
+}
+
+/* A mouse event at a screen point, as SendInput takes it. */
+static void MouseAt(POINT p, DWORD flags)
+{
+    INPUT in = {};
+    in.type = INPUT_MOUSE;
+    in.mi.dx = (p.x * 65536 + 32768) / GetSystemMetrics(SM_CXSCREEN);
+    in.mi.dy = (p.y * 65536 + 32768) / GetSystemMetrics(SM_CYSCREEN);
+    in.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    SendInput(1, &in, sizeof in);
+}
+
+/* The left button pressed at one screen point, the mouse moved to another
+ * in steps and released there, as a user drags a frame. */
+static void DragOnScreen(POINT from, POINT to)
+{
+    SetCursorPos(from.x, from.y);
+    MouseAt(from, 0);
+    WaitInputHandled();
+    MouseAt(from, MOUSEEVENTF_LEFTDOWN);
+    for (int i = 1; i <= 8; i++)
+        MouseAt({from.x + (to.x - from.x) * i / 8, from.y + (to.y - from.y) * i / 8}, 0);
+    MouseAt(to, MOUSEEVENTF_LEFTUP);
+    WaitInputHandled();
+}
+
+using WindowPropsLogReads = ProgramTest;
+
+TEST_F(WindowPropsLogReads, AMinimizeByItsButton)
+{
+    HWND props = NULL;
+    HWND hwnd = LoggedWindow(&props);
+    ASSERT_NE(hwnd, (HWND)NULL);
+    Activate(hwnd);
+    POINT button;
+    ASSERT_TRUE(FramePoint(hwnd, HTMINBUTTON, true, &button)) << "the window has a minimize button";
+    /* No window of the program may be in front once it is minimized: the
+     * click is not waited for as input, but by its effect. */
+    SetCursorPos(button.x, button.y);
+    MouseAt(button, 0);
+    WaitInputHandled();
+    MouseAt(button, MOUSEEVENTF_LEFTDOWN);
+    MouseAt(button, MOUSEEVENTF_LEFTUP);
+    ASSERT_TRUE(WaitUntil([&] { return IsIconic(hwnd) != 0; })) << "the click minimized the window";
+    std::vector<std::string> lines;
+    char where[64];
+    snprintf(where, sizeof where, "HTMINBUTTON, x %ld, y %ld на экране", button.x, button.y);
+    EXPECT_TRUE(WaitLogLine(props, LogLine("WM_NCLBUTTONDOWN", HTMINBUTTON, MAKELPARAM(button.x, button.y), where), &lines))
+        << Joined(lines);
+    EXPECT_TRUE(WaitLogLine(props, LogLine("WM_SIZE", SIZE_MINIMIZED, 0, "SIZE_MINIMIZED, 0 x 0"), &lines)) << Joined(lines);
+    /* The system's command; its low four bits are the system's own. */
+    const std::string start = "WM_SYSCOMMAND  wParam 0x0000F02", end = "  SC_MINIMIZE";
+    bool command = false;
+    for (const std::string &line : lines)
+        command = command || (line.compare(0, start.size(), start) == 0 && line.size() > start.size() + end.size() &&
+                              line.compare(line.size() - end.size(), end.size(), end) == 0);
+    EXPECT_TRUE(command) << Joined(lines);
+}
+
+TEST_F(WindowPropsLogReads, AResizeByTheFrame)
+{
+    HWND props = NULL;
+    HWND hwnd = LoggedWindow(&props);
+    ASSERT_NE(hwnd, (HWND)NULL);
+    Activate(hwnd);
+    RECT before;
+    GetWindowRect(hwnd, &before);
+    POINT corner;
+    ASSERT_TRUE(FramePoint(hwnd, HTBOTTOMRIGHT, false, &corner)) << "the window has a sizing frame";
+    DragOnScreen(corner, {corner.x + 60, corner.y + 40});
+    RECT after, client;
+    ASSERT_TRUE(WaitUntil([&] {
+        GetWindowRect(hwnd, &after);
+        return after.right - after.left == before.right - before.left + 60;
+    })) << "the drag made the window wider";
+    EXPECT_EQ(before.bottom - before.top + 40, after.bottom - after.top);
+    GetClientRect(hwnd, &client);
+    char size[48];
+    snprintf(size, sizeof size, "SIZE_RESTORED, %ld x %ld", client.right, client.bottom);
+    std::vector<std::string> lines;
+    EXPECT_TRUE(WaitLogLine(props, LogLine("WM_SIZE", SIZE_RESTORED, MAKELPARAM(client.right, client.bottom), size), &lines))
+        << Joined(lines);
+    /* The last change of place names the window's size on the screen. */
+    char placed[48];
+    snprintf(placed, sizeof placed, "%ld x %ld", after.right - after.left, after.bottom - after.top);
+    std::string last;
+    for (const std::string &line : lines)
+        if (line.compare(0, 21, "WM_WINDOWPOSCHANGED  ") == 0)
+            last = line;
+    EXPECT_TRUE(Contains(last, placed)) << last;
+}
+
+TEST_F(WindowPropsLogReads, AKeyPress)
+{
+    HWND props = NULL;
+    HWND hwnd = LoggedWindow(&props);
+    ASSERT_NE(hwnd, (HWND)NULL);
+    Activate(hwnd);
+    PressKey(VK_RETURN);
+    PressKey(VK_F5);
+    std::vector<std::string> lines;
+    ASSERT_TRUE(WaitUntil([&] {
+        lines = LogLines(props);
+        return CountStartingWith(lines, Logged("WM_KEYUP")) >= 2;
+    })) << Joined(lines);
+    /* The key's code in wParam, its name after the words; lParam holds the
+     * scan code and the key's state. */
+    const struct {
+        const char *name;
+        uint32_t wParam;
+        const char *says;
+    } expected[] = {
+        {"WM_KEYDOWN", VK_RETURN, "  VK_RETURN"}, {"WM_CHAR", '\r', "  '\\r'"}, {"WM_KEYUP", VK_RETURN, "  VK_RETURN"},
+        {"WM_KEYDOWN", VK_F5, "  VK_F5"},         {"WM_KEYUP", VK_F5, "  VK_F5"},
+    };
+    for (const auto &e : expected) {
+        char head[64];
+        snprintf(head, sizeof head, "%s  wParam 0x%08X  lParam 0x", e.name, (unsigned)e.wParam);
+        const std::string start = head, end = e.says;
+        bool found = false;
+        for (const std::string &line : lines)
+            found = found || (line.compare(0, start.size(), start) == 0 && line.size() > start.size() + end.size() &&
+                              line.compare(line.size() - end.size(), end.size(), end) == 0);
+        EXPECT_TRUE(found) << start << "..." << end << "\n" << Joined(lines);
+    }
+}
+
+TEST_F(WindowPropsLogReads, AMenuCommandByItsName)
+{
+    CommitDialog(WindowDialog, [](WorkingCopyRecord &w) { w.windowMenuChoice = 1; });   /* EXPERIMENTAL */
+    HWND props = NULL;
+    HWND hwnd = LoggedWindow(&props);
+    ASSERT_NE(hwnd, (HWND)NULL);
+    MenuByKeyboard(hwnd, L'Т', L'В');   /* "&Текст", "&Вывести" */
+    std::vector<std::string> lines;
+    EXPECT_TRUE(WaitLogLine(props, LogLine("WM_COMMAND", IDM_WINTXT, 0, "IDM_WINTXT (40007) из меню"), &lines))
+        << Joined(lines);
+}
+
+TEST_F(WindowPropsLogReads, TheFilterAppliesToTheLinesShown)
+{
+    HWND props = NULL;
+    HWND hwnd = LoggedWindow(&props);
+    ASSERT_NE(hwnd, (HWND)NULL);
+    auto frequent = [](const std::string &line) {
+        for (const char *name : {"WM_MOUSEMOVE", "WM_SETCURSOR", "WM_NCHITTEST"})
+            if (line.compare(0, strlen(name) + 2, std::string(name) + "  ") == 0)
+                return true;
+        return false;
+    };
+    Activate(props);
+    ClickControl(GetDlgItem(props, IDC_PROPS_FREQUENT));
+    ASSERT_TRUE(WaitUntil([&] { return Checked(props, IDC_PROPS_FREQUENT); })) << "the check box is ticked";
+    MoveAcross(hwnd);
+    ClickAt(hwnd, 60, 50);
+    std::vector<std::string> all;
+    ASSERT_TRUE(WaitUntil([&] {
+        all = LogLines(props);
+        return CountStartingWith(all, Logged("WM_LBUTTONUP")) == 1 && CountStartingWith(all, Logged("WM_MOUSEMOVE")) > 0;
+    })) << Joined(all);
+    std::vector<std::string> rare;
+    for (const std::string &line : all)
+        if (!frequent(line))
+            rare.push_back(line);
+
+    /* Unticked: the frequent lines shown go, the others stay in order (more
+     * may follow: the readout's activation deactivates the window). */
+    Activate(props);
+    ClickControl(GetDlgItem(props, IDC_PROPS_FREQUENT));
+    std::vector<std::string> lines;
+    EXPECT_TRUE(WaitUntil([&] {
+        lines = LogLines(props);
+        return !Checked(props, IDC_PROPS_FREQUENT) && std::none_of(lines.begin(), lines.end(), frequent) &&
+               lines.size() >= rare.size() && std::equal(rare.begin(), rare.end(), lines.begin());
+    })) << Joined(lines);
+
+    /* Ticked again: they are back where they were. */
+    ClickControl(GetDlgItem(props, IDC_PROPS_FREQUENT));
+    EXPECT_TRUE(WaitUntil([&] {
+        lines = LogLines(props);
+        return Checked(props, IDC_PROPS_FREQUENT) && lines.size() >= all.size() &&
+               std::equal(all.begin(), all.end(), lines.begin());
+    })) << Joined(lines);
+}
+
 /* ---- The live window is the same with the readout open ---------------------- */
 
 using WindowPropsLeavesTheWindowAlone = ProgramTest;
@@ -763,4 +1000,62 @@ TEST(WindowPropsMessages, EveryRowCarriesTheNumberOfItsName)
         checked.insert(rows[i].name);
     }
     EXPECT_EQ(sizeof HeaderMessages / sizeof HeaderMessages[0], checked.size()) << "every listed message has its row";
+}
+
+/* The constants the log names parameters with carry the values <windows.h>
+ * (and resource.h, for the menus' commands) gives their names. */
+#define K(name) {#name, (uint32_t)(name)}
+static const struct {
+    const char *name;
+    uint32_t value;
+} HeaderConstants[] = {
+    K(MK_LBUTTON), K(MK_RBUTTON), K(MK_SHIFT), K(MK_CONTROL), K(MK_MBUTTON), K(MK_XBUTTON1), K(MK_XBUTTON2),
+    K(HTCLIENT), K(HTCAPTION), K(HTSYSMENU), K(HTGROWBOX), K(HTMENU), K(HTHSCROLL), K(HTVSCROLL),
+    K(HTMINBUTTON), K(HTMAXBUTTON), K(HTLEFT), K(HTRIGHT), K(HTTOP), K(HTTOPLEFT), K(HTTOPRIGHT), K(HTBOTTOM),
+    K(HTBOTTOMLEFT), K(HTBOTTOMRIGHT), K(HTBORDER), K(HTCLOSE), K(HTHELP),
+    K(SIZE_RESTORED), K(SIZE_MINIMIZED), K(SIZE_MAXIMIZED), K(SIZE_MAXSHOW), K(SIZE_MAXHIDE),
+    K(WA_INACTIVE), K(WA_ACTIVE), K(WA_CLICKACTIVE),
+    K(SW_PARENTCLOSING), K(SW_OTHERZOOM), K(SW_PARENTOPENING), K(SW_OTHERUNZOOM),
+    K(SWP_NOSIZE), K(SWP_NOMOVE), K(SWP_NOZORDER), K(SWP_NOREDRAW), K(SWP_NOACTIVATE), K(SWP_FRAMECHANGED),
+    K(SWP_SHOWWINDOW), K(SWP_HIDEWINDOW), K(SWP_NOCOPYBITS), K(SWP_NOOWNERZORDER), K(SWP_NOSENDCHANGING),
+    K(SWP_DEFERERASE), K(SWP_ASYNCWINDOWPOS),
+    K(SC_SIZE), K(SC_MOVE), K(SC_MINIMIZE), K(SC_MAXIMIZE), K(SC_NEXTWINDOW), K(SC_PREVWINDOW), K(SC_CLOSE),
+    K(SC_VSCROLL), K(SC_HSCROLL), K(SC_MOUSEMENU), K(SC_KEYMENU), K(SC_ARRANGE), K(SC_RESTORE), K(SC_TASKLIST),
+    K(SC_SCREENSAVE), K(SC_HOTKEY), K(SC_DEFAULT), K(SC_MONITORPOWER), K(SC_CONTEXTHELP),
+    K(VK_BACK), K(VK_TAB), K(VK_CLEAR), K(VK_RETURN), K(VK_SHIFT), K(VK_CONTROL), K(VK_MENU), K(VK_PAUSE),
+    K(VK_CAPITAL), K(VK_ESCAPE), K(VK_SPACE), K(VK_PRIOR), K(VK_NEXT), K(VK_END), K(VK_HOME), K(VK_LEFT),
+    K(VK_UP), K(VK_RIGHT), K(VK_DOWN), K(VK_SNAPSHOT), K(VK_INSERT), K(VK_DELETE), K(VK_LWIN), K(VK_RWIN),
+    K(VK_APPS), K(VK_MULTIPLY), K(VK_ADD), K(VK_SUBTRACT), K(VK_DECIMAL), K(VK_DIVIDE), K(VK_NUMLOCK),
+    K(VK_SCROLL), K(VK_OEM_PLUS), K(VK_OEM_COMMA), K(VK_OEM_MINUS), K(VK_OEM_PERIOD),
+    K(IDM_ABOUT), K(IDM_EXIT), K(IDM_CREATEWINDOW), K(IDM_CLASSDLG), K(IDM_WINDOWDLG), K(IDM_DISPLAYDLG),
+    K(IDM_WINCLOSE), K(IDM_WINTXT), K(IDM_COPY), K(IDM_SELECTALL), K(IDM_SAVEPROGRAM), K(IDM_OPENSETTINGS),
+    K(IDM_SAVESETTINGS), K(IDM_WINDOWPROPS),
+};
+#undef K
+
+TEST(WindowPropsMessages, EveryConstantCarriesTheValueOfItsName)
+{
+    std::set<std::string> checked;
+    for (int group = 0; group < CONSTANT_GROUPS; group++) {
+        int count = 0;
+        const char *prefix = "";
+        const ConstantName *rows = ConstantNameRows(group, &prefix, &count);
+        for (int i = 0; i < count; i++) {
+            const std::string name = std::string(prefix) + rows[i].name;
+            bool found = false;
+            for (const auto &h : HeaderConstants)
+                if (name == h.name) {
+                    EXPECT_EQ(h.value, rows[i].value) << name;
+                    found = true;
+                }
+            EXPECT_TRUE(found) << name << " is a constant of the headers";
+            checked.insert(name);
+        }
+    }
+    EXPECT_EQ(sizeof HeaderConstants / sizeof HeaderConstants[0], checked.size()) << "every listed constant has its row";
+    /* The counted keys: the keypad's digits and the function keys. */
+    EXPECT_EQ(0x60u, (uint32_t)VK_NUMPAD0);
+    EXPECT_EQ(0x69u, (uint32_t)VK_NUMPAD9);
+    EXPECT_EQ(0x70u, (uint32_t)VK_F1);
+    EXPECT_EQ(0x87u, (uint32_t)VK_F24);
 }
