@@ -7,7 +7,9 @@
  * requested or the actual word is named by the rows whose value is that one
  * bit (a bit no row names is written in hexadecimal) and marked as
  * requested, added by the system, or requested and removed. Messages are
- * named from one table of number and name.
+ * named from one table of number and name, whose rows also say how each
+ * message's parameters are read (the constants they are named with are
+ * the window system's, and a command's id is resource.h's).
  *
  * Portable code: the facts come in as plain numbers (the Win32 side reads
  * them from the window), the texts go out in code page 1251 with CR LF line

@@ -13,7 +13,13 @@
  * double click's messages, leaves mouse moves out unless asked, keeps the
  * last 500 of 10,000 lines, and copies its selected lines with Ctrl+C. The live window is the same, in its facts
  * and its pixels, with the readout open and closed, and has its own window
- * procedure back once the readout is closed.
+ * procedure back once the readout is closed. The log reads what a
+ * minimize by the button, a resize by the frame, a key press and a menu
+ * command carry, made as a user makes them, and its filter applies to the
+ * lines already shown. The window, resized by its frame, shows more lines,
+ * keeps every control apart and its text whole down to its smallest size,
+ * comes back where it was left, and each label's mnemonic lands on the
+ * control it names.
  */
 #include "tests/wine/experimental_support.h"
 
