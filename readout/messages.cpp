@@ -223,7 +223,7 @@ static const ConstantName VkNames[] = {
 
 /* The commands of the two menus a window can carry, MAINWNDMENU and
  * EXPERIMENTAL, by the names of resource.h (and of the generated program). */
-#define ID(name) {name, #name + 4}
+#define ID(name) {name, &#name[4]}   /* the name after "IDM_" */
 static const ConstantName IdmNames[] = {
     ID(IDM_ABOUT), ID(IDM_EXIT), ID(IDM_CREATEWINDOW), ID(IDM_CLASSDLG), ID(IDM_WINDOWDLG),
     ID(IDM_DISPLAYDLG), ID(IDM_WINCLOSE), ID(IDM_WINTXT), ID(IDM_COPY), ID(IDM_SELECTALL),
