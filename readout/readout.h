@@ -10,7 +10,9 @@
  * ticked, the other names in parentheses. Each bit that changed is said
  * with who changed it: the system at creation, the program's own
  * ShowWindow, or later the user or the window manager. Messages are named
- * from one table of number and name.
+ * from one table of number and name, whose rows also say how each
+ * message's parameters are read (the constants they are named with are
+ * the window system's, and a command's id is resource.h's).
  *
  * Portable code: the facts come in as plain numbers (the Win32 side reads
  * them from the window), the texts go out in code page 1251 with CR LF line
@@ -143,10 +145,27 @@ void FormatCreationFailure(TextBuffer *out, const RequestedWindow &request, uint
 
 /* ---- Messages ----------------------------------------------------------- */
 
+/* How a message's parameters are read for the log. */
+enum MessageParams {
+    PARAMS_NONE,        /* in hexadecimal only */
+    PARAMS_POINT,       /* x, y (lParam), the MK_ keys held (wParam): a mouse message in the
+                           client area, and WM_MOVE, whose wParam is 0 */
+    PARAMS_NCMOUSE,     /* the HT code (wParam), x, y on the screen (lParam) */
+    PARAMS_SIZE,        /* the SIZE_ code (wParam), width x height (lParam) */
+    PARAMS_ACTIVATE,    /* the WA_ code, and whether the window is minimized (wParam) */
+    PARAMS_SHOW,        /* TRUE or FALSE (wParam), the SW_ cause (lParam) */
+    PARAMS_WINDOWPOS,   /* the WINDOWPOS lParam points at: place, size, SWP_ flags */
+    PARAMS_KEY,         /* the VK_ key (wParam) */
+    PARAMS_CHAR,        /* the character (wParam), as a C literal writes it */
+    PARAMS_COMMAND,     /* the command's id by its name, and where it came from (wParam) */
+    PARAMS_SYSCOMMAND   /* the SC_ command (wParam) */
+};
+
 struct MessageName {
-    uint32_t number;
+    uint16_t number;
+    uint8_t frequent;   /* 1: comes at a high rate (mouse moves, hit tests, timers) */
+    uint8_t params;     /* MessageParams */
     const char *name;
-    int32_t frequent;   /* 1: comes at a high rate (mouse moves, hit tests, timers) */
 };
 
 /* The whole table, in ascending order of number. */
@@ -156,8 +175,36 @@ const MessageName *FindMessageName(uint32_t number);
 /* Whether the log leaves the message out unless asked to show frequent
  * ones. */
 bool IsFrequentMessage(uint32_t number);
+
+/* A constant of the window system by value and name, for reading a
+ * message's parameters; the name without its group's prefix. */
+struct ConstantName {
+    uint32_t value;
+    const char *name;
+};
+/* The groups of constants the log names parameters with. */
+enum ConstantGroup {
+    CONSTANTS_MK, CONSTANTS_HT, CONSTANTS_SIZE, CONSTANTS_WA, CONSTANTS_SW, CONSTANTS_SWP,
+    CONSTANTS_SC, CONSTANTS_VK, CONSTANTS_IDM, CONSTANT_GROUPS
+};
+/* A group's rows, and the prefix of their names ("VK_"). */
+const ConstantName *ConstantNameRows(int group, const char **prefix, int *count);
+
+/* One message as the log keeps it. A WINDOWPOS that lParam points at is
+ * gone once the message has been handled: its fields are taken as the
+ * message comes (and not read for any other message). */
+struct LoggedMessage {
+    uint32_t message;
+    uint32_t wParam;
+    uint32_t lParam;
+    int32_t windowPos[4];        /* x, y, cx, cy */
+    uint32_t windowPosFlags;     /* the SWP_ flags */
+};
+
 /* One line of the log: the message's name (or its number, "0x0401"), its
- * wParam and lParam in hexadecimal. */
-void FormatLogLine(TextBuffer *out, uint32_t message, uint32_t wParam, uint32_t lParam);
+ * wParam and lParam in hexadecimal, and, for the messages the table says
+ * how to read, what the parameters say, after two spaces:
+ * "WM_LBUTTONDOWN  wParam 0x00000001  lParam 0x0032003C  x 60, y 50, MK_LBUTTON". */
+void FormatLogLine(TextBuffer *out, const LoggedMessage &m);
 
 #endif

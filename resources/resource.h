@@ -40,6 +40,11 @@
 #define IDC_PROPS_LOG                    1303
 #define IDC_PROPS_COMPARE                1304
 #define IDC_PROPS_COMPARE_LABEL          1305
+/* The labels of the list, the readout and the log (a mnemonic of each
+ * lands on the control after it) */
+#define IDC_PROPS_WINDOWS_LABEL          1350
+#define IDC_PROPS_READOUT_LABEL          1351
+#define IDC_PROPS_LOG_LABEL              1352
 
 /* Page templates shown inside the host dialogs' tab controls */
 #define IDD_PAGE_WINDOWSTYLES            104

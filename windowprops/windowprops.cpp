@@ -24,8 +24,16 @@
  * exists, before its first message; what it gets during the call
  * (WM_NCCREATE, WM_CREATE, ...) is kept, and begins its log once the call
  * has returned and the window has its record. Noting is a few comparisons
- * and a store; a frequent message the log leaves out (a mouse move, a hit
- * test) changes nothing the readout shows and is not even noted.
+ * and a store. The log keeps the newest LOG_KEPT messages, frequent ones
+ * (a mouse move, a hit test) too, and shows the newest LOG_CAPACITY of
+ * those the filter lets through, each line read from its parameters as it
+ * is shown: ticking or unticking "Показывать частые" shows the kept ones
+ * anew. A frequent message the log leaves out changes nothing shown and
+ * wakes nothing.
+ *
+ * The window is resizable: the readout and the log share the height gained
+ * (PropsLayout), down to three quarters of the template's size; closed and
+ * opened again, it comes back where the user left it, as large.
  *
  * One refresh per burst. The first message noted starts the readout's
  * refresh timer; the readout is remade on the first tick that finds
@@ -63,7 +71,8 @@
 
 enum {
     WATCHED_CAPACITY = 100,   /* attempts listed, newest first */
-    LOG_CAPACITY = 500,       /* lines of the message log */
+    LOG_CAPACITY = 500,       /* lines of the message log shown */
+    LOG_KEPT = 4096,          /* messages kept, frequent or not, for the filter to apply to */
     READOUT_CAPACITY = 16384,
     LIST_ENTRY_CAPACITY = 160,
     CREATION_LOG_CAPACITY = 64   /* messages kept while CreateWindowEx runs */
@@ -109,23 +118,23 @@ static DWORD lateAfter = REFRESH_LATE_MS;
 static bool listStale;
 static bool readoutStale;
 
-struct LogEntry {
-    UINT message;
-    WPARAM wParam;
-    LPARAM lParam;
-};
-static LogEntry Log[LOG_CAPACITY];
+static LoggedMessage Log[LOG_KEPT];
 static uint32_t logWritten;   /* entries noted since the log was emptied */
-static uint32_t logShown;     /* of those, how many the list box has */
+static uint32_t logShown;     /* of those, how many the list box has been given */
 static bool logEmptied;       /* the list box is to be emptied first */
 static bool showFrequent;
+
+/* The "Свойства окна" window kept where the user left it, and its size,
+ * while the program runs. */
+static WINDOWPLACEMENT lastPlacement;
+static bool placed;
 
 /* While CreateWindowEx runs, the new window's handle is not known yet: the
  * messages of every window of the thread are kept, and those of the new
  * window begin its log once the call has returned. */
 struct CreationEntry {
     HWND hwnd;
-    LogEntry entry;
+    LoggedMessage entry;
 };
 static bool creating;
 static CreationEntry CreationLog[CREATION_LOG_CAPACITY];
@@ -251,7 +260,7 @@ static void LogCreationMessages(HWND hwnd)
 {
     for (int i = 0; i < creationCount; i++)
         if (CreationLog[i].hwnd == hwnd)
-            Log[logWritten++ % LOG_CAPACITY] = CreationLog[i].entry;
+            Log[logWritten++ % LOG_KEPT] = CreationLog[i].entry;
 }
 
 void NoteCreatedWindow(HWND hwnd, const RequestedWindow &request)
@@ -481,40 +490,58 @@ static void ShowReadout()
     memcpy(ShownReadout, ReadoutBuffer, out.length + 1);
 }
 
-/* The lines noted since the last update, the oldest dropped beyond
- * LOG_CAPACITY, in one batch with the list box's drawing off (emptied
- * first when the log has started anew); the newest is scrolled into view. */
+/* Whether the log shows the message: a frequent one only when asked to. */
+static bool LineShown(const LoggedMessage &m)
+{
+    return showFrequent || !IsFrequentMessage(m.message);
+}
+
+/* The lines noted since the last update that the filter shows, the oldest
+ * dropped beyond LOG_CAPACITY, in one batch with the list box's drawing
+ * off (emptied first when the log has started anew); the newest is
+ * scrolled into view. */
 static void FlushLog()
 {
-    uint32_t fresh = logWritten - logShown;
     HWND list = GetDlgItem(hPropsDlg, IDC_PROPS_LOG);
-    if (fresh == 0) {
+    uint32_t oldest = logWritten > (uint32_t)LOG_KEPT ? logWritten - LOG_KEPT : 0;
+    uint32_t first = logWritten, lines = 0;
+    while (first != logShown && first != oldest && lines < LOG_CAPACITY)
+        lines += LineShown(Log[--first % LOG_KEPT]);
+    logShown = logWritten;
+    if (lines == 0) {
         if (logEmptied)
             SendMessageA(list, LB_RESETCONTENT, 0, 0);
         logEmptied = false;
         return;
     }
     SendMessageA(list, WM_SETREDRAW, FALSE, 0);
-    if (fresh >= LOG_CAPACITY || logEmptied) {
+    if (lines >= LOG_CAPACITY || logEmptied)
         SendMessageA(list, LB_RESETCONTENT, 0, 0);
-        fresh = fresh < (uint32_t)LOG_CAPACITY ? fresh : (uint32_t)LOG_CAPACITY;
-    }
     logEmptied = false;
     char line[LIST_ENTRY_CAPACITY];
-    for (uint32_t n = logWritten - fresh; n != logWritten; n++) {
-        const LogEntry &e = Log[n % LOG_CAPACITY];
+    for (uint32_t n = first; n != logWritten; n++) {
+        const LoggedMessage &m = Log[n % LOG_KEPT];
+        if (!LineShown(m))
+            continue;
         TextBuffer out = {line, sizeof line, 0};
         TextClear(&out);
-        FormatLogLine(&out, e.message, (uint32_t)e.wParam, (uint32_t)e.lParam);
+        FormatLogLine(&out, m);
         SendMessageA(list, LB_ADDSTRING, 0, (LPARAM)line);
     }
     LRESULT count = SendMessageA(list, LB_GETCOUNT, 0, 0);
     for (; count > LOG_CAPACITY; count--)
         SendMessageA(list, LB_DELETESTRING, 0, 0);
-    logShown = logWritten;
     SendMessageA(list, LB_SETTOPINDEX, (WPARAM)(count - 1), 0);
     SendMessageA(list, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(list, NULL, TRUE);
+}
+
+/* The filter changed: the log shown anew from the messages kept. */
+static void ShowLogAnew()
+{
+    logShown = 0;
+    logEmptied = true;
+    FlushLog();
 }
 
 /* ---- Noting messages ---------------------------------------------------- */
@@ -529,8 +556,27 @@ static void NoteDestroyed(HWND hwnd)
         }
 }
 
+/* The message as the log keeps it: the WINDOWPOS of a position change
+ * is read now, while it exists. */
+static void StoreMessage(LoggedMessage *e, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    e->message = message;
+    e->wParam = (uint32_t)wParam;
+    e->lParam = (uint32_t)lParam;
+    const WINDOWPOS *pos = (const WINDOWPOS *)lParam;
+    if ((message == WM_WINDOWPOSCHANGING || message == WM_WINDOWPOSCHANGED) && pos != NULL) {
+        e->windowPos[0] = pos->x;
+        e->windowPos[1] = pos->y;
+        e->windowPos[2] = pos->cx;
+        e->windowPos[3] = pos->cy;
+        e->windowPosFlags = pos->flags;
+    }
+}
+
 /* A message a subclassed window gets: what is not the chosen window's is
- * left at the first comparisons. */
+ * left at the first comparisons. A frequent message the log leaves out is
+ * kept, for the filter to show it when asked to, but changes nothing
+ * shown and wakes nothing. */
 static void Watch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (hPropsDlg == NULL || creating)
@@ -544,14 +590,9 @@ static void Watch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     }
     if (chosen < 0 || hwnd != Watched[chosen].hwnd)
         return;
-    /* Left out of the log, and nothing the readout shows changes with it. */
+    StoreMessage(&Log[logWritten++ % LOG_KEPT], message, wParam, lParam);
     if (!showFrequent && IsFrequentMessage(message))
         return;
-    LogEntry &e = Log[logWritten % LOG_CAPACITY];
-    e.message = message;
-    e.wParam = wParam;
-    e.lParam = lParam;
-    logWritten++;
     readoutStale = true;
     ScheduleUpdate();
 }
@@ -559,9 +600,10 @@ static void Watch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 /* A message of the window CreateWindowEx is making. */
 static void WatchNewborn(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    bool logged = showFrequent || !IsFrequentMessage(message);
-    if (creating && logged && creationCount < CREATION_LOG_CAPACITY)
-        CreationLog[creationCount++] = {hwnd, {message, wParam, lParam}};
+    if (creating && creationCount < CREATION_LOG_CAPACITY) {
+        CreationLog[creationCount].hwnd = hwnd;
+        StoreMessage(&CreationLog[creationCount++].entry, message, wParam, lParam);
+    }
 }
 
 static LRESULT CALLBACK WatchWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -594,10 +636,84 @@ static LRESULT CALLBACK CreationHook(int code, WPARAM wParam, LPARAM lParam)
 
 /* ---- The dialog --------------------------------------------------------- */
 
-/* At the right edge of the work area, away from where the system puts new
- * windows. */
+/* How each control follows the window's size: every one gets the width
+ * gained; of the height gained, a control moves down by moveY and grows by
+ * growY halves. The readout and the log share it; the labels and the check
+ * box go with what they stand by. A control added to the template joins
+ * with a row. */
+struct ControlAnchor {
+    int id;
+    uint8_t moveY, growY;
+};
+static const ControlAnchor PropsLayout[] = {
+    {IDC_PROPS_WINDOWS_LABEL, 0, 0},
+    {IDC_PROPS_WINDOWS, 0, 0},
+    {IDC_PROPS_READOUT_LABEL, 0, 0},
+    {IDC_PROPS_READOUT, 0, 1},
+    {IDC_PROPS_LOG_LABEL, 1, 0},
+    {IDC_PROPS_LOG, 1, 1},
+    {IDC_PROPS_FREQUENT, 2, 0},
+    {IDC_PROPS_COMPARE_LABEL, 2, 0},
+    {IDC_PROPS_COMPARE, 2, 0},
+};
+enum { LAYOUT_ROWS = sizeof PropsLayout / sizeof PropsLayout[0] };
+
+/* The template's layout, in pixels of this screen: the client area and each
+ * control's rectangle in it, and the window's smallest size. */
+static SIZE templateClient;
+static RECT TemplateRects[LAYOUT_ROWS];
+static POINT smallestWindow;
+
+static void TakeTemplateLayout(HWND hwnd)
+{
+    RECT rc;
+    GetClientRect(hwnd, &rc);
+    templateClient.cx = rc.right;
+    templateClient.cy = rc.bottom;
+    for (int i = 0; i < LAYOUT_ROWS; i++) {
+        HWND control = GetDlgItem(hwnd, PropsLayout[i].id);
+        /* A drop-down list's height, as MoveWindow takes it, is that of the
+         * list open; any other control answers 0. */
+        if (!SendMessageA(control, CB_GETDROPPEDCONTROLRECT, 0, (LPARAM)&TemplateRects[i]))
+            GetWindowRect(control, &TemplateRects[i]);
+        MapWindowPoints(NULL, hwnd, (POINT *)&TemplateRects[i], 2);
+    }
+    /* Three quarters of the template each way: the log keeps a few lines. */
+    GetWindowRect(hwnd, &rc);
+    smallestWindow.x = (rc.right - rc.left) * 3 / 4;
+    smallestWindow.y = (rc.bottom - rc.top) * 3 / 4;
+}
+
+static INT_PTR OnSize(HWND hwnd, WPARAM kind, LPARAM size)
+{
+    if (kind == SIZE_MINIMIZED || templateClient.cx == 0)
+        return FALSE;
+    int dx = LOWORD(size) - templateClient.cx, dy = HIWORD(size) - templateClient.cy;
+    for (int i = 0; i < LAYOUT_ROWS; i++) {
+        const RECT &rc = TemplateRects[i];
+        int top = rc.top + dy * PropsLayout[i].moveY / 2;
+        int bottom = rc.bottom + dy * (PropsLayout[i].moveY + PropsLayout[i].growY) / 2;
+        MoveWindow(GetDlgItem(hwnd, PropsLayout[i].id), rc.left, top, rc.right - rc.left + dx, bottom - top, TRUE);
+    }
+    return TRUE;
+}
+
+static INT_PTR OnGetMinMaxInfo(LPARAM info)
+{
+    if (smallestWindow.x != 0)
+        ((MINMAXINFO *)info)->ptMinTrackSize = smallestWindow;
+    return TRUE;
+}
+
+/* Where the user left it, or, the first time, at the right edge of the
+ * work area, away from where the system puts new windows. */
 static void PlaceDialog(HWND hwnd)
 {
+    if (placed) {
+        lastPlacement.showCmd = SW_HIDE;   /* shown by the opener */
+        SetWindowPlacement(hwnd, &lastPlacement);
+        return;
+    }
     RECT work, rc;
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
     GetWindowRect(hwnd, &rc);
@@ -646,6 +762,7 @@ static INT_PTR OnTimer(WPARAM id)
 static INT_PTR OnInitDialog(HWND hwnd)
 {
     hPropsDlg = hwnd;
+    TakeTemplateLayout(hwnd);
     PlaceDialog(hwnd);
     CheckDlgButton(hwnd, IDC_PROPS_FREQUENT, showFrequent ? BST_CHECKED : BST_UNCHECKED);
     for (int i = 0; i < watchedCount; i++)
@@ -696,6 +813,7 @@ static INT_PTR OnCommand(HWND hwnd, WPARAM wParam)
         return TRUE;
     case IDC_PROPS_FREQUENT:
         showFrequent = IsDlgButtonChecked(hwnd, IDC_PROPS_FREQUENT) == BST_CHECKED;
+        ShowLogAnew();
         return TRUE;
     case IDCANCEL:   /* Esc and the close box */
         DestroyWindow(hwnd);
@@ -751,6 +869,8 @@ static INT_PTR OnVKeyToItem(HWND hwnd, WPARAM wParam, LPARAM lParam)
 
 static INT_PTR OnDestroy()
 {
+    lastPlacement.length = sizeof lastPlacement;
+    placed = GetWindowPlacement(hPropsDlg, &lastPlacement) != 0;
     for (int i = 0; i < watchedCount; i++)
         Unsubclass(Watched[i]);
     KillTimer(hPropsDlg, REFRESH_TIMER);
@@ -763,12 +883,14 @@ static INT_PTR OnDestroy()
 static INT_PTR CALLBACK WindowPropsDlgProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_INITDIALOG:   return OnInitDialog(hwnd);
-    case WM_COMMAND:      return OnCommand(hwnd, wParam);
-    case WM_VKEYTOITEM:   return OnVKeyToItem(hwnd, wParam, lParam);
-    case WM_TIMER:        return OnTimer(wParam);
-    case WM_DESTROY:      return OnDestroy();
-    default:              return FALSE;
+    case WM_INITDIALOG:    return OnInitDialog(hwnd);
+    case WM_COMMAND:       return OnCommand(hwnd, wParam);
+    case WM_VKEYTOITEM:    return OnVKeyToItem(hwnd, wParam, lParam);
+    case WM_TIMER:         return OnTimer(wParam);
+    case WM_SIZE:          return OnSize(hwnd, wParam, lParam);
+    case WM_GETMINMAXINFO: return OnGetMinMaxInfo(lParam);
+    case WM_DESTROY:       return OnDestroy();
+    default:               return FALSE;
     }
 }
 
@@ -809,6 +931,9 @@ void ResetWindowProps()
     refreshCost = 0;
     lateAfter = REFRESH_LATE_MS;
     showFrequent = false;
+    placed = false;
+    templateClient.cx = 0;
+    smallestWindow.x = 0;
     creating = false;
     creationCount = 0;
 }

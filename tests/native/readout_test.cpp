@@ -544,25 +544,141 @@ TEST(ReadoutMessages, TheTableIsOrderedWithOneRowPerNumber)
         EXPECT_EQ(&rows[i], FindMessageName(rows[i].number)) << rows[i].name;
 }
 
+std::string LogLine(const LoggedMessage &m)
+{
+    char buffer[256];
+    TextBuffer out = {buffer, sizeof buffer, 0};
+    TextClear(&out);
+    FormatLogLine(&out, m);
+    return buffer;
+}
+
 TEST(ReadoutMessages, LinesNameTheMessageOrGiveItsNumber)
 {
     const struct {
         uint32_t message, wParam, lParam;
         const char *line;
     } cases[] = {
-        {0x0201, 0x1, 0x00140014, "WM_LBUTTONDOWN  wParam 0x00000001  lParam 0x00140014"},
-        {0x0203, 0x1, 0x000A0005, "WM_LBUTTONDBLCLK  wParam 0x00000001  lParam 0x000A0005"},
+        {0x000F, 0, 0, "WM_PAINT  wParam 0x00000000  lParam 0x00000000"},
         {0x0000, 0, 0, "WM_NULL  wParam 0x00000000  lParam 0x00000000"},
         {0x0401, 9999, 0xFFFFFFFFu, "0x0401  wParam 0x0000270F  lParam 0xFFFFFFFF"},
         {0x0118, 0xFFF8, 0, "0x0118  wParam 0x0000FFF8  lParam 0x00000000"},
     };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.line, LogLine({c.message, c.wParam, c.lParam, {0, 0, 0, 0}, 0}));
+}
+
+/* What each kind of message says in its parameters, after its hexadecimal
+ * words: the values as <windows.h> defines them, the names its constants'. */
+TEST(ReadoutMessages, TheParametersAreReadByTheKindOfMessage)
+{
+    const struct {
+        LoggedMessage m;
+        const char *decoded;   /* what follows "lParam 0x........  "; null: nothing */
+    } cases[] = {
+        /* Mouse in the client area: signed x and y, the MK_ keys held. */
+        {{0x0201, 0x0001, 0x0032003C, {}, 0}, "x 60, y 50, MK_LBUTTON"},
+        {{0x0203, 0x0009, 0x000A0005, {}, 0}, "x 5, y 10, MK_LBUTTON | MK_CONTROL"},
+        {{0x0205, 0x0000, 0xFFF6FFFBu, {}, 0}, "x -5, y -10"},
+        {{0x0200, 0x0014, 0x00010002, {}, 0}, "x 2, y 1, MK_SHIFT | MK_MBUTTON"},
+        {{0x020B, 0x00010020, 0x00030004, {}, 0}, "x 4, y 3, MK_XBUTTON1"},
+        {{0x0201, 0x0081, 0, {}, 0}, "x 0, y 0, MK_LBUTTON | 0x00000080"},
+        /* The non-client area: the hit-test code, a point on the screen. */
+        {{0x00A1, 8, 0x00640190, {}, 0}, "HTMINBUTTON, x 400, y 100 на экране"},
+        {{0x00A1, 2, 0x00640190, {}, 0}, "HTCAPTION, x 400, y 100 на экране"},
+        {{0x00A1, 99, 0x00640190, {}, 0}, "x 400, y 100 на экране"},
+        {{0x0084, 0, 0x00140028, {}, 0}, "x 40, y 20 на экране"},
+        {{0x00A1, 0, 0x00640190, {}, 0}, "x 400, y 100 на экране"},
+        {{0x0003, 0, 0x00600070, {}, 0}, "x 112, y 96"},
+        /* Sizes. */
+        {{0x0005, 1, 0, {}, 0}, "SIZE_MINIMIZED, 0 x 0"},
+        {{0x0005, 0, 0x012C0190, {}, 0}, "SIZE_RESTORED, 400 x 300"},
+        {{0x0005, 2, 0x03000400, {}, 0}, "SIZE_MAXIMIZED, 1024 x 768"},
+        {{0x0005, 7, 0x00020001, {}, 0}, "1 x 2"},
+        /* The system menu's commands: the low four bits are the system's. */
+        {{0x0112, 0xF020, 0, {}, 0}, "SC_MINIMIZE"},
+        {{0x0112, 0xF012, 0x00500060, {}, 0}, "SC_MOVE"},
+        {{0x0112, 0xF060, 0, {}, 0}, "SC_CLOSE"},
+        {{0x0112, 0xF120, 0, {}, 0}, "SC_RESTORE"},
+        {{0x0112, 0x1234, 0, {}, 0}, nullptr},
+        /* Activation, and whether the window is minimized. */
+        {{0x0006, 1, 0, {}, 0}, "WA_ACTIVE"},
+        {{0x0006, 2, 0x1234, {}, 0}, "WA_CLICKACTIVE"},
+        {{0x0006, 0x00010000, 0, {}, 0}, "WA_INACTIVE, окно свёрнуто"},
+        /* Keys: by VK_ name, a letter or digit by its character, the
+         * keypad's digits and the function keys counted. */
+        {{0x0100, 0x0D, 0x001C0001, {}, 0}, "VK_RETURN"},
+        {{0x0101, 0x41, 0xC01E0001u, {}, 0}, "'A'"},
+        {{0x0100, 0x37, 0, {}, 0}, "'7'"},
+        {{0x0104, 0x12, 0, {}, 0}, "VK_MENU"},
+        {{0x0100, 0x63, 0, {}, 0}, "VK_NUMPAD3"},
+        {{0x0100, 0x70, 0, {}, 0}, "VK_F1"},
+        {{0x0100, 0x87, 0, {}, 0}, "VK_F24"},
+        {{0x0100, 0x25, 0, {}, 0}, "VK_LEFT"},
+        {{0x0100, 0xBE, 0, {}, 0}, "VK_OEM_PERIOD"},
+        {{0x0100, 0xFF, 0, {}, 0}, "0xFF"},
+            {{0x0100, 0xBA, 0, {}, 0}, "0xBA"},
+        /* Characters as a C literal writes them. */
+        {{0x0102, 'a', 0, {}, 0}, "'a'"},
+        {{0x0102, '\r', 0, {}, 0}, "'\\r'"},
+        {{0x0102, '\'', 0, {}, 0}, "'\\''"},
+        {{0x0102, '\\', 0, {}, 0}, "'\\\\'"},
+        {{0x0102, 0x1B, 0, {}, 0}, "'\\033'"},
+        {{0x0102, 0, 0, {}, 0}, "'\\000'"},
+        {{0x0102, 0xE4, 0, {}, 0}, "'\xE4'"},   /* CP1251 д */
+        {{0x0106, 'x', 0, {}, 0}, "'x'"},
+        {{0x0102, 0x1234, 0, {}, 0}, nullptr},
+        /* Shown or hidden, and why when ShowWindow was not the cause. */
+        {{0x0018, 1, 0, {}, 0}, "TRUE"},
+        {{0x0018, 0, 1, {}, 0}, "FALSE, SW_PARENTCLOSING"},
+        {{0x0018, 1, 3, {}, 0}, "TRUE, SW_PARENTOPENING"},
+        /* A position change: what the flags do not keep, and the flags. */
+        {{0x0046, 0, 0x0012FF00, {100, 80, 400, 300}, 0x0014}, "x 100, y 80, 400 x 300, SWP_NOZORDER | SWP_NOACTIVATE"},
+        {{0x0047, 0, 0, {100, 80, 400, 300}, 0x0003}, "SWP_NOSIZE | SWP_NOMOVE"},
+        {{0x0047, 0, 0, {-8, -8, 1040, 784}, 0x8020}, "x -8, y -8, 1040 x 784, SWP_FRAMECHANGED | 0x00008000"},
+        {{0x0046, 0, 0, {5, 6, 7, 8}, 0x0001}, "x 5, y 6, SWP_NOSIZE"},
+        {{0x0046, 0, 0, {5, 6, 7, 8}, 0x0002}, "7 x 8, SWP_NOMOVE"},
+        {{0x0047, 0, 0, {5, 6, 7, 8}, 0}, "x 5, y 6, 7 x 8"},
+        /* Commands by the names of the menus' ids; where they came from. */
+        {{0x0111, 40006, 0, {}, 0}, "IDM_WINCLOSE (40006) из меню"},
+        {{0x0111, 40007, 0, {}, 0}, "IDM_WINTXT (40007) из меню"},
+        {{0x0111, 40002, 0, {}, 0}, "IDM_CREATEWINDOW (40002) из меню"},
+        {{0x0111, 0x00019C41, 0, {}, 0}, "IDM_EXIT (40001) от ускорителя"},
+        {{0x0111, 0x03000005, 0x1234, {}, 0}, "id 5, код уведомления 768"},
+        {{0x0111, 12345, 0, {}, 0}, "id 12345 из меню"},
+    };
     for (const auto &c : cases) {
-        char buffer[128];
-        TextBuffer out = {buffer, sizeof buffer, 0};
-        TextClear(&out);
-        FormatLogLine(&out, c.message, c.wParam, c.lParam);
-        EXPECT_STREQ(c.line, buffer);
+        char head[96];
+        snprintf(head, sizeof head, "  wParam 0x%08X  lParam 0x%08X", (unsigned)c.m.wParam, (unsigned)c.m.lParam);
+        const MessageName *row = FindMessageName(c.m.message);
+        ASSERT_NE(nullptr, row) << std::hex << c.m.message;
+        std::string expected = std::string(row->name) + head;
+        if (c.decoded != nullptr)
+            expected += std::string("  ") + c.decoded;
+        EXPECT_EQ(expected, LogLine(c.m));
     }
+}
+
+/* The constants' tables have one row per value; a line that does not fit
+ * is cut and stays terminated. */
+TEST(ReadoutMessages, EachConstantGroupHasOneRowPerValue)
+{
+    for (int group = 0; group < CONSTANT_GROUPS; group++) {
+        int count = 0;
+        const char *prefix = nullptr;
+        const ConstantName *rows = ConstantNameRows(group, &prefix, &count);
+        ASSERT_GT(count, 0) << group;
+        for (int i = 0; i < count; i++)
+            for (int j = i + 1; j < count; j++)
+                EXPECT_NE(rows[i].value, rows[j].value) << rows[i].name << " and " << rows[j].name;
+    }
+    char small[40];
+    TextBuffer out = {small, sizeof small, 0};
+    TextClear(&out);
+    FormatLogLine(&out, {0x0047, 0, 0, {100, 80, 400, 300}, 0x0014});
+    const std::string whole =
+        "WM_WINDOWPOSCHANGED  wParam 0x00000000  lParam 0x00000000  x 100, y 80, 400 x 300, SWP_NOZORDER | SWP_NOACTIVATE";
+    EXPECT_EQ(whole.substr(0, sizeof small - 1), small);
 }
 
 TEST(ReadoutMessages, MouseMovesAndOtherFrequentOnesAreMarked)

@@ -18,7 +18,13 @@
  * double click's messages, leaves mouse moves out unless asked, keeps the
  * last 500 of 10,000 lines, and copies its selected lines with Ctrl+C. The live window is the same, in its facts
  * and its pixels, with the readout open and closed, and has its own window
- * procedure back once the readout is closed.
+ * procedure back once the readout is closed. The log reads what a
+ * minimize by the button, a resize by the frame, a key press and a menu
+ * command carry, made as a user makes them, and its filter applies to the
+ * lines already shown. The window, resized by its frame, shows more lines,
+ * keeps every control apart and its text whole down to its smallest size,
+ * comes back where it was left, and each label's mnemonic lands on the
+ * control it names.
  */
 #include "tests/wine/experimental_support.h"
 
@@ -825,7 +831,7 @@ TEST_F(WindowPropsLog, AClickGivesButtonDownAndUp)
     }
     EXPECT_LT(down, up) << "newest last";
     /* Client point (60, 50) in lParam, MK_LBUTTON in wParam. */
-    EXPECT_EQ("WM_LBUTTONDOWN  wParam 0x00000001  lParam 0x0032003C", lines[down]);
+    EXPECT_EQ("WM_LBUTTONDOWN  wParam 0x00000001  lParam 0x0032003C  x 60, y 50, MK_LBUTTON", lines[down]);
 }
 
 /* The log of a window made while the readout is open begins with its
@@ -981,6 +987,243 @@ TEST_F(WindowPropsLog, SelectedLinesAreCopiedWithCtrlC)
     EXPECT_TRUE(copied) << "the clipboard holds \"" << ClipboardText() << "\"";
 }
 
+/* ---- What the log reads in the parameters ---------------------------------- */
+
+/* A line of the log as the header of readout.h spells it: the name, the
+ * two words in hexadecimal, and what they say. */
+static std::string LogLine(const char *name, uint32_t wParam, uint32_t lParam, const std::string &says)
+{
+    char head[96];
+    snprintf(head, sizeof head, "%s  wParam 0x%08X  lParam 0x%08X  ", name, (unsigned)wParam, (unsigned)lParam);
+    return head + says;
+}
+
+static bool HasLine(const std::vector<std::string> &lines, const std::string &line)
+{
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+/* Waits until the log has the line; the lines it has then. */
+static bool WaitLogLine(HWND props, const std::string &line, std::vector<std::string> *lines)
+{
+    return WaitUntil([&] {
+        *lines = LogLines(props);
+        return HasLine(*lines, line);
+    });
+}
+
+static std::string Joined(const std::vector<std::string> &lines)
+{
+    std::string text;
+    for (const std::string &line : lines)
+        text += line + "\n";
+    return text;
+}
+
+/* The screen point of a part of the frame, found as the window itself
+ * tells it (WM_NCHITTEST): along the caption's right half, or in the
+ * window's bottom right corner. */
+static bool FramePoint(HWND hwnd, LRESULT part, bool inCaption, POINT *found)
+{
+    RECT rc;
+    GetWindowRect(hwnd, &rc);
+    POINT clientTop = {0, 0};
+    ClientToScreen(hwnd, &clientTop);
+    int top = inCaption ? rc.top : rc.bottom - 8, bottom = inCaption ? clientTop.y : rc.bottom;
+    int left = inCaption ? (rc.left + rc.right) / 2 : rc.right - 8;
+    for (int y = top; y < bottom; y++)
+        for (int x = rc.right - 1; x >= left; x -= 2)
+            if (SendMessageA(hwnd, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == part) {
+                *found = {x, y};
+                return true;
+            }
+    return false;
+}
+
+/* A mouse event at a screen point, as SendInput takes it. */
+static void MouseAt(POINT p, DWORD flags)
+{
+    INPUT in = {};
+    in.type = INPUT_MOUSE;
+    in.mi.dx = (p.x * 65536 + 32768) / GetSystemMetrics(SM_CXSCREEN);
+    in.mi.dy = (p.y * 65536 + 32768) / GetSystemMetrics(SM_CYSCREEN);
+    in.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    SendInput(1, &in, sizeof in);
+}
+
+/* The left button pressed at one screen point, the mouse moved to another
+ * in steps and released there, as a user drags a frame. */
+static void DragOnScreen(POINT from, POINT to)
+{
+    SetCursorPos(from.x, from.y);
+    MouseAt(from, 0);
+    WaitInputHandled();
+    MouseAt(from, MOUSEEVENTF_LEFTDOWN);
+    for (int i = 1; i <= 8; i++)
+        MouseAt({from.x + (to.x - from.x) * i / 8, from.y + (to.y - from.y) * i / 8}, 0);
+    MouseAt(to, MOUSEEVENTF_LEFTUP);
+    WaitInputHandled();
+}
+
+using WindowPropsLogReads = ProgramTest;
+
+TEST_F(WindowPropsLogReads, AMinimizeByItsButton)
+{
+    HWND props = NULL;
+    HWND hwnd = LoggedWindow(&props);
+    ASSERT_NE(hwnd, (HWND)NULL);
+    Activate(hwnd);
+    POINT button;
+    ASSERT_TRUE(FramePoint(hwnd, HTMINBUTTON, true, &button)) << "the window has a minimize button";
+    /* No window of the program may be in front once it is minimized: the
+     * click is not waited for as input, but by its effect. */
+    SetCursorPos(button.x, button.y);
+    MouseAt(button, 0);
+    WaitInputHandled();
+    MouseAt(button, MOUSEEVENTF_LEFTDOWN);
+    MouseAt(button, MOUSEEVENTF_LEFTUP);
+    ASSERT_TRUE(WaitUntil([&] { return IsIconic(hwnd) != 0; })) << "the click minimized the window";
+    std::vector<std::string> lines;
+    char where[64];
+    snprintf(where, sizeof where, "HTMINBUTTON, x %ld, y %ld на экране", button.x, button.y);
+    EXPECT_TRUE(WaitLogLine(props, LogLine("WM_NCLBUTTONDOWN", HTMINBUTTON, MAKELPARAM(button.x, button.y), where), &lines))
+        << Joined(lines);
+    EXPECT_TRUE(WaitLogLine(props, LogLine("WM_SIZE", SIZE_MINIMIZED, 0, "SIZE_MINIMIZED, 0 x 0"), &lines)) << Joined(lines);
+    /* The system's command; its low four bits are the system's own. */
+    const std::string start = "WM_SYSCOMMAND  wParam 0x0000F02", end = "  SC_MINIMIZE";
+    bool command = false;
+    for (const std::string &line : lines)
+        command = command || (line.compare(0, start.size(), start) == 0 && line.size() > start.size() + end.size() &&
+                              line.compare(line.size() - end.size(), end.size(), end) == 0);
+    EXPECT_TRUE(command) << Joined(lines);
+}
+
+TEST_F(WindowPropsLogReads, AResizeByTheFrame)
+{
+    HWND props = NULL;
+    HWND hwnd = LoggedWindow(&props);
+    ASSERT_NE(hwnd, (HWND)NULL);
+    Activate(hwnd);
+    RECT before;
+    GetWindowRect(hwnd, &before);
+    POINT corner;
+    ASSERT_TRUE(FramePoint(hwnd, HTBOTTOMRIGHT, false, &corner)) << "the window has a sizing frame";
+    DragOnScreen(corner, {corner.x + 60, corner.y + 40});
+    RECT after, client;
+    ASSERT_TRUE(WaitUntil([&] {
+        GetWindowRect(hwnd, &after);
+        return after.right - after.left == before.right - before.left + 60;
+    })) << "the drag made the window wider";
+    EXPECT_EQ(before.bottom - before.top + 40, after.bottom - after.top);
+    GetClientRect(hwnd, &client);
+    char size[48];
+    snprintf(size, sizeof size, "SIZE_RESTORED, %ld x %ld", client.right, client.bottom);
+    std::vector<std::string> lines;
+    EXPECT_TRUE(WaitLogLine(props, LogLine("WM_SIZE", SIZE_RESTORED, MAKELPARAM(client.right, client.bottom), size), &lines))
+        << Joined(lines);
+    /* The last change of place names the window's size on the screen. */
+    char placed[48];
+    snprintf(placed, sizeof placed, "%ld x %ld", after.right - after.left, after.bottom - after.top);
+    std::string last;
+    for (const std::string &line : lines)
+        if (line.compare(0, 21, "WM_WINDOWPOSCHANGED  ") == 0)
+            last = line;
+    EXPECT_TRUE(Contains(last, placed)) << last;
+}
+
+TEST_F(WindowPropsLogReads, AKeyPress)
+{
+    HWND props = NULL;
+    HWND hwnd = LoggedWindow(&props);
+    ASSERT_NE(hwnd, (HWND)NULL);
+    Activate(hwnd);
+    PressKey(VK_RETURN);
+    PressKey(VK_F5);
+    std::vector<std::string> lines;
+    ASSERT_TRUE(WaitUntil([&] {
+        lines = LogLines(props);
+        return CountStartingWith(lines, Logged("WM_KEYUP")) >= 2;
+    })) << Joined(lines);
+    /* The key's code in wParam, its name after the words; lParam holds the
+     * scan code and the key's state. */
+    const struct {
+        const char *name;
+        uint32_t wParam;
+        const char *says;
+    } expected[] = {
+        {"WM_KEYDOWN", VK_RETURN, "  VK_RETURN"}, {"WM_CHAR", '\r', "  '\\r'"}, {"WM_KEYUP", VK_RETURN, "  VK_RETURN"},
+        {"WM_KEYDOWN", VK_F5, "  VK_F5"},         {"WM_KEYUP", VK_F5, "  VK_F5"},
+    };
+    for (const auto &e : expected) {
+        char head[64];
+        snprintf(head, sizeof head, "%s  wParam 0x%08X  lParam 0x", e.name, (unsigned)e.wParam);
+        const std::string start = head, end = e.says;
+        bool found = false;
+        for (const std::string &line : lines)
+            found = found || (line.compare(0, start.size(), start) == 0 && line.size() > start.size() + end.size() &&
+                              line.compare(line.size() - end.size(), end.size(), end) == 0);
+        EXPECT_TRUE(found) << start << "..." << end << "\n" << Joined(lines);
+    }
+}
+
+TEST_F(WindowPropsLogReads, AMenuCommandByItsName)
+{
+    CommitDialog(WindowDialog, [](WorkingCopyRecord &w) { w.windowMenuChoice = 1; });   /* EXPERIMENTAL */
+    HWND props = NULL;
+    HWND hwnd = LoggedWindow(&props);
+    ASSERT_NE(hwnd, (HWND)NULL);
+    MenuByKeyboard(hwnd, L'Т', L'В');   /* "&Текст", "&Вывести" */
+    std::vector<std::string> lines;
+    EXPECT_TRUE(WaitLogLine(props, LogLine("WM_COMMAND", IDM_WINTXT, 0, "IDM_WINTXT (40007) из меню"), &lines))
+        << Joined(lines);
+}
+
+TEST_F(WindowPropsLogReads, TheFilterAppliesToTheLinesShown)
+{
+    HWND props = NULL;
+    HWND hwnd = LoggedWindow(&props);
+    ASSERT_NE(hwnd, (HWND)NULL);
+    auto frequent = [](const std::string &line) {
+        for (const char *name : {"WM_MOUSEMOVE", "WM_SETCURSOR", "WM_NCHITTEST"})
+            if (line.compare(0, strlen(name) + 2, std::string(name) + "  ") == 0)
+                return true;
+        return false;
+    };
+    Activate(props);
+    ClickControl(GetDlgItem(props, IDC_PROPS_FREQUENT));
+    ASSERT_TRUE(WaitUntil([&] { return Checked(props, IDC_PROPS_FREQUENT); })) << "the check box is ticked";
+    MoveAcross(hwnd);
+    ClickAt(hwnd, 60, 50);
+    std::vector<std::string> all;
+    ASSERT_TRUE(WaitUntil([&] {
+        all = LogLines(props);
+        return CountStartingWith(all, Logged("WM_LBUTTONUP")) == 1 && CountStartingWith(all, Logged("WM_MOUSEMOVE")) > 0;
+    })) << Joined(all);
+    std::vector<std::string> rare;
+    for (const std::string &line : all)
+        if (!frequent(line))
+            rare.push_back(line);
+
+    /* Unticked: the frequent lines shown go, the others stay in order (more
+     * may follow: the readout's activation deactivates the window). */
+    Activate(props);
+    ClickControl(GetDlgItem(props, IDC_PROPS_FREQUENT));
+    std::vector<std::string> lines;
+    EXPECT_TRUE(WaitUntil([&] {
+        lines = LogLines(props);
+        return !Checked(props, IDC_PROPS_FREQUENT) && std::none_of(lines.begin(), lines.end(), frequent) &&
+               lines.size() >= rare.size() && std::equal(rare.begin(), rare.end(), lines.begin());
+    })) << Joined(lines);
+
+    /* Ticked again: they are back where they were. */
+    ClickControl(GetDlgItem(props, IDC_PROPS_FREQUENT));
+    EXPECT_TRUE(WaitUntil([&] {
+        lines = LogLines(props);
+        return Checked(props, IDC_PROPS_FREQUENT) && lines.size() >= all.size() &&
+               std::equal(all.begin(), all.end(), lines.begin());
+    })) << Joined(lines);
+}
+
 /* ---- The live window is the same with the readout open ---------------------- */
 
 using WindowPropsLeavesTheWindowAlone = ProgramTest;
@@ -1102,4 +1345,352 @@ TEST(WindowPropsMessages, EveryRowCarriesTheNumberOfItsName)
         checked.insert(rows[i].name);
     }
     EXPECT_EQ(sizeof HeaderMessages / sizeof HeaderMessages[0], checked.size()) << "every listed message has its row";
+}
+
+/* The constants the log names parameters with carry the values <windows.h>
+ * (and resource.h, for the menus' commands) gives their names. */
+#define K(name) {#name, (uint32_t)(name)}
+static const struct {
+    const char *name;
+    uint32_t value;
+} HeaderConstants[] = {
+    K(MK_LBUTTON), K(MK_RBUTTON), K(MK_SHIFT), K(MK_CONTROL), K(MK_MBUTTON), K(MK_XBUTTON1), K(MK_XBUTTON2),
+    K(HTCLIENT), K(HTCAPTION), K(HTSYSMENU), K(HTGROWBOX), K(HTMENU), K(HTHSCROLL), K(HTVSCROLL),
+    K(HTMINBUTTON), K(HTMAXBUTTON), K(HTLEFT), K(HTRIGHT), K(HTTOP), K(HTTOPLEFT), K(HTTOPRIGHT), K(HTBOTTOM),
+    K(HTBOTTOMLEFT), K(HTBOTTOMRIGHT), K(HTBORDER), K(HTCLOSE), K(HTHELP),
+    K(SIZE_RESTORED), K(SIZE_MINIMIZED), K(SIZE_MAXIMIZED), K(SIZE_MAXSHOW), K(SIZE_MAXHIDE),
+    K(WA_INACTIVE), K(WA_ACTIVE), K(WA_CLICKACTIVE),
+    K(SW_PARENTCLOSING), K(SW_OTHERZOOM), K(SW_PARENTOPENING), K(SW_OTHERUNZOOM),
+    K(SWP_NOSIZE), K(SWP_NOMOVE), K(SWP_NOZORDER), K(SWP_NOREDRAW), K(SWP_NOACTIVATE), K(SWP_FRAMECHANGED),
+    K(SWP_SHOWWINDOW), K(SWP_HIDEWINDOW), K(SWP_NOCOPYBITS), K(SWP_NOOWNERZORDER), K(SWP_NOSENDCHANGING),
+    K(SWP_DEFERERASE), K(SWP_ASYNCWINDOWPOS),
+    K(SC_SIZE), K(SC_MOVE), K(SC_MINIMIZE), K(SC_MAXIMIZE), K(SC_NEXTWINDOW), K(SC_PREVWINDOW), K(SC_CLOSE),
+    K(SC_VSCROLL), K(SC_HSCROLL), K(SC_MOUSEMENU), K(SC_KEYMENU), K(SC_ARRANGE), K(SC_RESTORE), K(SC_TASKLIST),
+    K(SC_SCREENSAVE), K(SC_HOTKEY), K(SC_DEFAULT), K(SC_MONITORPOWER), K(SC_CONTEXTHELP),
+    K(VK_BACK), K(VK_TAB), K(VK_CLEAR), K(VK_RETURN), K(VK_SHIFT), K(VK_CONTROL), K(VK_MENU), K(VK_PAUSE),
+    K(VK_CAPITAL), K(VK_ESCAPE), K(VK_SPACE), K(VK_PRIOR), K(VK_NEXT), K(VK_END), K(VK_HOME), K(VK_LEFT),
+    K(VK_UP), K(VK_RIGHT), K(VK_DOWN), K(VK_SNAPSHOT), K(VK_INSERT), K(VK_DELETE), K(VK_LWIN), K(VK_RWIN),
+    K(VK_APPS), K(VK_MULTIPLY), K(VK_ADD), K(VK_SUBTRACT), K(VK_DECIMAL), K(VK_DIVIDE), K(VK_NUMLOCK),
+    K(VK_SCROLL), K(VK_OEM_PLUS), K(VK_OEM_COMMA), K(VK_OEM_MINUS), K(VK_OEM_PERIOD),
+    K(IDM_ABOUT), K(IDM_EXIT), K(IDM_CREATEWINDOW), K(IDM_CLASSDLG), K(IDM_WINDOWDLG), K(IDM_DISPLAYDLG),
+    K(IDM_WINCLOSE), K(IDM_WINTXT), K(IDM_COPY), K(IDM_SELECTALL), K(IDM_SAVEPROGRAM), K(IDM_OPENSETTINGS),
+    K(IDM_SAVESETTINGS), K(IDM_WINDOWPROPS),
+};
+#undef K
+
+TEST(WindowPropsMessages, EveryConstantCarriesTheValueOfItsName)
+{
+    std::set<std::string> checked;
+    for (int group = 0; group < CONSTANT_GROUPS; group++) {
+        int count = 0;
+        const char *prefix = "";
+        const ConstantName *rows = ConstantNameRows(group, &prefix, &count);
+        for (int i = 0; i < count; i++) {
+            const std::string name = std::string(prefix) + rows[i].name;
+            bool found = false;
+            for (const auto &h : HeaderConstants)
+                if (name == h.name) {
+                    EXPECT_EQ(h.value, rows[i].value) << name;
+                    found = true;
+                }
+            EXPECT_TRUE(found) << name << " is a constant of the headers";
+            checked.insert(name);
+        }
+    }
+    EXPECT_EQ(sizeof HeaderConstants / sizeof HeaderConstants[0], checked.size()) << "every listed constant has its row";
+    /* The counted keys: the keypad's digits and the function keys. */
+    EXPECT_EQ(0x60u, (uint32_t)VK_NUMPAD0);
+    EXPECT_EQ(0x69u, (uint32_t)VK_NUMPAD9);
+    EXPECT_EQ(0x70u, (uint32_t)VK_F1);
+    EXPECT_EQ(0x87u, (uint32_t)VK_F24);
+}
+
+/* ---- The window: its size, its place, its keys ------------------------------ */
+
+using WindowPropsWindow = ProgramTest;
+
+/* The controls in the template's order, each label before what it names. */
+static const int PropsControls[] = {
+    IDC_PROPS_WINDOWS_LABEL, IDC_PROPS_WINDOWS, IDC_PROPS_READOUT_LABEL, IDC_PROPS_READOUT,
+    IDC_PROPS_LOG_LABEL,     IDC_PROPS_LOG,     IDC_PROPS_FREQUENT,
+};
+
+static RECT ControlRect(HWND props, int id)
+{
+    RECT rc;
+    GetWindowRect(GetDlgItem(props, id), &rc);
+    MapWindowPoints(NULL, props, (POINT *)&rc, 2);
+    return rc;
+}
+
+/* The height of a line of a control's font. */
+static int LineHeight(HWND control)
+{
+    HDC dc = GetDC(control);
+    HGDIOBJ old = SelectObject(dc, (HFONT)SendMessageA(control, WM_GETFONT, 0, 0));
+    TEXTMETRICA tm = {};
+    GetTextMetricsA(dc, &tm);
+    SelectObject(dc, old);
+    ReleaseDC(control, dc);
+    return tm.tmHeight;
+}
+
+/* The lines of the readout that the edit shows whole. */
+static int ReadoutLinesShown(HWND props)
+{
+    HWND edit = GetDlgItem(props, IDC_PROPS_READOUT);
+    RECT rc;
+    GetClientRect(edit, &rc);
+    const int height = LineHeight(edit);
+    LRESULT count = SendMessageA(edit, EM_GETLINECOUNT, 0, 0);
+    int shown = 0;
+    for (LRESULT i = SendMessageA(edit, EM_GETFIRSTVISIBLELINE, 0, 0); i < count; i++) {
+        LRESULT at = SendMessageA(edit, EM_POSFROMCHAR, (WPARAM)SendMessageA(edit, EM_LINEINDEX, (WPARAM)i, 0), 0);
+        if ((short)HIWORD(at) + height > rc.bottom)
+            break;
+        shown++;
+    }
+    return shown;
+}
+
+/* The items of a list box that it shows whole. */
+static int ListItemsShown(HWND list)
+{
+    RECT client;
+    GetClientRect(list, &client);
+    LRESULT count = SendMessageA(list, LB_GETCOUNT, 0, 0);
+    int shown = 0;
+    for (LRESULT i = SendMessageA(list, LB_GETTOPINDEX, 0, 0); i < count; i++) {
+        RECT item;
+        SendMessageA(list, LB_GETITEMRECT, (WPARAM)i, (LPARAM)&item);
+        if (item.bottom > client.bottom)
+            break;
+        shown++;
+    }
+    return shown;
+}
+
+/* What every size of the window must keep: each control inside the client
+ * area, none over another, in the template's order from the top, and each
+ * label's text within its control. */
+static void ExpectLaidOut(HWND props, const char *when)
+{
+    SCOPED_TRACE(when);
+    RECT client;
+    GetClientRect(props, &client);
+    const int count = sizeof PropsControls / sizeof PropsControls[0];
+    for (int i = 0; i < count; i++) {
+        RECT rc = ControlRect(props, PropsControls[i]), both;
+        EXPECT_TRUE(rc.left >= 0 && rc.top >= 0 && rc.right <= client.right && rc.bottom <= client.bottom)
+            << "control " << PropsControls[i] << " inside the window";
+        EXPECT_GT(rc.bottom - rc.top, 0) << PropsControls[i];
+        for (int j = i + 1; j < count; j++) {
+            RECT other = ControlRect(props, PropsControls[j]);
+            EXPECT_FALSE(IntersectRect(&both, &rc, &other)) << PropsControls[i] << " and " << PropsControls[j] << " apart";
+            EXPECT_LE(rc.bottom, other.top) << PropsControls[i] << " above " << PropsControls[j];
+        }
+        if (PropsControls[i] == IDC_PROPS_READOUT)
+            continue;   /* the readout's own text scrolls */
+        std::string text = WindowText(GetDlgItem(props, PropsControls[i]));
+        text.erase(std::remove(text.begin(), text.end(), '&'), text.end());
+        if (text.empty())
+            continue;
+        HWND control = GetDlgItem(props, PropsControls[i]);
+        HDC dc = GetDC(control);
+        HGDIOBJ old = SelectObject(dc, (HFONT)SendMessageA(control, WM_GETFONT, 0, 0));
+        SIZE extent = {};
+        GetTextExtentPoint32A(dc, text.c_str(), (int)text.size(), &extent);
+        SelectObject(dc, old);
+        ReleaseDC(control, dc);
+        const int box = PropsControls[i] == IDC_PROPS_FREQUENT ? GetSystemMetrics(SM_CXMENUCHECK) + 4 : 0;
+        EXPECT_LE(extent.cx + box, rc.right - rc.left) << "the text fits: " << text;
+        EXPECT_LE(extent.cy, rc.bottom - rc.top) << "the text fits: " << text;
+    }
+}
+
+/* A point of the frame's part inside an area of the screen. */
+static bool FramePointIn(HWND hwnd, LRESULT part, const RECT &area, POINT *found)
+{
+    for (int y = area.top; y < area.bottom; y++)
+        for (int x = area.left; x < area.right; x += 2)
+            if (SendMessageA(hwnd, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == part) {
+                *found = {x, y};
+                return true;
+            }
+    return false;
+}
+
+/* The window's bottom left corner dragged by (dx, dy), as a user sizes it. */
+static bool DragBottomLeft(HWND props, int dx, int dy)
+{
+    Activate(props);
+    RECT rc;
+    GetWindowRect(props, &rc);
+    POINT corner;
+    if (!FramePointIn(props, HTBOTTOMLEFT, {rc.left, rc.bottom - 8, rc.left + 8, rc.bottom}, &corner))
+        return false;
+    DragOnScreen(corner, {corner.x + dx, corner.y + dy});
+    return true;
+}
+
+/* The readout on a window of many lines, and more lines in the log than
+ * it shows. */
+static HWND PropsWithLines(HWND *hwnd)
+{
+    HWND props = NULL;
+    *hwnd = LoggedWindow(&props);
+    if (*hwnd == NULL)
+        return NULL;
+    for (int i = 0; i < 60; i++)
+        PostMessageA(*hwnd, WM_USER + 1, (WPARAM)i, 0);
+    if (!WaitUntil([&] {
+            std::vector<std::string> lines = LogLines(props);
+            return !lines.empty() && lines.back() == "0x0401  wParam 0x0000003B  lParam 0x00000000";
+        }))
+        return NULL;
+    return props;
+}
+
+TEST_F(WindowPropsWindow, TheResizedWindowShowsMoreLines)
+{
+    HWND hwnd = NULL;
+    HWND props = PropsWithLines(&hwnd);
+    ASSERT_NE(props, (HWND)NULL);
+    ExpectLaidOut(props, "as the template lays it out");
+    const int readout = ReadoutLinesShown(props), log = ListItemsShown(GetDlgItem(props, IDC_PROPS_LOG));
+    RECT before, after;
+    GetWindowRect(props, &before);
+    ASSERT_GT(SendDlgItemMessageA(props, IDC_PROPS_READOUT, EM_GETLINECOUNT, 0, 0), readout + 4)
+        << "the readout has more lines than it shows";
+
+    ASSERT_TRUE(DragBottomLeft(props, -100, 150)) << "the window has a sizing frame";
+    ASSERT_TRUE(WaitUntil([&] {
+        GetWindowRect(props, &after);
+        return after.bottom - after.top == before.bottom - before.top + 150;
+    })) << "the drag made the window taller";
+    EXPECT_EQ(before.right - before.left + 100, after.right - after.left);
+    ExpectLaidOut(props, "larger");
+    /* Each gets half the height gained: five lines or more at any resolution. */
+    EXPECT_GE(ReadoutLinesShown(props), readout + 4);
+    EXPECT_GE(ListItemsShown(GetDlgItem(props, IDC_PROPS_LOG)), log + 4);
+    EXPECT_EQ(ControlRect(props, IDC_PROPS_READOUT).right - ControlRect(props, IDC_PROPS_READOUT).left,
+              ControlRect(props, IDC_PROPS_LOG).right - ControlRect(props, IDC_PROPS_LOG).left)
+        << "the readout and the log as wide";
+}
+
+TEST_F(WindowPropsWindow, TheSmallestSizeKeepsEveryControlInUse)
+{
+    HWND hwnd = NULL;
+    HWND props = PropsWithLines(&hwnd);
+    ASSERT_NE(props, (HWND)NULL);
+    RECT before, after;
+    GetWindowRect(props, &before);
+    ASSERT_TRUE(DragBottomLeft(props, 600, -600)) << "the window has a sizing frame";
+    ASSERT_TRUE(WaitUntil([&] {
+        GetWindowRect(props, &after);
+        return after.bottom - after.top < before.bottom - before.top;
+    })) << "the drag made the window smaller";
+    EXPECT_GE(after.right - after.left, (before.right - before.left) * 3 / 4 - 1);
+    EXPECT_GE(after.bottom - after.top, (before.bottom - before.top) * 3 / 4 - 1);
+    ExpectLaidOut(props, "at the smallest");
+    EXPECT_GE(ReadoutLinesShown(props), 3);
+    EXPECT_GE(ListItemsShown(GetDlgItem(props, IDC_PROPS_LOG)), 3);
+    EXPECT_GE(ListItemsShown(GetDlgItem(props, IDC_PROPS_WINDOWS)), 1);
+}
+
+TEST_F(WindowPropsWindow, ItComesBackWhereItWasLeftAsLarge)
+{
+    HWND props = OpenReadout();
+    ASSERT_NE(props, (HWND)NULL);
+    ASSERT_TRUE(DragBottomLeft(props, -80, 60)) << "the window has a sizing frame";
+    RECT left;
+    GetWindowRect(props, &left);
+    Activate(props);
+    RECT rc;
+    GetWindowRect(props, &rc);
+    POINT caption;
+    ASSERT_TRUE(FramePointIn(props, HTCAPTION, {rc.left + 20, rc.top, rc.left + 60, rc.top + 40}, &caption));
+    DragOnScreen(caption, {caption.x - 90, caption.y + 50});
+    ASSERT_TRUE(WaitUntil([&] {
+        GetWindowRect(props, &rc);
+        return rc.left == left.left - 90;
+    })) << "the drag moved the window";
+    PostMessageA(props, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(WaitWindowGone(props));
+
+    props = OpenReadout();
+    ASSERT_NE(props, (HWND)NULL);
+    RECT again;
+    GetWindowRect(props, &again);
+    EXPECT_TRUE(EqualRect(&rc, &again)) << "(" << again.left << ", " << again.top << ") - (" << again.right << ", "
+                                        << again.bottom << ") instead of (" << rc.left << ", " << rc.top << ") - ("
+                                        << rc.right << ", " << rc.bottom << ")";
+    ExpectLaidOut(props, "opened again");
+}
+
+/* Alt and a letter's key, without Shift: the WM_SYSCHAR that
+ * TranslateMessage posts for the keystroke, the small letter in code page
+ * 1251 (Wine's keyboard of the tests' display has no Cyrillic letters), to
+ * the control that has the focus; the program's message loop gives it to
+ * the dialog as it gives a keystroke's. */
+static void PressAltWith(wchar_t letter)
+{
+    letter = (wchar_t)(uintptr_t)CharLowerW((LPWSTR)(uintptr_t)letter);
+    char character = 0;
+    WideCharToMultiByte(1251, 0, &letter, 1, &character, 1, NULL, NULL);
+    PostMessageA(ProgramFocus(), WM_SYSCHAR, (WPARAM)(unsigned char)character, 0x20000001);
+    SyncGui();
+}
+
+/* The mnemonic of a control's text: the letter after '&', upper case. */
+static wchar_t MnemonicOf(HWND control)
+{
+    const std::string text = WindowText(control);
+    size_t at = text.find('&');
+    if (at == std::string::npos || at + 1 >= text.size())
+        return 0;
+    wchar_t letter = 0;
+    MultiByteToWideChar(1251, 0, &text[at + 1], 1, &letter, 1);
+    return (wchar_t)(uintptr_t)CharUpperW((LPWSTR)(uintptr_t)letter);
+}
+
+TEST_F(WindowPropsWindow, EachMnemonicLandsOnTheControlItNames)
+{
+    HWND props = OpenReadout();
+    ASSERT_NE(props, (HWND)NULL);
+    std::set<wchar_t> letters;
+    size_t named = 0;
+    for (HWND child : ChildWindows(props))
+        if (wchar_t letter = MnemonicOf(child)) {
+            letters.insert(letter);
+            named++;
+        }
+    EXPECT_EQ(named, letters.size()) << "no two controls share a mnemonic";
+
+    const struct {
+        int label, control;
+    } cases[] = {
+        {IDC_PROPS_READOUT_LABEL, IDC_PROPS_READOUT},
+        {IDC_PROPS_LOG_LABEL, IDC_PROPS_LOG},
+        {IDC_PROPS_WINDOWS_LABEL, IDC_PROPS_WINDOWS},
+        {IDC_PROPS_FREQUENT, IDC_PROPS_FREQUENT},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(WindowText(GetDlgItem(props, c.label)));
+        wchar_t letter = MnemonicOf(GetDlgItem(props, c.label));
+        ASSERT_NE(0, letter) << "the label has a mnemonic";
+        Activate(props);
+        /* The focus elsewhere first, so that landing on the control shows. */
+        HWND elsewhere = GetDlgItem(props, c.control == IDC_PROPS_READOUT ? IDC_PROPS_LOG : IDC_PROPS_READOUT);
+        RunOnGuiThread([&] { SetFocus(elsewhere); });
+        ASSERT_EQ(elsewhere, ProgramFocus());
+        const bool ticked = Checked(props, IDC_PROPS_FREQUENT);
+        PressAltWith(letter);
+        HWND control = GetDlgItem(props, c.control);
+        EXPECT_TRUE(WaitUntil([&] { return ProgramFocus() == control; }, 2000))
+            << "the focus is on its control, not on " << GetDlgCtrlID(ProgramFocus());
+        if (c.control == IDC_PROPS_FREQUENT) {
+            EXPECT_TRUE(WaitUntil([&] { return Checked(props, IDC_PROPS_FREQUENT) != ticked; }, 2000)) << "ticked";
+        }
+    }
 }
