@@ -55,6 +55,14 @@ static bool NodeWindowAlive(const WindowNode *node)
     return IsWindow(node->window) && GetWindowLongPtrA(node->window, GWLP_USERDATA) == (LONG_PTR)node;
 }
 
+bool ExperimentalWindowListed(HWND hwnd, LONG_PTR mark)
+{
+    for (const WindowNode *node = ExperimentalWindowList; node != NULL; node = node->next)
+        if ((LONG_PTR)node == mark && node->window == hwnd)
+            return NodeWindowAlive(node);
+    return false;
+}
+
 /* Frees the nodes whose window is gone; the order of the others stays. */
 static void DropClosedWindows()
 {

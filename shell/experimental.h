@@ -15,6 +15,9 @@ struct WindowNode {
 extern WindowNode *ExperimentalWindowList;
 
 void CreateExperimentalWindow();
+/* Whether hwnd is a window of the list that still exists, made with the
+ * mark mark (its node's address, kept in its user data): for the readout. */
+bool ExperimentalWindowListed(HWND hwnd, LONG_PTR mark);
 void DestroyExperimentalWindowList();
 /* The same for a command of the program's own (opening a settings file):
  * a window that MainWndProc serves is closed without ending the program,

@@ -111,12 +111,13 @@ static BOOL CommitClassDialog(HWND dialog, void (*commit)())
     return CommitWithClassRegisteredAnew(dialog, TEARDOWN_MAY_END_PROGRAM, commit);
 }
 
-/* What the parameter dialogs use of the shell. */
+/* What the parameter dialogs and the readout use of the shell. */
 static void InstallDialogHost()
 {
     ParamDialogHost.instance = hInst;
     ParamDialogHost.tabLogFont = &TabLogFont;
     ParamDialogHost.commitWithClassRegisteredAnew = CommitClassDialog;
+    WindowPropsHost.experimentalWindowListed = ExperimentalWindowListed;
 }
 
 /* The exit code is the quit message's, 0; a program that could not create

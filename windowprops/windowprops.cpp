@@ -56,9 +56,10 @@
  * holds their comparison, remade as either window changes.
  *
  * Which record is the chosen window's. A record keeps the window's user
- * data of the moment it was made (the shell's mark of its node); the window
- * is taken to exist while IsWindow holds and it still carries that mark,
- * so a handle the system has given to another window is not read as ours.
+ * data of the moment it was made (the shell's mark of its node); whether
+ * the window still exists the shell's list of experimental windows says
+ * (WindowPropsHost), which knows a window by its handle and that mark, so
+ * a handle the system has given to another window is not read as ours.
  */
 #include "windowprops/windowprops.h"
 
@@ -147,9 +148,11 @@ static const char NoWindowsText[] = "Окон, созданных командо
 
 /* ---- Records ---------------------------------------------------------- */
 
+WindowPropsShell WindowPropsHost;
+
 static bool RecordAlive(const WatchedWindow &w)
 {
-    return w.hwnd != NULL && IsWindow(w.hwnd) && GetWindowLongPtrA(w.hwnd, GWLP_USERDATA) == w.mark;
+    return w.hwnd != NULL && WindowPropsHost.experimentalWindowListed(w.hwnd, w.mark);
 }
 
 /* The log starts anew; the list box is emptied with the next refresh. */

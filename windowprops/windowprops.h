@@ -27,6 +27,16 @@ void NoteShownWindow(HWND hwnd);
  * after it. */
 void NoteFailedCreation(const RequestedWindow &request, DWORD error);
 
+/* What the readout asks of the shell, which keeps the one list of the
+ * experimental windows: whether the window hwnd, whose user data was mark
+ * when it was made, is still one of them. The readout keeps records of the
+ * attempts (failed and closed ones too, with what was asked for), never a
+ * list of windows of its own. */
+struct WindowPropsShell {
+    bool (*experimentalWindowListed)(HWND hwnd, LONG_PTR mark);
+};
+extern WindowPropsShell WindowPropsHost;
+
 /* Opens the window, or brings it to the front when it is open. */
 void OpenWindowProps(HINSTANCE instance, HWND owner);
 /* The open window's keyboard handling (IsDialogMessage), for the message
