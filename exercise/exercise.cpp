@@ -372,7 +372,7 @@ static int32_t DecideState(int32_t showRow, uint32_t style)
     return state;
 }
 
-void DecideWindowFacts(const SettingsImage &image, WindowFacts *facts)
+void DecideWindowFacts(const SettingsImage &image, ExerciseFacts *facts)
 {
     memset(facts, 0, sizeof *facts);
     uint32_t style = SelectedBits(WindowStyleOptions, image.windowStyles, WINDOW_STYLE_ROWS);
@@ -425,7 +425,10 @@ void DecideWindowFacts(const SettingsImage &image, WindowFacts *facts)
     static const int32_t Most[2] = {DECIDED_WIDTH_MAX, DECIDED_HEIGHT_MAX};
     for (int d = 0; d < 2; d++) {
         int32_t asked = image.position[2 + d];
-        bool kept = (uint32_t)asked != POSITION_DEFAULT && asked >= 0 &&
+        /* A default width gives a default height too: the one asked for
+         * is not looked at. */
+        bool kept = (uint32_t)asked != POSITION_DEFAULT && (uint32_t)image.position[2] != POSITION_DEFAULT &&
+                    asked >= 0 &&
                     (!framed || (asked >= Least[d] && asked <= Most[d])) &&
                     (state == STATE_NORMAL || state == STATE_HIDDEN);
         facts->size[d] = kept ? asked : FACT_UNDECIDED;
@@ -434,16 +437,52 @@ void DecideWindowFacts(const SettingsImage &image, WindowFacts *facts)
     facts->text = image.text;
 }
 
-int32_t StateOfWindow(bool visible, bool minimized, bool maximized)
+/* The row of a list whose label (or, for by != 0, whose name) is this;
+ * FACT_NO_ROW when none. */
+static int32_t ChoiceOf(const ChoiceList &list, const char *text, bool byName)
 {
-    if (!visible)
-        return STATE_HIDDEN;
-    return minimized ? STATE_MINIMIZED : maximized ? STATE_MAXIMIZED : STATE_NORMAL;
+    for (int32_t i = 0; i < list.count; i++) {
+        const char *own = byName ? list.rows[i].name : list.rows[i].label;
+        if (text != 0 && own != 0 && strcmp(own, text) == 0)
+            return i;
+    }
+    return FACT_NO_ROW;
+}
+
+void LiveWindowFacts(const ActualWindow &actual, const RequestedWindow &request, const SettingsImage &committed,
+                     const char *caption, ExerciseFacts *facts)
+{
+    memset(facts, 0, sizeof *facts);
+    facts->words[0] = actual.classStyle;
+    facts->words[1] = actual.style;
+    facts->words[2] = actual.exStyle;
+    int32_t *index = facts->index;
+    index[FACT_ICON - FACT_ICON] = (int32_t)actual.iconRows;
+    index[FACT_CURSOR - FACT_ICON] = (int32_t)actual.cursorRows;
+    index[FACT_BACKGROUND - FACT_ICON] = (int32_t)actual.backgroundRows;
+    /* A menu is the one asked for the window, or else its class's. */
+    int32_t menu = ChoiceOf(WindowMenuChoices, request.windowMenuLabel, false);
+    if (menu == 0)
+        menu = request.classMenu != 0 ? ChoiceOf(WindowMenuChoices, request.classMenu, true) : 0;
+    index[FACT_MENU - FACT_ICON] = actual.menu == 0 ? 0 : menu;
+    index[FACT_WNDPROC - FACT_ICON] = committed.wndProcChoice;
+    uintptr_t parent = (actual.style & WS_CHILD_BIT) ? actual.parent : actual.owner;
+    index[FACT_PARENT - FACT_ICON] =
+        parent == 0 ? 0 : parent == request.parent ? ChoiceOf(ParentChoices, request.parentLabel, false) : FACT_NO_ROW;
+    index[FACT_STATE - FACT_ICON] = !actual.visible ? STATE_HIDDEN
+                                    : actual.minimized ? STATE_MINIMIZED
+                                    : actual.maximized ? STATE_MAXIMIZED
+                                                       : STATE_NORMAL;
+    index[FACT_EVENT - FACT_ICON] = SelectedRow(committed.events, 4);
+    facts->size[0] = actual.windowRect[2] - actual.windowRect[0];
+    facts->size[1] = actual.windowRect[3] - actual.windowRect[1];
+    facts->caption = caption;
+    facts->text = committed.text;
 }
 
 /* ---- Checking ---------------------------------------------------------- */
 
-ConditionVerdict CheckCondition(const Exercise &exercise, const ExerciseCondition &c, const WindowFacts &facts)
+ConditionVerdict CheckCondition(const Exercise &exercise, const ExerciseCondition &c, const ExerciseFacts &facts)
 {
     const ExpectKey &k = KeyOfFact(c.fact);
     bool met;
@@ -505,7 +544,7 @@ void AppendConditionName(TextBuffer *out, const Exercise &exercise, const Exerci
 }
 
 /* What the window has of a fact that the condition does not meet. */
-static void AppendActual(TextBuffer *out, const ExpectKey &k, const ExerciseCondition &c, const WindowFacts &facts)
+static void AppendActual(TextBuffer *out, const ExpectKey &k, const ExerciseCondition &c, const ExerciseFacts &facts)
 {
     if (c.fact < STYLE_WORDS) {
         TextAppend(out, c.lacks ? "есть" : "нет");
@@ -529,7 +568,7 @@ static void AppendActual(TextBuffer *out, const ExpectKey &k, const ExerciseCond
 }
 
 void AppendConditionLine(TextBuffer *out, const Exercise &exercise, const ExerciseCondition &c,
-                         const WindowFacts &facts)
+                         const ExerciseFacts &facts)
 {
     AppendConditionName(out, exercise, c);
     TextAppend(out, ", ");
@@ -542,7 +581,7 @@ void AppendConditionLine(TextBuffer *out, const Exercise &exercise, const Exerci
         AppendActual(out, KeyOfFact(c.fact), c, facts);
 }
 
-int FormatExerciseCheck(TextBuffer *out, const Exercise &exercise, const WindowFacts &facts)
+int FormatExerciseCheck(TextBuffer *out, const Exercise &exercise, const ExerciseFacts &facts)
 {
     int met = 0;
     for (int32_t i = 0; i < exercise.count; i++) {

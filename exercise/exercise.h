@@ -22,6 +22,7 @@
 #include "text/textbuf.h"
 #include "settings/options.h"
 #include "settingsfile/settingsfile.h"
+#include "readout/readout.h"
 
 enum {
     EXERCISE_TITLE_LIMIT = SETTINGS_TEXT_LIMIT,   /* bytes of the title */
@@ -80,7 +81,7 @@ bool ParseExerciseFile(const char *bytes, uint32_t size, SettingsImage *image, E
 bool SameConditions(const Exercise &a, const Exercise &b);
 
 /* What a window is, as far as the conditions ask. */
-struct WindowFacts {
+struct ExerciseFacts {
     uint32_t words[STYLE_WORDS];      /* class style, style, extended style */
     uint32_t unknownBits[STYLE_WORDS];/* bits of them that cannot be told */
     /* FACT_ICON..FACT_EVENT: icon, cursor, background as a set of rows
@@ -92,14 +93,18 @@ struct WindowFacts {
 };
 
 /* The facts the settings decide, as the system would make the window. */
-void DecideWindowFacts(const SettingsImage &image, WindowFacts *facts);
+void DecideWindowFacts(const SettingsImage &image, ExerciseFacts *facts);
 
-/* Reads the state of a window from its style and visibility. */
-int32_t StateOfWindow(bool visible, bool minimized, bool maximized);
+/* The facts of a live window as the readout reads it (actual), made by
+ * request, with its caption as the window holds it; what only the
+ * settings say (the procedure, the event, the text) from the committed
+ * settings. */
+void LiveWindowFacts(const ActualWindow &actual, const RequestedWindow &request, const SettingsImage &committed,
+                     const char *caption, ExerciseFacts *facts);
 
 enum ConditionVerdict { CONDITION_MET, CONDITION_NOT_MET, CONDITION_UNDECIDED };
 
-ConditionVerdict CheckCondition(const Exercise &exercise, const ExerciseCondition &c, const WindowFacts &facts);
+ConditionVerdict CheckCondition(const Exercise &exercise, const ExerciseCondition &c, const ExerciseFacts &facts);
 
 /* The condition as a gradebook's column names it, "WS_THICKFRAME: должен
  * отсутствовать", "ширина: 200..400". */
@@ -108,11 +113,11 @@ void AppendConditionName(TextBuffer *out, const Exercise &exercise, const Exerci
 /* The condition and what the window has: "WS_THICKFRAME: должен
  * отсутствовать, есть", "ширина: 200..400, есть 180". */
 void AppendConditionLine(TextBuffer *out, const Exercise &exercise, const ExerciseCondition &c,
-                         const WindowFacts &facts);
+                         const ExerciseFacts &facts);
 
 /* What "Проверить" writes: each condition on its line, marked met or not,
  * and "Упражнение выполнено" when all are. Returns how many are met. */
-int FormatExerciseCheck(TextBuffer *out, const Exercise &exercise, const WindowFacts &facts);
+int FormatExerciseCheck(TextBuffer *out, const Exercise &exercise, const ExerciseFacts &facts);
 
 extern const char ExerciseDone[];   /* "Упражнение выполнено" */
 

@@ -23,7 +23,7 @@ struct AnswerResult {
     bool same;                                  /* its conditions are the exercise's */
     int met, notMet, undecided;
     ConditionVerdict verdicts[EXERCISE_CONDITIONS_MAX];
-    WindowFacts facts;
+    ExerciseFacts facts;
 };
 
 static Exercise Teacher, Answer;

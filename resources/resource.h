@@ -22,6 +22,7 @@
 #define IDM_OPENSETTINGS                 40011
 #define IDM_SAVESETTINGS                 40012
 #define IDM_WINDOWPROPS                  40013
+#define IDM_EXERCISE                     40014
 
 /* Menu commands of EXPERIMENTAL (the generated program defines the same) */
 #define IDM_WINCLOSE                     40006
@@ -38,6 +39,13 @@
 #define IDC_PROPS_READOUT                1301
 #define IDC_PROPS_FREQUENT               1302
 #define IDC_PROPS_LOG                    1303
+
+/* "Упражнение": the task of an opened exercise and its check */
+#define IDD_EXERCISE                     131
+#define IDC_EXERCISE_TITLE               1310
+#define IDC_EXERCISE_TASK                1311
+#define IDC_EXERCISE_CHECK               1312
+#define IDC_EXERCISE_RESULT              1313
 
 /* Page templates shown inside the host dialogs' tab controls */
 #define IDD_PAGE_WINDOWSTYLES            104

@@ -1160,7 +1160,7 @@ static void CheckExerciseFile(const uint8_t *data, size_t size, bool plainAccept
                 (int)lines);
         return;
     }
-    static WindowFacts facts;
+    static ExerciseFacts facts;
     DecideWindowFacts(image, &facts);
     static char bytes[1 << 16];
     TextBuffer out = {bytes, sizeof bytes, 0};

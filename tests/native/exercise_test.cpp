@@ -303,10 +303,11 @@ static const Decision Decisions[] = {
     {"", "expect.width = 0..5000", CONDITION_UNDECIDED},
     {"window.width = 300\nwindow.height = 200\n", "expect.width = 200..400", CONDITION_MET},
     {"window.width = 300\nwindow.height = 200\n", "expect.height = 250..400", CONDITION_NOT_MET},
+    {"window.height = 200\n", "expect.height = 200..200", CONDITION_UNDECIDED},
     {"window.width = 150\n", "expect.width = 100..200", CONDITION_UNDECIDED},
     {"window.width = 150\nwindow.style = WS_POPUP\n", "expect.width = 100..200", CONDITION_MET},
     {"window.width = 150\nwindow.style = WS_POPUP | WS_THICKFRAME\n", "expect.width = 100..200", CONDITION_UNDECIDED},
-    {"window.height = 20\nwindow.style = WS_CHILD\nwindow.parent = hMainWnd\n", "expect.height = 20..20",
+    {"window.width = 50\nwindow.height = 20\nwindow.style = WS_CHILD\nwindow.parent = hMainWnd\n", "expect.height = 20..20",
      CONDITION_MET},
     {"window.width = 5000\n", "expect.width = 100..6000", CONDITION_UNDECIDED},
     {"window.width = 300\ndisplay.show = SW_SHOWMAXIMIZED\n", "expect.width = 300..300", CONDITION_UNDECIDED},
@@ -354,7 +355,7 @@ TEST_P(ExerciseDecisions, FollowTheSystemsRules)
     Parsed &p = Parse(std::string(d.settings) + d.condition + "\n");
     ASSERT_TRUE(p.ok) << p.error.message;
     ASSERT_EQ(1, p.exercise.count);
-    static WindowFacts facts;
+    static ExerciseFacts facts;
     DecideWindowFacts(p.image, &facts);
     EXPECT_EQ(d.verdict, CheckCondition(p.exercise, p.exercise.conditions[0], facts))
         << d.settings << d.condition;
@@ -369,7 +370,7 @@ TEST(ExerciseCheck, ListsEachConditionInTheReadoutsWords)
                       "expect.icon = IDI_APPLICATION\nexpect.cursor = IDC_CROSS\n"
                       u8"expect.height = 100..200\nexpect.caption = \"Моё\"\n");
     ASSERT_TRUE(p.ok) << p.error.message;
-    static WindowFacts facts;
+    static ExerciseFacts facts;
     DecideWindowFacts(p.image, &facts);
     static char bytes[4096];
     TextBuffer out = {bytes, sizeof bytes, 0};
@@ -618,4 +619,17 @@ TEST(BatchCheck, TheGradebookTableReadsBackWithItsNamesWhole)
     EXPECT_EQ(u8"как в упражнении", rows[1].back());
     /* Every row ends with CR LF. */
     EXPECT_EQ("\r\n", Output.substr(Output.size() - 2));
+}
+
+TEST(BatchCheck, TheWorkedExamplesAnswersMeetTheirExercisesAndTheExercisesDoNot)
+{
+    const std::string examples = std::string(LUMEVRA_FIXTURE_DIR) + "/../../examples";
+    for (const char *name : {"popup", "fixed-frame"}) {
+        SCOPED_TRACE(name);
+        std::string exercise = std::string(name) + "/exercise.lumevra";
+        std::string answer = std::string(name) + "/answer.lumevra";
+        EXPECT_EQ(CHECK_ALL_MET, RunCheck(examples, {exercise.c_str(), answer.c_str()}));
+        EXPECT_EQ(CHECK_NOT_ALL_MET, RunCheck(examples, {exercise.c_str(), exercise.c_str()}));
+        EXPECT_EQ(std::string::npos, Output.find(u8"не решено, ")) << Output;
+    }
 }

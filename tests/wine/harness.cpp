@@ -18,6 +18,7 @@
 #include "shell/experimental.h"
 #include "shell/shell.h"
 #include "windowprops/windowprops.h"
+#include "exercisewnd/exercisewnd.h"
 
 /* ---- The GUI thread ---------------------------------------------------- */
 
@@ -135,6 +136,7 @@ bool StartProgram()
     hEditFont = NULL;
     ExperimentalWindowList = NULL;
     ResetWindowProps();
+    ResetExerciseWindow();
     for (int i = 0; i < FAULT_POINTS; i++)
         FaultCountdown[i] = FaultDelay[i] = 0;
     ClearRecordedMessages();
