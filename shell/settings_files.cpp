@@ -12,6 +12,8 @@
  * place of the default program, which is shown only when the file is not
  * opened (before the box that says why): the start-up sets the viewer's
  * text once. Saving writes the committed settings whole or not at all.
+ * A file with an exercise opens its window (exercisewnd/), and a save
+ * writes the exercise's lines after the settings.
  */
 #include "shell/settings_files.h"
 
