@@ -640,9 +640,9 @@ TEST(ResourcesInventory, OnlyMenusDialogsAndStrings)
 
     EXPECT_EQ((std::set<std::string>{"EXPERIMENTAL", "MAINWNDMENU"}), NamesOf(RT_MENU));
     EXPECT_EQ((std::set<std::string>{"#101", "#102", "#103", "#104", "#106", "#107", "#108", "#109", "#110",
-                                     "#111", "#112", "#130", "ABOUTBOX"}),
+                                     "#111", "#112", "#130", "#131", "ABOUTBOX"}),
               NamesOf(RT_DIALOG))
-        << "three host dialogs, eight pages (no 105), the About box and the window readout";
+        << "three host dialogs, eight pages (no 105), the About box, the window readout and the exercise";
     /* Ids 111 to 228 lie in the string blocks 7 (96 to 111) to 15 (224 to 239). */
     EXPECT_EQ((std::set<std::string>{"#7", "#8", "#9", "#10", "#11", "#12", "#13", "#14", "#15"}), NamesOf(RT_STRING));
 }
