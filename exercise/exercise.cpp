@@ -16,13 +16,16 @@ const char ExerciseDone[] = "Упражнение выполнено";
 
 static const char *const StateWords[STATE_COUNT] = {"normal", "maximized", "minimized", "hidden"};
 
+/* The two keys of the exercise's own texts, in place of a fact. */
+enum { KEY_TITLE = -1, KEY_TASK = -2 };
+
 /* What a key's value is made of. */
 enum ExpectValue { VALUE_BITS, VALUE_ROW, VALUE_CHOICE, VALUE_WORD, VALUE_RANGE, VALUE_TEXT, VALUE_TITLE };
 
 struct ExpectKey {
     const char *key;
     int32_t value;                  /* ExpectValue */
-    int32_t fact;                   /* ExerciseFact; -1: the title or the task */
+    int32_t fact;                   /* ExerciseFact, or KEY_TITLE, KEY_TASK */
     int32_t lacks;
     const OptionEntry *rows;        /* VALUE_BITS, VALUE_ROW */
     const ChoiceList *choices;      /* VALUE_CHOICE */
@@ -32,8 +35,8 @@ struct ExpectKey {
 };
 
 static const ExpectKey ExpectKeys[] = {
-    {"exercise.title",           VALUE_TITLE,  -1, 0, 0, 0, 0, EXERCISE_TITLE_LIMIT, 0},
-    {"exercise.task",            VALUE_TITLE,  -2, 0, 0, 0, 0, EXERCISE_TASK_LIMIT, 0},
+    {"exercise.title",           VALUE_TITLE,  KEY_TITLE, 0, 0, 0, 0, EXERCISE_TITLE_LIMIT, 0},
+    {"exercise.task",            VALUE_TITLE,  KEY_TASK, 0, 0, 0, 0, EXERCISE_TASK_LIMIT, 0},
     {"expect.class.style.has",   VALUE_BITS,   FACT_CLASS_STYLE, 0, ClassStyleOptions, 0, 0, CLASS_STYLE_ROWS, 0},
     {"expect.class.style.lacks", VALUE_BITS,   FACT_CLASS_STYLE, 1, ClassStyleOptions, 0, 0, CLASS_STYLE_ROWS, 0},
     {"expect.style.has",         VALUE_BITS,   FACT_STYLE, 0, WindowStyleOptions, 0, 0, WINDOW_STYLE_ROWS, 0},
@@ -263,7 +266,7 @@ static int ReadExerciseLine(void *context, const SettingsLine &l, SettingsFileEr
         return Refused(error, l.line, "упражнение длиннее 12 КиБ", Span{0, 0}, ".");
     const ExpectKey &expect = ExpectKeys[k];
     if (expect.value == VALUE_TITLE) {
-        char *text = expect.fact == -1 ? e->title : e->task;
+        char *text = expect.fact == KEY_TITLE ? e->title : e->task;
         return ReadSettingsText(l, expect.key, (uint32_t)expect.count, text, error) ? SETTINGS_LINE_TAKEN
                                                                                       : SETTINGS_LINE_REFUSED;
     }
@@ -279,7 +282,8 @@ static const ExerciseCondition *FindCondition(const Exercise &e, int32_t fact, i
     return 0;
 }
 
-enum { STYLE_ROW_CHILD = 2, STYLE_ROW_POPUP = 16 };
+/* The row of WS_CHILD in WindowStyleOptions. */
+enum { STYLE_ROW_CHILD = 2 };
 
 bool ParseExerciseFile(const char *bytes, uint32_t size, SettingsImage *image, Exercise *exercise,
                        SettingsFileError *error)

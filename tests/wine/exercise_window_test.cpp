@@ -227,3 +227,28 @@ TEST_F(ExerciseWindow, ChecksAsTheBatchCheckDecidesOnEveryAnswerItDecides)
         EXPECT_GT(compared, 0);
     }
 }
+
+TEST_F(ExerciseWindow, WithoutAnExerciseItSaysHowToOpenOneAndAPlainFileForgetsIt)
+{
+    /* Параметры > Упражнение... by its keys, before any exercise. */
+    MenuByKeyboard(hMainWnd, L'а', L'у');
+    HWND window = WaitForDialog(ExerciseCaption);
+    ASSERT_NE((HWND)NULL, window);
+    EXPECT_EQ("Упражнение не открыто", WindowText(GetDlgItem(window, IDC_EXERCISE_TITLE)));
+    EXPECT_EQ("Откройте файл упражнения командой «Файл > Открыть параметры...».",
+              WindowText(GetDlgItem(window, IDC_EXERCISE_TASK)));
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(window, IDC_EXERCISE_CHECK)));
+
+    /* An exercise, then a file of settings alone: the exercise is gone. */
+    ASSERT_TRUE(WriteBytes(In("child.lumevra"), Fixture("exercises/child.lumevra")));
+    ChooseFile(IDM_OPENSETTINGS, nullptr, In("child.lumevra"));
+    EXPECT_TRUE(WaitUntil([&] { return WindowText(GetDlgItem(window, IDC_EXERCISE_TITLE)) == "Дочернее окно"; }));
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(window, IDC_EXERCISE_CHECK)));
+    ASSERT_TRUE(WriteBytes(In("plain.lumevra"), Fixture("settings/startup.lumevra")));
+    ChooseFile(IDM_OPENSETTINGS, nullptr, In("plain.lumevra"));
+    EXPECT_EQ("Упражнение не открыто", WindowText(GetDlgItem(window, IDC_EXERCISE_TITLE)));
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(window, IDC_EXERCISE_CHECK)));
+    /* And a save writes the settings alone, as before. */
+    ChooseFile(IDM_SAVESETTINGS, nullptr, In("saved.lumevra"));
+    EXPECT_TRUE(SameBytes(Fixture("settings/startup.lumevra"), Bytes(In("saved.lumevra"))));
+}
