@@ -633,3 +633,49 @@ TEST(BatchCheck, TheWorkedExamplesAnswersMeetTheirExercisesAndTheExercisesDoNot)
         EXPECT_EQ(std::string::npos, Output.find(u8"не решено, ")) << Output;
     }
 }
+
+/* ---- A live window's facts ------------------------------------------------- */
+
+TEST(LiveWindowFacts, AreTheWindowsOwnWithTheMenuAndParentItWasGiven)
+{
+    Parsed &p = Parse("expect.menu = EXPERIMENTAL\nexpect.parent = hMainWnd\nexpect.state = hidden\n"
+                      "expect.width = 120..120\nexpect.style.has = WS_CLIPSIBLINGS\nexpect.cursor = IDC_CROSS\n"
+                      u8"expect.caption = \"Окно\"\n");
+    ASSERT_TRUE(p.ok) << p.error.message;
+    ASSERT_EQ(7, p.exercise.count);
+    static RequestedWindow request;
+    memset(&request, 0, sizeof request);
+    request.windowMenuLabel = WindowMenuChoices.rows[0].label;   /* none: the class's */
+    request.classMenu = "EXPERIMENTAL";
+    request.parentLabel = ParentChoices.rows[ChoiceNamed(ParentChoices, "hMainWnd")].label;
+    request.parent = 0x1234;
+    static ActualWindow actual;
+    memset(&actual, 0, sizeof actual);
+    actual.exists = 1;
+    actual.menu = 0x99;
+    actual.owner = 0x1234;
+    actual.style = 0x04000000u;   /* WS_CLIPSIBLINGS */
+    actual.cursorRows = 1u << RowNamed(CursorOptions, CURSOR_ROWS, "IDC_CROSS");
+    actual.windowRect[0] = 10;
+    actual.windowRect[2] = 130;
+    static ExerciseFacts facts;
+    LiveWindowFacts(actual, request, p.image, "Окно", &facts);
+    for (int32_t i = 0; i < p.exercise.count; i++)
+        EXPECT_EQ(CONDITION_MET, CheckCondition(p.exercise, p.exercise.conditions[i], facts)) << i;
+
+    /* Another owner, no menu, shown, another size, other bits. */
+    actual.owner = 0x5678;
+    actual.menu = 0;
+    actual.visible = 1;
+    actual.windowRect[2] = 131;
+    actual.style = 0;
+    actual.cursorRows = 0;
+    LiveWindowFacts(actual, request, p.image, "окно", &facts);
+    for (int32_t i = 0; i < p.exercise.count; i++)
+        EXPECT_EQ(CONDITION_NOT_MET, CheckCondition(p.exercise, p.exercise.conditions[i], facts)) << i;
+    static char bytes[2048];
+    TextBuffer out = {bytes, sizeof bytes, 0};
+    TextClear(&out);
+    AppendConditionLine(&out, p.exercise, p.exercise.conditions[1], facts);
+    EXPECT_EQ("родительское окно: hMainWnd, есть другое", TextOf(out));
+}
