@@ -132,10 +132,29 @@ static void ReadWholeFile(const char *path, PrintRead *result)
 
 static const char Usage[] = "lumevra-print [--] [ФАЙЛ.lumevra | -]";
 
+/* The batch check's side: its files by name, its report on stdout. */
+static char **CheckArguments;
+
+static void ReadCheckFile(int argument, PrintRead *result)
+{
+    *result = PrintRead{PRINT_READ_WHOLE, 0, 0, 0};
+    ReadWholeFile(CheckArguments[argument], result);
+}
+
+static bool WriteReport(const char *bytes, uint32_t size)
+{
+    return fwrite(bytes, 1, size, stdout) == size && fflush(stdout) == 0;
+}
+
 int main(int argc, char **argv)
 {
     PrintRequest request;
     ParsePrintArguments(argc - 1, argv + 1, &request);
+    if (request.command == PRINT_CHECK) {
+        CheckArguments = argv + 1;
+        const CheckFrontEnd end = {ReadCheckFile, WriteReport, Complain};
+        return RunExerciseCheck(request, argc - 1, argv + 1, end);
+    }
     if (request.command != PRINT_PROGRAM) {
         static char usage[256];
         TextBuffer line = {usage, sizeof usage, 0};

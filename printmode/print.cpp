@@ -7,6 +7,7 @@
 
 #include "codegen/platform.h"
 #include "codegen/source.h"
+#include "exercise/exercise.h"
 #include "settings/options.h"
 #include "text/textbuf.h"
 #include "settingsfile/settingsfile.h"
@@ -39,6 +40,18 @@ void ParsePrintArguments(int count, const char *const *arguments, PrintRequest *
     request->command = PRINT_PROGRAM;
     request->path = 0;
     request->fromStandardInput = false;
+    request->csv = false;
+    request->first = 0;
+    if (count >= 1 && strcmp(arguments[0], "--check") == 0) {
+        int i = 1;
+        if (i < count && strcmp(arguments[i], "--csv") == 0)
+            request->csv = true, i++;
+        if (i < count && strcmp(arguments[i], "--") == 0)
+            i++;
+        request->command = count - i >= 2 ? PRINT_CHECK : PRINT_BAD_ARGUMENTS;
+        request->first = i;
+        return;
+    }
     if (count == 1 && (strcmp(arguments[0], "--help") == 0 || strcmp(arguments[0], "-h") == 0)) {
         request->command = PRINT_USAGE;
         return;
@@ -61,7 +74,8 @@ bool BuildPrintedProgram(const char *bytes, uint32_t size, SettingsFileError *er
      * one, which is built only when there is no file or it is refused. */
     InitSettings();
     static SettingsImage image;
-    if (bytes == 0 || !ParseSettingsFile(bytes, size, &image, error)) {
+    static Exercise exercise;   /* an exercise's file prints its settings' program */
+    if (bytes == 0 || !ParseExerciseFile(bytes, size, &image, &exercise, error)) {
         BuildStartupSource();
         return bytes == 0;
     }
@@ -69,18 +83,23 @@ bool BuildPrintedProgram(const char *bytes, uint32_t size, SettingsFileError *er
     return true;
 }
 
+void DescribeFailedRead(const PrintRead &read, TextBuffer *message)
+{
+    if (read.end == PRINT_READ_TOO_LARGE) {
+        TextSet(message, SettingsFileTooLarge);
+    } else if (read.end == PRINT_READ_REFUSED) {
+        TextSet(message, read.refusal);
+    } else {
+        TextSet(message, PrintReadFailure);
+        TextAppend(message, read.reason);
+    }
+}
+
 bool BuildPrintedProgramOfRead(const PrintRead *read, TextBuffer *message)
 {
     TextClear(message);
     if (read != 0 && read->end != PRINT_READ_WHOLE) {
-        if (read->end == PRINT_READ_TOO_LARGE) {
-            TextSet(message, SettingsFileTooLarge);
-        } else if (read->end == PRINT_READ_REFUSED) {
-            TextSet(message, read->refusal);
-        } else {
-            TextSet(message, PrintReadFailure);
-            TextAppend(message, read->reason);
-        }
+        DescribeFailedRead(*read, message);
         return false;
     }
     static SettingsFileError error;

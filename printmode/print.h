@@ -27,12 +27,13 @@ void InstallPrintWindowSystem();
  * file is refused; SourceText is then the start-up program. */
 bool BuildPrintedProgram(const char *bytes, uint32_t size, SettingsFileError *error);
 
-/* What the arguments of print mode ask for: [--] [FILE | -], or --help
- * (-h) alone. An argument that begins with '-' is a file's name like any
+/* What the arguments of print mode ask for: [--] [FILE | -], --help
+ * (-h) alone, or --check [--csv] [--] EXERCISE ANSWER... . An argument that begins with '-' is a file's name like any
  * other, but "-" (the standard input), and "--", which makes the argument
  * after it a name whatever it is; a second name is one too many. */
 enum PrintCommand {
     PRINT_PROGRAM,       /* the program text */
+    PRINT_CHECK,         /* --check [--csv] [--] EXERCISE ANSWER...: the batch check */
     PRINT_USAGE,         /* the usage on standard output, exit code 0 */
     PRINT_BAD_ARGUMENTS  /* the usage on standard error, exit code 1 */
 };
@@ -40,6 +41,8 @@ struct PrintRequest {
     PrintCommand command;
     const char *path;          /* the file, or null for the start-up settings */
     bool fromStandardInput;    /* "-": the settings file on standard input */
+    bool csv;                  /* PRINT_CHECK: the table for a gradebook */
+    int first;                 /* PRINT_CHECK: the argument naming the exercise */
 };
 void ParsePrintArguments(int count, const char *const *arguments, PrintRequest *request);
 
@@ -66,6 +69,34 @@ struct PrintRead {
  * text; false with *message set (code page 1251, no line end) to what the
  * front end writes on standard error after the file's name. */
 bool BuildPrintedProgramOfRead(const PrintRead *read, TextBuffer *message);
+
+/* What the reading of a file that was not read whole says (code page
+ * 1251, no line end), into *message. */
+void DescribeFailedRead(const PrintRead &read, TextBuffer *message);
+
+/* ---- The batch check ---------------------------------------------------
+ * The answers of a class checked against the teacher's exercise (see
+ * check.cpp): the conditions come from the exercise; each answer's
+ * settings decide what its window would be. The front end reads a file
+ * and writes to standard output and standard error. */
+struct CheckFrontEnd {
+    /* Reads the file of argument i into PrintFileBytes. */
+    void (*read)(int argument, PrintRead *result);
+    /* Writes bytes to standard output; false when they were not written. */
+    bool (*write)(const char *bytes, uint32_t size);
+    /* A message (code page 1251) about a file (null: none) on standard error. */
+    void (*complain)(const char *path, const char *message);
+};
+
+/* Exit codes: every answer meets every condition, some do not, or the
+ * exercise itself could not be read, has no conditions, or the report
+ * could not be written. */
+enum { CHECK_ALL_MET = 0, CHECK_NOT_ALL_MET = 1, CHECK_FAILED = 2 };
+
+/* The check of request (PRINT_CHECK) whose arguments (UTF-8) are these: one
+ * line per answer and a summary, or with --csv the table, on standard
+ * output; returns the exit code. */
+int RunExerciseCheck(const PrintRequest &request, int count, const char *const *arguments, const CheckFrontEnd &end);
 
 /* The message when the program text cannot be written to standard output. */
 extern const char PrintWriteFailure[];

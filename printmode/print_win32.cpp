@@ -8,7 +8,8 @@
  * file calls, files/) is its own. A failure goes to standard error and
  * gives exit code 1: as wide text when standard error is a console, as
  * UTF-8 when it is a file or a pipe (what a terminal on Linux shows under
- * Wine).
+ * Wine). "/print --check" is the batch check of exercises, as in
+ * lumevra-print (check.cpp).
  */
 #include "printmode/print_win32.h"
 
@@ -80,18 +81,42 @@ static void ReadPrintFile(const PrintRequest &request, const WCHAR *path, PrintR
     }
 }
 
-enum { PRINT_ARGUMENTS_MAX = 8 };
+/* Enough for the answers of several classes at once. */
+enum { PRINT_ARGUMENTS_MAX = 1024, PRINT_ARGUMENT_BYTES = 1 << 21 };
+
+/* The batch check's side: its files by their wide names, its report on
+ * standard output. */
+static WCHAR **CheckPaths;
+
+static void ReadCheckFile(int argument, PrintRead *result)
+{
+    PrintRequest request = {PRINT_CHECK, 0, false, false, 0};
+    ReadPrintFile(request, CheckPaths[argument], result);
+}
+
+static bool WriteReport(const char *bytes, uint32_t size)
+{
+    return WriteAll(GetStdHandle(STD_OUTPUT_HANDLE), bytes, size);
+}
 
 int RunPrintMode(int count, WCHAR **arguments, const char *usage)
 {
     /* The arguments as UTF-8 for the shared parser and the messages; a
      * path is opened by its wide text. */
-    static char utf8[PRINT_ARGUMENTS_MAX][3 * FILE_PATH_CAPACITY];
-    const char *texts[PRINT_ARGUMENTS_MAX];
+    static char utf8[PRINT_ARGUMENT_BYTES];
+    static const char *texts[PRINT_ARGUMENTS_MAX];
     int n = count < PRINT_ARGUMENTS_MAX ? count : PRINT_ARGUMENTS_MAX;
+    int used = 0;
     for (int i = 0; i < n; i++) {
-        Utf8OfWide(arguments[i], utf8[i], sizeof utf8[i]);
-        texts[i] = utf8[i];
+        int room = (int)sizeof utf8 - used;
+        if (room < 4) {
+            n = i;   /* the rest are too many */
+            break;
+        }
+        int capacity = room < 3 * FILE_PATH_CAPACITY ? room : 3 * FILE_PATH_CAPACITY;
+        Utf8OfWide(arguments[i], utf8 + used, capacity);
+        texts[i] = utf8 + used;
+        used += TextLength(texts[i]) + 1;
     }
     PrintRequest request;
     ParsePrintArguments(n, texts, &request);
@@ -108,6 +133,11 @@ int RunPrintMode(int count, WCHAR **arguments, const char *usage)
     if (request.command == PRINT_BAD_ARGUMENTS) {
         Complain(0, usage);
         return 1;
+    }
+    if (request.command == PRINT_CHECK) {
+        CheckPaths = arguments;
+        const CheckFrontEnd end = {ReadCheckFile, WriteReport, Complain};
+        return RunExerciseCheck(request, n, texts, end);
     }
     const WCHAR *path = 0;
     for (int i = 0; i < n && request.path != 0; i++)

@@ -22,6 +22,7 @@
 #define IDM_OPENSETTINGS                 40011
 #define IDM_SAVESETTINGS                 40012
 #define IDM_WINDOWPROPS                  40013
+#define IDM_EXERCISE                     40014
 
 /* Menu commands of EXPERIMENTAL (the generated program defines the same) */
 #define IDM_WINCLOSE                     40006
@@ -45,6 +46,13 @@
 #define IDC_PROPS_WINDOWS_LABEL          1350
 #define IDC_PROPS_READOUT_LABEL          1351
 #define IDC_PROPS_LOG_LABEL              1352
+
+/* "Упражнение": the task of an opened exercise and its check */
+#define IDD_EXERCISE                     131
+#define IDC_EXERCISE_TITLE               1310
+#define IDC_EXERCISE_TASK                1311
+#define IDC_EXERCISE_CHECK               1312
+#define IDC_EXERCISE_RESULT              1313
 
 /* Page templates shown inside the host dialogs' tab controls */
 #define IDD_PAGE_WINDOWSTYLES            104

@@ -20,7 +20,7 @@ const char FormatName[] = "lumevra-settings";
 
 /* The words of radio rows that name no constant of their own. */
 static const char *const BackgroundModeWords[] = {"OPAQUE", "TRANSPARENT"};
-static const char *const EventWords[] = {"NONE", "WM_PAINT", "WM_LBUTTONDOWN", "WM_LBUTTONDBLCLK"};
+const char *const EventWords[EVENT_WORD_COUNT] = {"NONE", "WM_PAINT", "WM_LBUTTONDOWN", "WM_LBUTTONDBLCLK"};
 
 /* In the order of the dialogs and their pages; the writer keeps it. */
 const SettingKey SettingKeys[] = {

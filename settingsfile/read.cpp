@@ -264,14 +264,12 @@ static int EscapedByte(Span s, uint32_t *i)
 }
 
 /* A text in double quotes, with the escapes of the generated literals,
- * converted to code page 1251; nothing but a comment after it. */
-static bool ReadText(const LineContext &c, const BoundKey &bound)
+ * converted to code page 1251 into out (at most limit bytes and a zero);
+ * nothing but a comment after it. */
+static bool ReadQuoted(Span s, int32_t line, const char *key, uint32_t limit, char *out, SettingsFileError *error)
 {
-    Span s = c.value;
     if (s.n == 0 || s.p[0] != '"')
-        return Refuse(c.error, c.line, "текст ключа ", c.key->key, (uint32_t)strlen(c.key->key),
-                      " пишется в двойных кавычках.");
-    char text[TEXT_BUFFER_SIZE];
+        return Refuse(error, line, "текст ключа ", key, (uint32_t)strlen(key), " пишется в двойных кавычках.");
     uint32_t length = 0, i = 1;
     bool closed = false;
     while (i < s.n) {
@@ -287,18 +285,18 @@ static bool ReadText(const LineContext &c, const BoundKey &bound)
             byte = EscapedByte(s, &i);
             if (byte < 0) {
                 uint32_t shown = s.n - at < 4 ? s.n - at : 4;
-                return Refuse(c.error, c.line, "в тексте неизвестная escape-последовательность ", s.p + at,
+                return Refuse(error, line, "в тексте неизвестная escape-последовательность ", s.p + at,
                               shown, " (допустимы \\\", \\\\, \\r, \\n, \\? и три восьмеричные цифры).");
             }
             if (byte == 0)
-                return Refuse(c.error, c.line, "в тексте нулевой байт (\\000): текст на нём кончился бы.");
+                return Refuse(error, line, "в тексте нулевой байт (\\000): текст на нём кончился бы.");
         } else {
             uint32_t character = 0;
             int n = DecodeUtf8((const unsigned char *)s.p + i, s.n - i, &character);
             i += (uint32_t)n;   /* the whole line was checked: n > 0 */
             byte = Cp1251Byte(character);
             if (byte < 0) {
-                Refusal r = StartRefusal(c.error, c.line);
+                Refusal r = StartRefusal(error, line);
                 TextAppend(&r.message, "символа U+");
                 static const char hex[] = "0123456789ABCDEF";
                 char digits[6];
@@ -310,23 +308,44 @@ static bool ReadText(const LineContext &c, const BoundKey &bound)
                 return false;
             }
         }
-        if (length == SETTINGS_TEXT_LIMIT) {
-            Refusal r = StartRefusal(c.error, c.line);
+        if (length == limit) {
+            Refusal r = StartRefusal(error, line);
             TextAppend(&r.message, "текст длиннее ");
-            TextAppendInt(&r.message, SETTINGS_TEXT_LIMIT);
+            TextAppendInt(&r.message, (int32_t)limit);
             TextAppend(&r.message, " байт.");
             return false;
         }
-        text[length++] = (char)byte;
+        out[length++] = (char)byte;
     }
     if (!closed)
-        return Refuse(c.error, c.line, "текст не закрыт кавычкой.");
+        return Refuse(error, line, "текст не закрыт кавычкой.");
     Span rest = Trim(Span{s.p + i, s.n - i});
     if (rest.n > 0 && rest.p[0] != '#')
-        return Refuse(c.error, c.line, "лишнее после текста: ", rest.p, rest.n, ".");
-    memcpy(bound.text, text, length);
-    bound.text[length] = '\0';
+        return Refuse(error, line, "лишнее после текста: ", rest.p, rest.n, ".");
+    out[length] = '\0';
     return true;
+}
+
+/* The text of a key; the image's buffer holds it only when it was read
+ * whole. */
+static bool ReadText(const LineContext &c, const BoundKey &bound)
+{
+    char text[TEXT_BUFFER_SIZE];
+    if (!ReadQuoted(c.value, c.line, c.key->key, SETTINGS_TEXT_LIMIT, text, c.error))
+        return false;
+    memcpy(bound.text, text, strlen(text) + 1);
+    return true;
+}
+
+bool ReadSettingsText(const SettingsLine &line, const char *key, uint32_t limit, char *out, SettingsFileError *error)
+{
+    return ReadQuoted(Span{line.value, line.valueLength}, line.line, key, limit, out, error);
+}
+
+bool RefuseSettingsLine(SettingsFileError *error, int32_t line, const char *what, const char *quoted,
+                        uint32_t quotedLength, const char *after)
+{
+    return Refuse(error, line, what, quoted, quotedLength, after);
 }
 
 static bool ReadValue(const LineContext &c, const BoundKey &bound)
@@ -391,7 +410,7 @@ static bool ReadFormatLine(Span s, SettingsFileError *error)
 
 /* One setting line, "key = value". */
 static bool ReadSettingLine(Span s, int32_t line, int32_t *seen, SettingsImage *image,
-                            SettingsFileError *error)
+                            const OtherKeysReader *other, SettingsFileError *error)
 {
     const char *equals = (const char *)memchr(s.p, '=', s.n);
     if (equals == 0)
@@ -403,8 +422,13 @@ static bool ReadSettingLine(Span s, int32_t line, int32_t *seen, SettingsImage *
     int k = 0;
     while (k < SettingKeyCount && !SpanIs(key, SettingKeys[k].key))
         k++;
-    if (k == SettingKeyCount)
-        return Refuse(error, line, "неизвестный ключ ", key.p, key.n, ".");
+    if (k == SettingKeyCount) {
+        SettingsLine taken = {line, key.p, key.n, value.p, value.n};
+        int read = other != 0 ? other->read(other->context, taken, error) : SETTINGS_LINE_NOT_MINE;
+        if (read == SETTINGS_LINE_NOT_MINE)
+            return Refuse(error, line, "неизвестный ключ ", key.p, key.n, ".");
+        return read == SETTINGS_LINE_TAKEN;
+    }
     if (seen[k] != 0) {
         Refusal r = StartRefusal(error, line);
         TextAppend(&r.message, "ключ ");
@@ -422,6 +446,12 @@ static bool ReadSettingLine(Span s, int32_t line, int32_t *seen, SettingsImage *
 }
 
 bool ParseSettingsFile(const char *bytes, uint32_t size, SettingsImage *image, SettingsFileError *error)
+{
+    return ParseSettingsFileWith(bytes, size, image, 0, error);
+}
+
+bool ParseSettingsFileWith(const char *bytes, uint32_t size, SettingsImage *image, const OtherKeysReader *other,
+                           SettingsFileError *error)
 {
     if (size > SETTINGS_FILE_LIMIT)
         return Refuse(error, 0, SettingsFileTooLarge);
@@ -464,7 +494,7 @@ bool ParseSettingsFile(const char *bytes, uint32_t size, SettingsImage *image, S
         s = Trim(s);
         if (s.n == 0 || s.p[0] == '#')
             continue;
-        if (!ReadSettingLine(s, line, seen, image, error))
+        if (!ReadSettingLine(s, line, seen, image, other, error))
             return false;
     } while (at < size);
     return true;

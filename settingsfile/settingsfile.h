@@ -57,6 +57,42 @@ bool ParseSettingsFile(const char *bytes, uint32_t size, SettingsImage *image, S
  * gives for texts within their buffers. */
 bool WriteSettingsFile(const SettingsImage &image, TextBuffer *file);
 
+/* ---- Keys beside the settings ------------------------------------------
+ * A file may hold keys of another table beside the settings (an
+ * exercise's, exercise/). Their reader is given every line whose key is
+ * no setting, with the line's key and value (blanks around them cut), and
+ * answers with one of these; a line it refuses refuses the file. */
+enum { SETTINGS_LINE_TAKEN, SETTINGS_LINE_NOT_MINE, SETTINGS_LINE_REFUSED };
+struct SettingsLine {
+    int32_t line;
+    const char *key;
+    uint32_t keyLength;
+    const char *value;
+    uint32_t valueLength;
+};
+struct OtherKeysReader {
+    int (*read)(void *context, const SettingsLine &line, SettingsFileError *error);
+    void *context;
+};
+
+/* ParseSettingsFile with the keys of other (null: none) read beside. */
+bool ParseSettingsFileWith(const char *bytes, uint32_t size, SettingsImage *image, const OtherKeysReader *other,
+                           SettingsFileError *error);
+
+/* The line's value as a text in double quotes, as a settings text is
+ * spelled, into out (room for limit bytes and a zero); key is named in the
+ * message of a value that is no text. */
+bool ReadSettingsText(const SettingsLine &line, const char *key, uint32_t limit, char *out, SettingsFileError *error);
+
+/* Fills *error with "Строка N: " what, the quoted part in «» (when not
+ * null) and after; returns false. */
+bool RefuseSettingsLine(SettingsFileError *error, int32_t line, const char *what, const char *quoted = 0,
+                        uint32_t quotedLength = 0, const char *after = 0);
+
+/* The words of display.event, in the order of its rows. */
+enum { EVENT_WORD_COUNT = 4 };
+extern const char *const EventWords[EVENT_WORD_COUNT];
+
 /* Appends bytes of code page 1251 converted to UTF-8 (for messages shown
  * where UTF-8 is expected). */
 void AppendUtf8OfCp1251(TextBuffer *out, const char *text, uint32_t n);

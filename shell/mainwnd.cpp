@@ -21,6 +21,7 @@
 #include "shell/save_program.h"
 #include "shell/settings_files.h"
 #include "windowprops/windowprops.h"
+#include "exercisewnd/exercisewnd.h"
 
 HWND hEditWnd;
 HFONT hEditFont;
@@ -139,6 +140,9 @@ static LRESULT OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam)
         return 0;
     case IDM_WINDOWPROPS:
         OpenWindowProps(hInst, hMainWnd);
+        return 0;
+    case IDM_EXERCISE:
+        OpenExerciseWindow(hInst, hMainWnd);
         return 0;
     case IDM_CLASSDLG:
         OpenParamDialog(hwnd, ClassDialog);

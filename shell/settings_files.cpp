@@ -12,6 +12,8 @@
  * place of the default program, which is shown only when the file is not
  * opened (before the box that says why): the start-up sets the viewer's
  * text once. Saving writes the committed settings whole or not at all.
+ * A file with an exercise opens its window (exercisewnd/), and a save
+ * writes the exercise's lines after the settings.
  */
 #include "shell/settings_files.h"
 
@@ -19,8 +21,11 @@
 #include "text/textbuf.h"
 #include "dialogs/dialogs.h"
 #include "errors/errors.h"
+#include "exercise/exercise.h"
+#include "exercisewnd/exercisewnd.h"
 #include "files/files.h"
 #include "settingsfile/settingsfile.h"
+#include "shell/app.h"
 #include "shell/experimental.h"
 
 static char FileBytes[SETTINGS_FILE_LIMIT];
@@ -43,6 +48,8 @@ static const char OpenFailure[] = "Не удалось открыть парам
 /* Reads path whole and parses it into *image. FALSE, after before() and a
  * message box owned by owner that names the file and what is wrong, when
  * it cannot be read or is refused. */
+static Exercise OpenedFileExercise;
+
 static BOOL ReadSettingsImage(HWND owner, const WCHAR *path, SettingsImage *image, void (*before)())
 {
     DWORD size = 0;
@@ -54,7 +61,7 @@ static BOOL ReadSettingsImage(HWND owner, const WCHAR *path, SettingsImage *imag
         return FALSE;
     }
     static SettingsFileError error;
-    if (!ParseSettingsFile(FileBytes, size, image, &error)) {
+    if (!ParseExerciseFile(FileBytes, size, image, &OpenedFileExercise, &error)) {
         before();
         ShowFileRefusal(owner, OpenFailure, path, error.message, "Параметры не изменены.");
         return FALSE;
@@ -81,6 +88,7 @@ static BOOL OpenSettingsImage(HWND owner, const WCHAR *path, void (*before)())
         return FALSE;
     if (path != SettingsPath)
         lstrcpynW(SettingsPath, path, FILE_PATH_CAPACITY);
+    NoteOpenedExercise(hInst, owner, OpenedFileExercise);
     return TRUE;
 }
 
@@ -140,13 +148,17 @@ void AskAndSaveSettings(HWND owner)
     if (!AskSaveFileName(owner, SaveTexts, PlanSettingsSave, path, &save))
         return;
     static SettingsImage image;
-    static char bytes[SETTINGS_FILE_CAPACITY];
+    static char bytes[SETTINGS_FILE_CAPACITY + EXERCISE_SOURCE_SIZE];
     TextBuffer file = {bytes, sizeof bytes, 0};
     CommittedSettingsImage(&image);
     if (!WriteSettingsFile(image, &file)) {
         ShowErrorBox(owner, "Параметры не поместились в файл: ничего не записано.");
         return;
     }
+    /* An exercise's answer is the exercise with the student's settings. */
+    const Exercise *exercise = OpenedExercise();
+    if (exercise != 0)
+        TextAppendBytes(&file, exercise->source, exercise->sourceLength);
     save.bytes[0] = file.text;
     save.sizes[0] = file.length;
     if (WriteFilesWhole(owner, save))

@@ -18,6 +18,7 @@
 #include "shell/internal.h"
 #include "shell/settings_files.h"
 #include "windowprops/windowprops.h"
+#include "exercisewnd/exercisewnd.h"
 
 HINSTANCE hInst;
 HWND hMainWnd;
@@ -136,7 +137,7 @@ int RunProgram(HINSTANCE instance, const WCHAR *settingsFile)
 
     MSG msg;
     while (GetMessageA(&msg, NULL, 0, 0) > 0) {
-        if (WindowPropsMessage(&msg))
+        if (WindowPropsMessage(&msg) || ExerciseWindowMessage(&msg))
             continue;
         TranslateMessage(&msg);
         DispatchMessageA(&msg);

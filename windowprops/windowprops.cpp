@@ -385,6 +385,17 @@ static void ReadActualWindow(const WatchedWindow &w, ActualWindow *a)
     a->menu = child ? 0 : (uintptr_t)GetMenu(h);
 }
 
+bool ReadNewestWindow(RequestedWindow *request, ActualWindow *actual)
+{
+    for (int i = 0; i < watchedCount; i++)
+        if (RecordAlive(Watched[i])) {
+            *request = Watched[i].request;
+            ReadActualWindow(Watched[i], actual);
+            return true;
+        }
+    return false;
+}
+
 /* ---- The controls ----------------------------------------------------- */
 
 /* "0x00010044  Настраиваемое окно", with the window's state. */

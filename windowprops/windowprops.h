@@ -37,6 +37,11 @@ struct WindowPropsShell {
 };
 extern WindowPropsShell WindowPropsHost;
 
+/* The newest window "Создать окно" made that is still there: true with
+ * what was asked for and what the system made of it, as the readout reads
+ * them; false when there is none. */
+bool ReadNewestWindow(RequestedWindow *request, ActualWindow *actual);
+
 /* Opens the window, or brings it to the front when it is open. */
 void OpenWindowProps(HINSTANCE instance, HWND owner);
 /* The open window's keyboard handling (IsDialogMessage), for the message

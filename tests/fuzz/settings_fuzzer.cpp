@@ -33,7 +33,8 @@
  * committed value, fragment and the program text as they were, with a
  * message that names a line of the file; an accepted one is committed as
  * the three dialogs' OKs would, the program is checked as after any commit,
- * and writing what was read must read back the same.
+ * and writing what was read must read back the same. The same file is
+ * read as an exercise too (CheckExerciseFile).
  */
 #include <stdarg.h>
 #include <stddef.h>
@@ -52,6 +53,7 @@
 #include "settings/options.h"
 #include "paths/paths.h"
 #include "settingsfile/settingsfile.h"
+#include "exercise/exercise.h"
 #include "tests/common/owned_tables.h"
 
 #define COUNT_OF(a) (int)(sizeof(a) / sizeof((a)[0]))
@@ -1153,6 +1155,51 @@ static void CheckNameOfFirstLine(const uint8_t *data, size_t size)
     Require(refusal == PATH_ACCEPTED || PathRefusalMessage(refusal)[0] != '\0', "a refused name without a message");
 }
 
+/* The same file read as an exercise: a file the settings reader takes is
+ * the same settings with no exercise; one with an exercise is refused
+ * with a line of the file, or gives conditions that each get a verdict and
+ * a line, and whose kept lines after the written settings read back as
+ * the same exercise. */
+static void CheckExerciseFile(const uint8_t *data, size_t size, bool plainAccepted, const SettingsImage &plain)
+{
+    static SettingsImage image;
+    static Exercise exercise, again;
+    SettingsFileError error;
+    error.line = -1;
+    bool accepted = ParseExerciseFile((const char *)data, (uint32_t)size, &image, &exercise, &error);
+    if (plainAccepted) {
+        Require(accepted, "a settings file is refused as an exercise: %s", error.message);
+        Require(!exercise.present && exercise.count == 0, "a settings file without exercise keys has an exercise");
+        Require(memcmp(&image, &plain, sizeof image) == 0, "an exercise's settings differ from the file's");
+    }
+    if (!accepted) {
+        int32_t lines = 1;
+        for (size_t i = 0; i < size; i++)
+            lines += data[i] == '\n';
+        Require(error.line >= 0 && error.line <= lines, "an exercise's refusal names line %d of %d", (int)error.line,
+                (int)lines);
+        return;
+    }
+    static ExerciseFacts facts;
+    DecideWindowFacts(image, &facts);
+    static char bytes[1 << 16];
+    TextBuffer out = {bytes, sizeof bytes, 0};
+    TextClear(&out);
+    int met = FormatExerciseCheck(&out, exercise, facts);
+    Require(met >= 0 && met <= exercise.count, "%d of %d conditions met", met, (int)exercise.count);
+    Require(out.length + 1 < out.capacity, "the check's lines do not fit");
+    static char file[SETTINGS_FILE_CAPACITY + EXERCISE_SOURCE_SIZE];
+    TextBuffer saved = {file, sizeof file, 0};
+    Require(WriteSettingsFile(image, &saved), "an exercise's settings are not written");
+    TextAppendBytes(&saved, exercise.source, exercise.sourceLength);
+    static SettingsImage reread;
+    Require(ParseExerciseFile(saved.text, saved.length, &reread, &again, &error),
+            "a saved exercise is refused: %s", error.message);
+    Require(SameConditions(exercise, again) && strcmp(exercise.title, again.title) == 0 &&
+                strcmp(exercise.task, again.task) == 0 && exercise.present == again.present,
+            "a saved exercise reads back as another");
+}
+
 static void OpenSettingsFile(const uint8_t *data, size_t size)
 {
     FileCount++;
@@ -1164,7 +1211,9 @@ static void OpenSettingsFile(const uint8_t *data, size_t size)
     error.line = -1;
     error.message[0] = '\0';
     ViewerTextCount = 0;
-    if (!ParseSettingsFile((const char *)data, (uint32_t)size, &image, &error)) {
+    bool plainAccepted = ParseSettingsFile((const char *)data, (uint32_t)size, &image, &error);
+    CheckExerciseFile(data, size, plainAccepted, image);
+    if (!plainAccepted) {
         CheckNothingCommitted("a refused settings file");
         Require(ViewerTextCount == 0, "a refused settings file reaches the viewer");
         int32_t lines = 1;

@@ -65,6 +65,7 @@ MenuScriptMenu MainMenu()
                                   {MENU_COMMAND, 40003, "К&ласс окна..."},
                                   {MENU_COMMAND, 40004, "&Окно..."},
                                   {MENU_COMMAND, 40005, "&Дополнительно..."},
+                                  {MENU_COMMAND, 40014, "&Упражнение..."},
                                   {MENU_END, 0, 0}});
 }
 

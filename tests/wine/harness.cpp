@@ -18,6 +18,7 @@
 #include "shell/experimental.h"
 #include "shell/shell.h"
 #include "windowprops/windowprops.h"
+#include "exercisewnd/exercisewnd.h"
 
 /* ---- The GUI thread ---------------------------------------------------- */
 
@@ -143,6 +144,7 @@ bool StartProgram()
     hEditFont = NULL;
     ExperimentalWindowList = NULL;
     ResetWindowProps();
+    ResetExerciseWindow();
     for (int i = 0; i < FAULT_POINTS; i++)
         FaultCountdown[i] = FaultDelay[i] = 0;
     recording = 0;

@@ -66,9 +66,9 @@ TEST_F(MainWindow, CarriesTheMainMenu)
          {"О п&рограмме...", IDM_ABOUT}, {"", 0}, {"&Выход", IDM_EXIT}},
         {{"&Копировать", IDM_COPY}, {"", 0}, {"&Выделить все", IDM_SELECTALL}},
         {{"К&ласс окна...", IDM_CLASSDLG}, {"&Окно...", IDM_WINDOWDLG},
-         {"&Дополнительно...", IDM_DISPLAYDLG}},
+         {"&Дополнительно...", IDM_DISPLAYDLG}, {"&Упражнение...", IDM_EXERCISE}},
     };
-    static const int itemCounts[3] = {10, 3, 3};
+    static const int itemCounts[3] = {10, 3, 4};
 
     HMENU menu = GetMenu(hMainWnd);
     ASSERT_NE(menu, (HMENU)NULL);

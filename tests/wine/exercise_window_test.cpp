@@ -1,0 +1,254 @@
+/* exercise_window_test.cpp: "Упражнение" in the real program. Exercises
+ * are opened through Файл > Открыть параметры..., solved through the
+ * parameter dialogs as a student solves them (check boxes clicked, a list
+ * item chosen, OK), and checked with "Проверить" against the window
+ * "Создать окно" made: a popup whose WS_CLIPSIBLINGS only the system gave
+ * it, a child window of the main window, and an exercise failed on purpose
+ * whose list names exactly the conditions missed. Сохранить параметры
+ * keeps the exercise's lines after the student's settings. And on every
+ * hand-written answer of tests/fixtures/exercises that is not refused,
+ * "Проверить" marks each condition the batch check decides as the batch
+ * check does (the examples' answers are the batch check's own tests).
+ */
+#include "tests/wine/experimental_support.h"
+
+#include "exercise/exercise.h"
+#include "exercisewnd/exercisewnd.h"
+#include "settingsfile/settingsfile.h"
+#include "shell/settings_files.h"
+#include "tests/wine/dialog_cases.h"
+#include "tests/wine/file_dialogs.h"
+
+namespace {
+
+const char ExerciseCaption[] = "Упражнение";
+
+/* The lines of a multi-line edit control's text. */
+std::vector<std::string> LinesOf(const std::string &text)
+{
+    std::vector<std::string> lines;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find("\r\n", at);
+        if (end == std::string::npos)
+            end = text.size();
+        lines.push_back(text.substr(at, end - at));
+        at = end + 2;
+    }
+    return lines;
+}
+
+/* "Проверить" clicked, and the list it wrote. */
+std::vector<std::string> CheckedLines(HWND window)
+{
+    HWND result = GetDlgItem(window, IDC_EXERCISE_RESULT);
+    SetWindowTextA(result, "");
+    /* The button pressed wherever the window just made lies. */
+    PostButtonClick(window, IDC_EXERCISE_CHECK);
+    EXPECT_TRUE(WaitUntil([&] { return !WindowText(result).empty(); })) << "\"Проверить\" wrote nothing";
+    return LinesOf(WindowText(result));
+}
+
+/* The lines marked not met. */
+std::vector<std::string> Missed(const std::vector<std::string> &lines)
+{
+    std::vector<std::string> missed;
+    for (const std::string &line : lines)
+        if (line.compare(0, 4, "[-] ") == 0)
+            missed.push_back(line.substr(4));
+    return missed;
+}
+
+/* Check boxes of "Окно..." clicked, tab by tab; then, with parent > 0,
+ * that item of the parent list chosen on the last tab; and OK. */
+struct TabClicks {
+    int tab;
+    std::vector<int> ids;
+};
+void SetWindowStyles(const std::vector<TabClicks> &tabs, int parent = -1)
+{
+    HWND dialog = OpenAt(WindowCase, tabs[0].tab);
+    ASSERT_NE((HWND)NULL, dialog);
+    for (const TabClicks &t : tabs) {
+        ASSERT_TRUE(ShowTab(WindowCase, dialog, t.tab));
+        for (int id : t.ids)
+            ClickControl(GetDlgItem(PageOf(dialog), id));
+    }
+    if (parent >= 0) {
+        ASSERT_TRUE(ShowTab(WindowCase, dialog, 2));
+        ASSERT_TRUE(ChooseItem(GetDlgItem(PageOf(dialog), IDC_PARENT), parent));
+    }
+    ASSERT_TRUE(CloseWith(dialog, IDOK));
+}
+
+/* The lines the batch check writes for a file, from its settings. */
+std::vector<std::string> DecidedLines(const std::string &file, Exercise *exercise)
+{
+    static SettingsImage image;
+    static SettingsFileError error;
+    EXPECT_TRUE(ParseExerciseFile(file.data(), (uint32_t)file.size(), &image, exercise, &error)) << error.message;
+    static ExerciseFacts facts;
+    DecideWindowFacts(image, &facts);
+    static char bytes[16384];
+    TextBuffer out = {bytes, sizeof bytes, 0};
+    TextClear(&out);
+    FormatExerciseCheck(&out, *exercise, facts);
+    std::vector<std::string> lines = LinesOf(std::string(out.text, out.length));
+    for (int32_t i = 0; i < exercise->count; i++)
+        if (CheckCondition(*exercise, exercise->conditions[i], facts) == CONDITION_UNDECIDED)
+            lines[(size_t)i].clear();
+    return lines;
+}
+
+}  // namespace
+
+class ExerciseWindow : public FileFolderTest {
+protected:
+    /* The exercise opened as a student opens it: its window comes up. */
+    HWND OpenExercise(const char *source, const char *name)
+    {
+        EXPECT_TRUE(WriteBytes(In(name), Bytes(SourcePath(source))));
+        ChooseFile(IDM_OPENSETTINGS, nullptr, In(name));
+        return WaitForDialog(ExerciseCaption);
+    }
+};
+
+TEST_F(ExerciseWindow, APopupMeetsAConditionOnlyTheSystemsBitMeets)
+{
+    HWND window = OpenExercise("examples/popup/exercise.lumevra", "popup.lumevra");
+    ASSERT_NE((HWND)NULL, window);
+    EXPECT_EQ("Всплывающее окно", WindowText(GetDlgItem(window, IDC_EXERCISE_TITLE)));
+    EXPECT_EQ(0u, WindowText(GetDlgItem(window, IDC_EXERCISE_TASK)).find("Сделайте из перекрывающегося окна "
+                                                                          "всплывающее (WS_POPUP):\r\nбез заголовка"));
+    /* Before a window is made there is nothing to check. */
+    EXPECT_EQ(std::vector<std::string>{"Окна для проверки нет: создайте его командой «Файл > Создать окно»."},
+              CheckedLines(window));
+
+    SetWindowStyles({{0, {IDC_WS_OVERLAPPEDWINDOW, IDC_WS_POPUP, IDC_WS_BORDER}}});
+    HWND popup = CreateByMenu();
+    ASSERT_NE((HWND)NULL, popup);
+    /* Not asked for, and there. */
+    EXPECT_FALSE(WindowStyleOptions[RowNamed(WindowStyleOptions, "WS_CLIPSIBLINGS")].selected);
+    EXPECT_TRUE(StyleOf(popup) & WS_CLIPSIBLINGS);
+
+    std::vector<std::string> lines = CheckedLines(window);
+    EXPECT_EQ((std::vector<std::string>{
+                  "[+] WS_POPUP: должен быть, есть", "[+] WS_BORDER: должен быть, есть",
+                  "[+] WS_CLIPSIBLINGS: должен быть, есть", "[+] WS_VISIBLE: должен быть, есть",
+                  "[+] WS_CAPTION: должен отсутствовать, нет", "[+] WS_THICKFRAME: должен отсутствовать, нет",
+                  "[+] состояние: normal, есть", "[+] ширина: 250..350, есть 300", "[+] высота: 150..250, есть 200",
+                  "Упражнение выполнено."}),
+              lines);
+}
+
+TEST_F(ExerciseWindow, AChildOfTheMainWindowIsCheckedByItsParent)
+{
+    HWND window = OpenExercise("tests/fixtures/exercises/child.lumevra", "child.lumevra");
+    ASSERT_NE((HWND)NULL, window);
+    SetWindowStyles({{0, {IDC_WS_OVERLAPPEDWINDOW, IDC_WS_CHILD, IDC_WS_VISIBLE, IDC_WS_BORDER}},
+                     {1, {IDC_WS_EX_CLIENTEDGE}}},
+                    2);
+    HWND child = CreateByMenu();
+    ASSERT_NE((HWND)NULL, child);
+    EXPECT_EQ(hMainWnd, GetParent(child));
+    std::vector<std::string> lines = CheckedLines(window);
+    EXPECT_EQ(std::vector<std::string>{}, Missed(lines));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ("Упражнение выполнено.", lines.back());
+    EXPECT_EQ(10u, lines.size());
+}
+
+TEST_F(ExerciseWindow, AFailedExerciseNamesExactlyTheMissedConditionsAndIsSavedWithThem)
+{
+    HWND window = OpenExercise("examples/fixed-frame/exercise.lumevra", "fixed.lumevra");
+    ASSERT_NE((HWND)NULL, window);
+    /* Only the frame is done: no class style, cursor, caption, text or event. */
+    SetWindowStyles({{0, {IDC_WS_OVERLAPPEDWINDOW, IDC_WS_SYSMENU, IDC_WS_MINIMIZEBOX}}});
+    ASSERT_NE((HWND)NULL, CreateByMenu());
+    std::vector<std::string> lines = CheckedLines(window);
+    EXPECT_EQ((std::vector<std::string>{
+                  "CS_DBLCLKS: должен быть, нет",
+                  "курсор: IDC_CROSS, есть IDC_ARROW",
+                  "событие: WM_LBUTTONDBLCLK, есть NONE",
+                  "текст: «Двойной щелчок!», есть «Выводимый текст»",
+                  "заголовок: «Моё окно», есть «Настраиваемое окно»",
+              }),
+              Missed(lines));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ("Выполнено условий: 9 из 14.", lines.back());
+
+    /* The answer saved is the student's settings and the exercise's lines. */
+    ChooseFile(IDM_SAVESETTINGS, nullptr, In("answer.lumevra"));
+    std::string saved = Bytes(In("answer.lumevra"));
+    std::string exercise = Bytes(SourcePath("examples/fixed-frame/exercise.lumevra"));
+    std::string lines_of_exercise = exercise.substr(exercise.find("exercise.title = "));
+    ASSERT_GT(saved.size(), lines_of_exercise.size());
+    EXPECT_EQ(lines_of_exercise, saved.substr(saved.size() - lines_of_exercise.size()));
+    EXPECT_NE(std::string::npos, saved.find("\nwindow.style = WS_MINIMIZEBOX | WS_SYSMENU\n"));
+
+    /* Closed, it comes back with its menu command, the task kept. */
+    PostMessageA(window, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(WaitWindowGone(window));
+    MenuCommand(hMainWnd, IDM_EXERCISE);
+    window = WaitForDialog(ExerciseCaption);
+    ASSERT_NE((HWND)NULL, window);
+    EXPECT_EQ("Окно постоянного размера", WindowText(GetDlgItem(window, IDC_EXERCISE_TITLE)));
+}
+
+TEST_F(ExerciseWindow, ChecksAsTheBatchCheckDecidesOnEveryAnswerItDecides)
+{
+    const char *const answers[] = {
+        "tests/fixtures/exercises/answers/met.lumevra", "tests/fixtures/exercises/answers/one-missed.lumevra",
+        "tests/fixtures/exercises/answers/several-missed.lumevra",
+        "tests/fixtures/exercises/answers/undecided.lumevra", "tests/fixtures/exercises/answers/loosened.lumevra",
+    };
+    for (const char *answer : answers) {
+        SCOPED_TRACE(answer);
+        std::string file = Bytes(SourcePath(answer));
+        ASSERT_TRUE(WriteBytes(In("answer.lumevra"), file));
+        std::wstring path = Wide(In("answer.lumevra"));
+        BOOL opened = FALSE;
+        RunOnGuiThread([&] { opened = OpenSettingsFile(hMainWnd, path.c_str()); });
+        ASSERT_TRUE(opened);
+        HWND window = WaitForDialog(ExerciseCaption);
+        ASSERT_NE((HWND)NULL, window);
+        ASSERT_NE((HWND)NULL, CreateByMenu());
+        static Exercise exercise;
+        std::vector<std::string> decided = DecidedLines(file, &exercise);
+        std::vector<std::string> checked = CheckedLines(window);
+        ASSERT_EQ(decided.size(), checked.size());
+        int compared = 0;
+        for (int32_t i = 0; i < exercise.count; i++) {
+            if (decided[(size_t)i].empty())
+                continue;
+            EXPECT_EQ(decided[(size_t)i], checked[(size_t)i]);
+            compared++;
+        }
+        EXPECT_GT(compared, 0);
+    }
+}
+
+TEST_F(ExerciseWindow, WithoutAnExerciseItSaysHowToOpenOneAndAPlainFileForgetsIt)
+{
+    /* Параметры > Упражнение... by its keys, before any exercise. */
+    MenuByKeyboard(hMainWnd, L'а', L'у');
+    HWND window = WaitForDialog(ExerciseCaption);
+    ASSERT_NE((HWND)NULL, window);
+    EXPECT_EQ("Упражнение не открыто", WindowText(GetDlgItem(window, IDC_EXERCISE_TITLE)));
+    EXPECT_EQ("Откройте файл упражнения командой «Файл > Открыть параметры...».",
+              WindowText(GetDlgItem(window, IDC_EXERCISE_TASK)));
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(window, IDC_EXERCISE_CHECK)));
+
+    /* An exercise, then a file of settings alone: the exercise is gone. */
+    ASSERT_TRUE(WriteBytes(In("child.lumevra"), Fixture("exercises/child.lumevra")));
+    ChooseFile(IDM_OPENSETTINGS, nullptr, In("child.lumevra"));
+    EXPECT_TRUE(WaitUntil([&] { return WindowText(GetDlgItem(window, IDC_EXERCISE_TITLE)) == "Дочернее окно"; }));
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(window, IDC_EXERCISE_CHECK)));
+    ASSERT_TRUE(WriteBytes(In("plain.lumevra"), Fixture("settings/startup.lumevra")));
+    ChooseFile(IDM_OPENSETTINGS, nullptr, In("plain.lumevra"));
+    EXPECT_EQ("Упражнение не открыто", WindowText(GetDlgItem(window, IDC_EXERCISE_TITLE)));
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(window, IDC_EXERCISE_CHECK)));
+    /* And a save writes the settings alone, as before. */
+    ChooseFile(IDM_SAVESETTINGS, nullptr, In("saved.lumevra"));
+    EXPECT_TRUE(SameBytes(Fixture("settings/startup.lumevra"), Bytes(In("saved.lumevra"))));
+}
