@@ -171,11 +171,9 @@ int main(int argc, char **argv)
         ReadToEnd(0, &file);
     else if (request.path != 0)
         ReadWholeFile(request.path, &file);
-    InstallPrintWindowSystem();
-    static char text[SETTINGS_MESSAGE_SIZE + 512];
-    TextBuffer message = {text, sizeof text, 0};
-    if (!BuildPrintedProgramOfRead(request.path != 0 ? &file : 0, &message)) {
-        Complain(request.path, message.text);
+    const char *refusal = PrintedProgramRefusal(request.path != 0 ? &file : 0);
+    if (refusal != 0) {
+        Complain(request.path, refusal);
         return 1;
     }
     if (fwrite(SourceText.text, 1, SourceText.length, stdout) != SourceText.length || fflush(stdout) != 0) {

@@ -109,3 +109,11 @@ bool BuildPrintedProgramOfRead(const PrintRead *read, TextBuffer *message)
     }
     return true;
 }
+
+const char *PrintedProgramRefusal(const PrintRead *read)
+{
+    InstallPrintWindowSystem();
+    static char text[SETTINGS_MESSAGE_SIZE + 512];
+    TextBuffer message = {text, sizeof text, 0};
+    return BuildPrintedProgramOfRead(read, &message) ? 0 : message.text;
+}

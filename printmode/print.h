@@ -69,6 +69,10 @@ struct PrintRead {
  * text; false with *message set (code page 1251, no line end) to what the
  * front end writes on standard error after the file's name. */
 bool BuildPrintedProgramOfRead(const PrintRead *read, TextBuffer *message);
+/* The same as both front ends run it, with the window system that makes
+ * nothing installed first: null with SourceText the program text, or the
+ * message (in a buffer of its own). */
+const char *PrintedProgramRefusal(const PrintRead *read);
 
 /* What the reading of a file that was not read whole says (code page
  * 1251, no line end), into *message. */

@@ -146,11 +146,9 @@ int RunPrintMode(int count, WCHAR **arguments, const char *usage)
     PrintRead file = {PRINT_READ_WHOLE, 0, 0, 0};
     if (request.path != 0)
         ReadPrintFile(request, path, &file);
-    InstallPrintWindowSystem();
-    static char text[SETTINGS_MESSAGE_SIZE + 512];
-    TextBuffer message = {text, sizeof text, 0};
-    if (!BuildPrintedProgramOfRead(request.path != 0 ? &file : 0, &message)) {
-        Complain(request.path, message.text);
+    const char *refusal = PrintedProgramRefusal(request.path != 0 ? &file : 0);
+    if (refusal != 0) {
+        Complain(request.path, refusal);
         return 1;
     }
     if (!WriteAll(GetStdHandle(STD_OUTPUT_HANDLE), SourceText.text, SourceText.length)) {
