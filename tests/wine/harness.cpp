@@ -532,7 +532,7 @@ void MenuByKeyboard(HWND window, wchar_t popupMnemonic, wchar_t itemMnemonic)
 
 /* A mouse event at a screen point, in the absolute coordinates SendInput
  * takes (0 to 65535 across the primary screen). */
-static void MouseEvent(POINT screen, DWORD flags)
+void MouseEvent(POINT screen, DWORD flags)
 {
     /* Wine gives the screen no size for a moment while it reads the
      * display's settings anew (as another process starting may make it). */

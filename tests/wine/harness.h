@@ -120,6 +120,9 @@ void Activate(HWND hwnd);
 /* A mouse click (button down and up) at a point in the window's client
  * coordinates, as real input through SendInput. */
 void ClickAt(HWND hwnd, int x, int y);
+/* One mouse event (a move, with the flags of a button) at a screen point,
+ * once the screen has its size. */
+void MouseEvent(POINT screen, DWORD flags);
 void DoubleClickAt(HWND hwnd, int x, int y);
 /* Clicks the middle of a control. */
 void ClickControl(HWND control);

@@ -1040,28 +1040,17 @@ static bool FramePoint(HWND hwnd, LRESULT part, bool inCaption, POINT *found)
     return false;
 }
 
-/* A mouse event at a screen point, as SendInput takes it. */
-static void MouseAt(POINT p, DWORD flags)
-{
-    INPUT in = {};
-    in.type = INPUT_MOUSE;
-    in.mi.dx = (p.x * 65536 + 32768) / GetSystemMetrics(SM_CXSCREEN);
-    in.mi.dy = (p.y * 65536 + 32768) / GetSystemMetrics(SM_CYSCREEN);
-    in.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    SendInput(1, &in, sizeof in);
-}
-
 /* The left button pressed at one screen point, the mouse moved to another
  * in steps and released there, as a user drags a frame. */
 static void DragOnScreen(POINT from, POINT to)
 {
     SetCursorPos(from.x, from.y);
-    MouseAt(from, 0);
+    MouseEvent(from, 0);
     WaitInputHandled();
-    MouseAt(from, MOUSEEVENTF_LEFTDOWN);
+    MouseEvent(from, MOUSEEVENTF_LEFTDOWN);
     for (int i = 1; i <= 8; i++)
-        MouseAt({from.x + (to.x - from.x) * i / 8, from.y + (to.y - from.y) * i / 8}, 0);
-    MouseAt(to, MOUSEEVENTF_LEFTUP);
+        MouseEvent({from.x + (to.x - from.x) * i / 8, from.y + (to.y - from.y) * i / 8}, 0);
+    MouseEvent(to, MOUSEEVENTF_LEFTUP);
     WaitInputHandled();
 }
 
@@ -1078,10 +1067,10 @@ TEST_F(WindowPropsLogReads, AMinimizeByItsButton)
     /* No window of the program may be in front once it is minimized: the
      * click is not waited for as input, but by its effect. */
     SetCursorPos(button.x, button.y);
-    MouseAt(button, 0);
+    MouseEvent(button, 0);
     WaitInputHandled();
-    MouseAt(button, MOUSEEVENTF_LEFTDOWN);
-    MouseAt(button, MOUSEEVENTF_LEFTUP);
+    MouseEvent(button, MOUSEEVENTF_LEFTDOWN);
+    MouseEvent(button, MOUSEEVENTF_LEFTUP);
     ASSERT_TRUE(WaitUntil([&] { return IsIconic(hwnd) != 0; })) << "the click minimized the window";
     std::vector<std::string> lines;
     char where[64];
