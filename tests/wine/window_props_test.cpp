@@ -1192,24 +1192,34 @@ TEST_F(WindowPropsLogReads, TheFilterAppliesToTheLinesShown)
     for (const std::string &line : all)
         if (!frequent(line))
             rare.push_back(line);
+    /* The view holds the newest lines the filter lets through: older ones
+     * may come into it or leave it as the filter changes (the mouse may have
+     * moved more than the view holds), and more may follow (the readout's
+     * activation deactivates the window). The newest lines seen before stay,
+     * one after the other, in their order. */
+    auto newest = [](const std::vector<std::string> &seen) {
+        return std::vector<std::string>(seen.end() - std::min<size_t>(seen.size(), 100), seen.end());
+    };
+    auto holds = [](const std::vector<std::string> &lines, const std::vector<std::string> &run) {
+        return std::search(lines.begin(), lines.end(), run.begin(), run.end()) != lines.end();
+    };
+    const std::vector<std::string> newestRare = newest(rare), newestAll = newest(all);
 
-    /* Unticked: the frequent lines shown go, the others stay in order (more
-     * may follow: the readout's activation deactivates the window). */
+    /* Unticked: the frequent lines shown go, the others stay in order. */
     Activate(props);
     ClickControl(GetDlgItem(props, IDC_PROPS_FREQUENT));
     std::vector<std::string> lines;
     EXPECT_TRUE(WaitUntil([&] {
         lines = LogLines(props);
         return !Checked(props, IDC_PROPS_FREQUENT) && std::none_of(lines.begin(), lines.end(), frequent) &&
-               lines.size() >= rare.size() && std::equal(rare.begin(), rare.end(), lines.begin());
+               holds(lines, newestRare);
     })) << Joined(lines);
 
     /* Ticked again: they are back where they were. */
     ClickControl(GetDlgItem(props, IDC_PROPS_FREQUENT));
     EXPECT_TRUE(WaitUntil([&] {
         lines = LogLines(props);
-        return Checked(props, IDC_PROPS_FREQUENT) && lines.size() >= all.size() &&
-               std::equal(all.begin(), all.end(), lines.begin());
+        return Checked(props, IDC_PROPS_FREQUENT) && holds(lines, newestAll);
     })) << Joined(lines);
 }
 
