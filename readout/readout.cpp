@@ -108,21 +108,26 @@ static bool PartOf(const OptionEntry &part, const OptionEntry &whole)
 static void AppendParts(TextBuffer *out, const StyleNames &names, int whole)
 {
     const OptionEntry &w = names.rows[whole];
+    /* Its parts, each by the row that names it, found once. */
+    int parts[32], partCount = 0;
+    for (int r = 0; r < names.count && partCount < COUNT_OF(parts); r++)
+        if (PartOf(names.rows[r], w) && NamingRow(names, r) == r)
+            parts[partCount++] = r;
     const char *separator = " = ";
     uint64_t below = 1ull << 32;   /* the key of the part written last */
     for (;;) {
         int next = -1;
         uint64_t key = 0;
-        for (int r = 0; r < names.count; r++) {
-            const OptionEntry &row = names.rows[r];
+        for (int i = 0; i < partCount; i++) {
+            const OptionEntry &row = names.rows[parts[i]];
             uint64_t k = row.value == 0 ? (1ull << 32) - 1 : row.value;
-            if (k >= below || k < key || NamingRow(names, r) != r || !PartOf(row, w))
+            if (k >= below || k < key)
                 continue;
             bool largest = true;
-            for (int q = 0; q < names.count && largest; q++)
-                largest = !(PartOf(names.rows[q], w) && PartOf(row, names.rows[q]));
+            for (int j = 0; j < partCount && largest; j++)
+                largest = !PartOf(row, names.rows[parts[j]]);
             if (largest) {
-                next = r;
+                next = parts[i];
                 key = k;
             }
         }
@@ -173,18 +178,26 @@ static void AppendCompleted(TextBuffer *out, const StyleNames &names, const Styl
 void AppendStyleWord(TextBuffer *out, const StyleNames &names, const StyleHistory &h)
 {
     /* The combined constants asked for, the largest first, and the
-     * constants of value 0 whose rows were ticked. */
+     * constants of value 0 whose rows were ticked: found in one pass over
+     * the rows, then written by their number of bits, in the table's order. */
+    int asked[32], askedCount = 0;
+    for (int r = 0; r < names.count && askedCount < COUNT_OF(asked); r++) {
+        const OptionEntry &row = names.rows[r];
+        int bits = __builtin_popcount(row.value);
+        if (bits != 1 && Holds(row, h.requested) && (bits != 0 || ((names.ticked >> r) & 1)) &&
+            NamingRow(names, r) == r)
+            asked[askedCount++] = r;
+    }
     uint32_t covered = 0;
     for (int bits = 32; bits >= 0; bits--)
-        for (int r = 0; r < names.count; r++) {
-            const OptionEntry &row = names.rows[r];
-            if (__builtin_popcount(row.value) != bits || bits == 1 || NamingRow(names, r) != r ||
-                !Holds(row, h.requested) || (bits == 0 && !((names.ticked >> r) & 1)))
+        for (int i = 0; i < askedCount; i++) {
+            const OptionEntry &row = names.rows[asked[i]];
+            if (__builtin_popcount(row.value) != bits)
                 continue;
             TextAppend(out, "    ");
-            AppendConstant(out, names, r, true);
+            AppendConstant(out, names, asked[i], true);
             if (bits > 1)
-                AppendParts(out, names, r);
+                AppendParts(out, names, asked[i]);
             TextAppend(out, ": запрошен\r\n");
             covered |= row.value;
         }
