@@ -32,8 +32,9 @@
  * wakes nothing.
  *
  * The window is resizable: the readout and the log share the height gained
- * (PropsLayout), down to three quarters of the template's size; closed and
- * opened again, it comes back where the user left it, as large.
+ * (PropsLayout), down to three quarters of the template's width and of the
+ * readout's and the log's heights; closed and opened again, it comes back
+ * where the user left it, as large.
  *
  * One refresh per burst. The first message noted starts the readout's
  * refresh timer; the readout is remade on the first tick that finds
@@ -692,10 +693,16 @@ static void TakeTemplateLayout(HWND hwnd)
             GetWindowRect(control, &TemplateRects[i]);
         MapWindowPoints(NULL, hwnd, (POINT *)&TemplateRects[i], 2);
     }
-    /* Three quarters of the template each way: the log keeps a few lines. */
+    /* Three quarters of the template's width; of its height, the readout
+     * and the log give up a quarter of theirs, so that each keeps a few
+     * lines whatever the rows below them take. */
+    int growing = 0;
+    for (int i = 0; i < LAYOUT_ROWS; i++)
+        if (PropsLayout[i].growY != 0)
+            growing += TemplateRects[i].bottom - TemplateRects[i].top;
     GetWindowRect(hwnd, &rc);
     smallestWindow.x = (rc.right - rc.left) * 3 / 4;
-    smallestWindow.y = (rc.bottom - rc.top) * 3 / 4;
+    smallestWindow.y = (rc.bottom - rc.top) - growing / 4;
 }
 
 static INT_PTR OnSize(HWND hwnd, WPARAM kind, LPARAM size)

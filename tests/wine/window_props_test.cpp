@@ -1172,8 +1172,12 @@ TEST_F(WindowPropsLogReads, TheFilterAppliesToTheLinesShown)
     HWND props = NULL;
     HWND hwnd = LoggedWindow(&props);
     ASSERT_NE(hwnd, (HWND)NULL);
+    /* The frequent messages, as the guide names them: mouse moves (and
+     * hovers), hit tests, the cursor, timers; and a modal loop's idle. A
+     * move over the frame or a timer comes only now and then. */
     auto frequent = [](const std::string &line) {
-        for (const char *name : {"WM_MOUSEMOVE", "WM_SETCURSOR", "WM_NCHITTEST"})
+        for (const char *name : {"WM_MOUSEMOVE", "WM_NCMOUSEMOVE", "WM_MOUSEHOVER", "WM_NCMOUSEHOVER",
+                                 "WM_SETCURSOR", "WM_NCHITTEST", "WM_TIMER", "WM_ENTERIDLE"})
             if (line.compare(0, strlen(name) + 2, std::string(name) + "  ") == 0)
                 return true;
         return false;
