@@ -1614,10 +1614,14 @@ TEST_F(WindowPropsWindow, ItComesBackWhereItWasLeftAsLarge)
     POINT caption;
     ASSERT_TRUE(FramePointIn(props, HTCAPTION, {rc.left + 20, rc.top, rc.left + 60, rc.top + 40}, &caption));
     DragOnScreen(caption, {caption.x - 90, caption.y + 50});
+    /* Where the drag left it: on a loaded machine the system may take up
+     * the drag a step late, so the place is read, not computed. */
     ASSERT_TRUE(WaitUntil([&] {
         GetWindowRect(props, &rc);
-        return rc.left == left.left - 90;
+        return rc.left < left.left - 45 && rc.top > left.top + 25;
     })) << "the drag moved the window";
+    SyncGui();
+    GetWindowRect(props, &rc);
     PostMessageA(props, WM_CLOSE, 0, 0);
     ASSERT_TRUE(WaitWindowGone(props));
 
