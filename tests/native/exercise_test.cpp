@@ -20,6 +20,7 @@
 #include "printmode/print.h"
 #include "settings/options.h"
 #include "settingsfile/settingsfile.h"
+#include "tests/common/file_bytes.h"
 #include "tests/native/support.h"
 
 /* ---- Helpers ------------------------------------------------------------ */
@@ -400,29 +401,14 @@ TEST(ExerciseCheck, ListsEachConditionInTheReadoutsWords)
 
 /* ---- The batch check ------------------------------------------------------ */
 
-static std::string FileBytes(const std::string &path, bool *found)
-{
-    std::string bytes;
-    FILE *f = fopen(path.c_str(), "rb");
-    *found = f != 0;
-    if (!f)
-        return bytes;
-    char chunk[4096];
-    size_t n;
-    while ((n = fread(chunk, 1, sizeof chunk, f)) > 0)
-        bytes.append(chunk, n);
-    fclose(f);
-    return bytes;
-}
-
 /* The front end of the test: files from a folder, the output kept. */
 static std::string Folder, Output, Complaints;
 static std::vector<const char *> Arguments;
 
 static void ReadArgument(int i, PrintRead *result)
 {
-    bool found;
-    std::string bytes = FileBytes(Folder + "/" + Arguments[i], &found);
+    std::string bytes;
+    bool found = ReadFileBytes((Folder + "/" + Arguments[i]).c_str(), &bytes);
     *result = PrintRead{PRINT_READ_WHOLE, (uint32_t)bytes.size(), 0, 0};
     if (!found) {
         result->end = PRINT_READ_FAILED;

@@ -2,6 +2,8 @@
  * support.h). */
 #include "tests/native/support.h"
 
+#include "tests/common/file_bytes.h"
+
 #include <stdio.h>
 #include <string.h>
 
@@ -104,16 +106,8 @@ std::string ReadFixture(const char *name)
 {
     std::string path = std::string(LUMEVRA_FIXTURE_DIR) + "/" + name;
     std::string bytes;
-    FILE *f = fopen(path.c_str(), "rb");
-    if (!f) {
+    if (!ReadFileBytes(path.c_str(), &bytes))
         ADD_FAILURE() << "cannot read fixture " << path;
-        return bytes;
-    }
-    char chunk[4096];
-    size_t n;
-    while ((n = fread(chunk, 1, sizeof chunk, f)) > 0)
-        bytes.append(chunk, n);
-    fclose(f);
     return bytes;
 }
 
