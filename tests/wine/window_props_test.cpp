@@ -1573,9 +1573,15 @@ TEST_F(WindowPropsWindow, TheResizedWindowShowsMoreLines)
     })) << "the drag made the window taller";
     EXPECT_EQ(before.right - before.left + 100, after.right - after.left);
     ExpectLaidOut(props, "larger");
-    /* Each gets half the height gained: five lines or more at any resolution. */
-    EXPECT_GE(ReadoutLinesShown(props), readout + 4);
-    EXPECT_GE(ListItemsShown(GetDlgItem(props, IDC_PROPS_LOG)), log + 4);
+    /* Each gets half the height gained: five lines or more at any
+     * resolution (read once the readout has refreshed after the resize). */
+    int readoutNow = 0, logNow = 0;
+    EXPECT_TRUE(WaitUntil([&] {
+        readoutNow = ReadoutLinesShown(props);
+        logNow = ListItemsShown(GetDlgItem(props, IDC_PROPS_LOG));
+        return readoutNow >= readout + 4 && logNow >= log + 4;
+    })) << readoutNow << " readout lines (" << readout << " before), " << logNow << " log lines (" << log
+        << " before)";
     EXPECT_EQ(ControlRect(props, IDC_PROPS_READOUT).right - ControlRect(props, IDC_PROPS_READOUT).left,
               ControlRect(props, IDC_PROPS_LOG).right - ControlRect(props, IDC_PROPS_LOG).left)
         << "the readout and the log as wide";
@@ -1596,9 +1602,15 @@ TEST_F(WindowPropsWindow, TheSmallestSizeKeepsEveryControlInUse)
     EXPECT_GE(after.right - after.left, (before.right - before.left) * 3 / 4 - 1);
     EXPECT_GE(after.bottom - after.top, (before.bottom - before.top) * 3 / 4 - 1);
     ExpectLaidOut(props, "at the smallest");
-    EXPECT_GE(ReadoutLinesShown(props), 3);
-    EXPECT_GE(ListItemsShown(GetDlgItem(props, IDC_PROPS_LOG)), 3);
-    EXPECT_GE(ListItemsShown(GetDlgItem(props, IDC_PROPS_WINDOWS)), 1);
+    /* Read once the readout has shown what the resize made it note (it
+     * refreshes on its timer, refilling the log). */
+    int readout = 0, log = 0, windows = 0;
+    EXPECT_TRUE(WaitUntil([&] {
+        readout = ReadoutLinesShown(props);
+        log = ListItemsShown(GetDlgItem(props, IDC_PROPS_LOG));
+        windows = ListItemsShown(GetDlgItem(props, IDC_PROPS_WINDOWS));
+        return readout >= 3 && log >= 3 && windows >= 1;
+    })) << readout << " readout lines, " << log << " log lines and " << windows << " windows shown";
 }
 
 TEST_F(WindowPropsWindow, ItComesBackWhereItWasLeftAsLarge)
