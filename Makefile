@@ -57,7 +57,10 @@ fuzz-build: bootstrap
 fuzz: fuzz-build
 	@sh tests/fuzz/run "$(BUILD)/fuzz/settings_fuzzer" "$(BUILD)/fuzz/run" 1000000
 
+# The trees and the benchmarks (bench/, not built by make test).
 build: native win32
+	@$(CMAKE) --build "$(BUILD)/native" -j $(JOBS) --target benchmarks -- --no-print-directory
+	@$(CMAKE) --build "$(BUILD)/win32" -j $(JOBS) --target benchmarks -- --no-print-directory
 
 # One test run of a build folder at a time (tools/test-run): a second one
 # says which run it waits for, and starts, configures included, only once
