@@ -85,7 +85,7 @@ test-start: bootstrap
 	done
 	@tools/wine-session prepare --from $(WINE_SHARED_PREFIX) "$(BUILD)/win32/wine-run-144/session" 144 $$PPID >"$(BUILD)/win32/wine-prepare-144.log" 2>&1 </dev/null &
 
-# The fuzz target's short run takes one core for about twenty seconds: it
+# The fuzz target's short run takes one core for about half a minute: it
 # runs beside the Win32 tests, at the lowest priority, on what they leave
 # idle while they wait on windows, and its report follows theirs.
 test-steps: test-start native asan win32 fuzz-build
