@@ -1041,7 +1041,11 @@ static bool FramePoint(HWND hwnd, LRESULT part, bool inCaption, POINT *found)
 }
 
 /* The left button pressed at one screen point, the mouse moved to another
- * in steps and released there, as a user drags a frame. */
+ * in steps and released there, as a user drags a frame. The system's loop
+ * that moves or sizes the window ends at the release with the place of the
+ * last move it took: the release waits until the loop has taken every move
+ * (once, in a loaded run, the last step was still queued and the window
+ * grew by seven eighths of the drag). */
 static void DragOnScreen(POINT from, POINT to)
 {
     SetCursorPos(from.x, from.y);
@@ -1050,6 +1054,7 @@ static void DragOnScreen(POINT from, POINT to)
     MouseEvent(from, MOUSEEVENTF_LEFTDOWN);
     for (int i = 1; i <= 8; i++)
         MouseEvent({from.x + (to.x - from.x) * i / 8, from.y + (to.y - from.y) * i / 8}, 0);
+    WaitInputHandled();
     MouseEvent(to, MOUSEEVENTF_LEFTUP);
     WaitInputHandled();
 }
