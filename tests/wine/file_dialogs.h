@@ -66,6 +66,18 @@ inline void AnswerNoAndCancel(HWND question, HWND dialog)
     SyncGui();
 }
 
+/* OK to the box that refuses a name: the box goes, the Save As dialog
+ * stays open for another name, and is then cancelled. */
+inline void AcknowledgeRefusalAndCancel(HWND box, HWND dialog)
+{
+    PostButtonClick(box, IDOK);
+    ASSERT_TRUE(WaitWindowGone(box));
+    EXPECT_TRUE(IsWindow(dialog)) << "the Save As dialog stays open for another name";
+    PostButtonClick(dialog, IDCANCEL);
+    ASSERT_TRUE(WaitWindowGone(dialog));
+    SyncGui();
+}
+
 inline std::string Bytes(const std::string &path)
 {
     std::string bytes;

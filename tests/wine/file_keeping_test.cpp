@@ -138,12 +138,7 @@ TEST_F(FileKeeping, AReadOnlyFileIsRefusedAndLeftAsItWas)
     HWND box = WaitForBoxOwnedBy(dialog);
     ASSERT_NE((HWND)NULL, box) << "saving over a read-only file was not refused";
     EXPECT_NE(std::string::npos, MessageText(box).find("только для чтения")) << MessageText(box);
-    PostButtonClick(box, IDOK);
-    ASSERT_TRUE(WaitWindowGone(box));
-    EXPECT_TRUE(IsWindow(dialog)) << "the Save As dialog stays open for another name";
-    PostButtonClick(dialog, IDCANCEL);
-    ASSERT_TRUE(WaitWindowGone(dialog));
-    SyncGui();
+    ASSERT_NO_FATAL_FAILURE(AcknowledgeRefusalAndCancel(box, dialog));
     EXPECT_EQ("old\n444", RunShell(folder, "cat f.lumevra; echo; stat -c %a f.lumevra"));
 }
 

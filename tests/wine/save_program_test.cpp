@@ -125,12 +125,7 @@ TEST_F(SaveProgram, NamesTheBuildFileCannotTakeAreRefused)
         HWND box = WaitForBoxOwnedBy(dialog);
         ASSERT_NE((HWND)NULL, box) << "the name was not refused";
         EXPECT_NE(std::string::npos, MessageText(box).find("CMakeLists.txt")) << MessageText(box);
-        PostButtonClick(box, IDOK);
-        ASSERT_TRUE(WaitWindowGone(box));
-        EXPECT_TRUE(IsWindow(dialog)) << "the Save As dialog stays open for another name";
-        PostButtonClick(dialog, IDCANCEL);
-        ASSERT_TRUE(WaitWindowGone(dialog));
-        SyncGui();
+        ASSERT_NO_FATAL_FAILURE(AcknowledgeRefusalAndCancel(box, dialog));
         EXPECT_TRUE(FilesIn(folder).empty());
     }
 }
