@@ -95,7 +95,7 @@ test-steps: test-start native asan win32 fuzz-build
 	@cd "$(BUILD)/asan" && ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 $(CTEST) -j $(JOBS)
 	@echo "== Win32 tests under Wine"
 	@(cd "$(BUILD)/fuzz" && exec nice -n 19 $(CTEST) >short-run.out 2>&1) & fuzz=$$!; \
-	(cd "$(BUILD)/win32" && JOBS=$(JOBS) $(CTEST) -j $$(($(WINE_SESSIONS) + 1)) --resource-spec-file wine-sessions.json); \
+	(cd "$(BUILD)/win32" && JOBS=$(JOBS) $(CTEST) -j $$(($(WINE_SESSIONS) + 1))); \
 	wine=$$?; \
 	[ $$wine -ne 0 ] || sh tools/suite-costs "$(BUILD)/win32"; \
 	echo "== fuzz target of settings and generation, short fixed-seed run (beside the Win32 tests)"; \
