@@ -87,7 +87,9 @@ test-start: bootstrap
 
 # The fuzz target's short run takes one core for about half a minute: it
 # runs beside the Win32 tests, at the lowest priority, on what they leave
-# idle while they wait on windows, and its report follows theirs.
+# idle while they wait on windows, and its report follows theirs; after a
+# failed Win32 run the last lines name the entries that failed. The
+# committed costs' note of a green run goes to the tree's suite-costs.log.
 test-steps: test-start native asan win32 fuzz-build
 	@echo "== native unit tests"
 	@cd "$(BUILD)/native" && $(CTEST) -j $(JOBS)
@@ -97,9 +99,11 @@ test-steps: test-start native asan win32 fuzz-build
 	@(cd "$(BUILD)/fuzz" && exec nice -n 19 $(CTEST) >short-run.out 2>&1) & fuzz=$$!; \
 	(cd "$(BUILD)/win32" && JOBS=$(JOBS) $(CTEST) -j $$(($(WINE_SESSIONS) + 1))); \
 	wine=$$?; \
-	[ $$wine -ne 0 ] || sh tools/suite-costs "$(BUILD)/win32"; \
+	[ $$wine -ne 0 ] || sh tools/suite-costs "$(BUILD)/win32" >"$(BUILD)/win32/suite-costs.log"; \
 	echo "== fuzz target of settings and generation, short fixed-seed run (beside the Win32 tests)"; \
 	wait $$fuzz; fuzzed=$$?; cat "$(BUILD)/fuzz/short-run.out"; \
+	[ $$wine -eq 0 ] || { echo "== the Win32 entries that failed (their output is above):"; \
+		sed 's/^[0-9]*:/    /' "$(BUILD)/win32/Testing/Temporary/LastTestsFailed.log" 2>/dev/null; }; \
 	[ $$wine -eq 0 ] && exit $$fuzzed; exit $$wine
 
 # The executable alone, with CMake's progress lines and nothing more.

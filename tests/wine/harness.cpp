@@ -7,6 +7,7 @@
 #include <tlhelp32.h>
 
 #include <commctrl.h>
+#include <ctype.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -553,13 +554,58 @@ void MouseEvent(POINT screen, DWORD flags)
     SendInput(1, &in, sizeof in);
 }
 
+/* A window as a failure names it: its class, its text and its id. */
+std::string DescribeWindow(HWND hwnd)
+{
+    if (hwnd == NULL)
+        return "no window";
+    char line[400];
+    snprintf(line, sizeof line, "%s \"%s\" (id %d)", ClassNameOf(hwnd).c_str(), Utf8OfCp1251(WindowText(hwnd)).c_str(),
+             (int)GetDlgCtrlID(hwnd));
+    return line;
+}
+
+std::string Utf8OfCp1251(const std::string &text)
+{
+    std::wstring wide(text.size() + 1, L'\0');
+    int n = MultiByteToWideChar(1251, 0, text.c_str(), -1, &wide[0], (int)wide.size());
+    std::string utf8((size_t)(n > 0 ? n : 1) * 4, '\0');
+    int m = n > 0 ? WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), -1, &utf8[0], (int)utf8.size(), NULL, NULL) : 0;
+    return m > 0 ? std::string(utf8.c_str()) : text;
+}
+
+/* Whether a press at the screen point reaches the window: the cursor is
+ * there, and no other window (a tooltip that came up under a slow run, a
+ * window still moving into place) covers it. A target that is hidden or
+ * disabled is not waited for: a click on it is the test's own point. */
+static bool PointReaches(POINT p, HWND target, const char *what)
+{
+    if (target == NULL || !IsWindowVisible(target) || !IsWindowEnabled(target))
+        return true;
+    HWND found = NULL;
+    if (WaitUntil([&] {
+            POINT at;
+            /* Asked on the window's own thread, which skips what is
+             * transparent to a click there (a group box). */
+            RunOnGuiThread([&] { found = WindowFromPoint(p); });
+            return GetCursorPos(&at) && at.x == p.x && at.y == p.y && (found == target || IsChild(target, found));
+        }))
+        return true;
+    ADD_FAILURE() << what << " " << DescribeWindow(target) << " at " << p.x << ", " << p.y
+                  << " cannot be reached: the point shows " << DescribeWindow(found);
+    return false;
+}
+
 /* Moves there, then presses and releases the left button `clicks` times,
- * one right after the other (well inside the double-click time). */
-static void ClickScreenPoint(POINT p, int clicks)
+ * one right after the other (well inside the double-click time), once the
+ * press reaches the target (null: whatever is there). */
+static void ClickScreenPoint(POINT p, int clicks, HWND target = NULL)
 {
     SetCursorPos(p.x, p.y);
     MouseEvent(p, 0);
     WaitInputHandled();
+    if (!PointReaches(p, target, "the click on"))
+        return;
     for (int i = 0; i < clicks; i++) {
         MouseEvent(p, MOUSEEVENTF_LEFTDOWN);
         MouseEvent(p, MOUSEEVENTF_LEFTUP);
@@ -581,11 +627,54 @@ void DoubleClickAt(HWND hwnd, int x, int y)
     ClickScreenPoint(p, 2);
 }
 
+/* A check box or radio button that the system ticks on a click. */
+static bool TicksOnClick(HWND control)
+{
+    if (ClassNameOf(control) != "Button")
+        return false;
+    LONG type = StyleOf(control) & BS_TYPEMASK;
+    return type == BS_AUTOCHECKBOX || type == BS_AUTO3STATE || type == BS_AUTORADIOBUTTON;
+}
+
 void ClickControl(HWND control)
 {
     RECT rc;
     GetClientRect(control, &rc);
-    ClickAt(control, (rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+    POINT p = {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+    ClientToScreen(control, &p);
+    bool ticks = IsWindowVisible(control) && IsWindowEnabled(control) && TicksOnClick(control);
+    bool radio = (StyleOf(control) & BS_TYPEMASK) == BS_AUTORADIOBUTTON;
+    LRESULT before = ticks ? SendMessageA(control, BM_GETCHECK, 0, 0) : 0;
+    ClickScreenPoint(p, 1, control);
+    if (!ticks || !IsWindow(control))
+        return;
+    LRESULT after = SendMessageA(control, BM_GETCHECK, 0, 0);
+    if (radio ? after != BST_CHECKED : after == before)
+        ADD_FAILURE() << "the click on " << DescribeWindow(control)
+                      << (radio ? " did not check it" : " did not change its check");
+}
+
+/* The left button pressed at one screen point, the mouse moved to another
+ * in steps and released there, as a user drags a frame. The press waits
+ * until it reaches the window (the system's sizing loop keeps the cursor
+ * on the screen: a drag past its edge ends there). The loop that moves or
+ * sizes the window ends at the release with the place of the last move it
+ * took: the release waits until the loop has taken every move (once, in a
+ * loaded run, the last step was still queued and the window grew by seven
+ * eighths of the drag). */
+bool DragOnScreen(HWND window, POINT from, POINT to)
+{
+    SetCursorPos(from.x, from.y);
+    MouseEvent(from, 0);
+    WaitInputHandled();
+    if (!PointReaches(from, window, "the drag of"))
+        return false;
+    MouseEvent(from, MOUSEEVENTF_LEFTDOWN);
+    for (int i = 1; i <= 8; i++)
+        MouseEvent({from.x + (to.x - from.x) * i / 8, from.y + (to.y - from.y) * i / 8}, 0);
+    WaitInputHandled();
+    MouseEvent(to, MOUSEEVENTF_LEFTUP);
+    return WaitInputHandled();
 }
 
 void ClickTab(HWND tab, int index)
@@ -1013,12 +1102,42 @@ static void WaitForStartingThreads()
     WaitUntil([] { return ThreadsOfProcess() <= 1 + (ThreadsStarted - ThreadsEnded); }, 3000);
 }
 
+/* GoogleTest prints the bytes of a text that is not UTF-8 as escapes
+ * ("\xE4\xEE\xEB"): the program's texts are code page 1251. A failure
+ * whose message holds such escapes is printed once more after it, with
+ * them read as code page 1251 and written in UTF-8, as the terminal shows
+ * text. */
+class ReadableFailures : public ::testing::EmptyTestEventListener {
+    void OnTestPartResult(const ::testing::TestPartResult &result) override
+    {
+        if (!result.failed())
+            return;
+        std::string bytes;
+        bool escaped = false;
+        for (const char *p = result.message(); *p != '\0'; p++) {
+            unsigned value;
+            if (p[0] == '\\' && p[1] == 'x' && isxdigit((unsigned char)p[2]) && isxdigit((unsigned char)p[3]) &&
+                sscanf(p + 2, "%2x", &value) == 1 && value >= 0x80) {
+                bytes += (char)value;
+                p += 3;
+                escaped = true;
+            } else {
+                bytes += *p;
+            }
+        }
+        if (!escaped)
+            return;
+        printf("As text (code page 1251):\n%s\n", Utf8OfCp1251(bytes).c_str());
+    }
+};
+
 int main(int argc, char **argv)
 {
     /* Unbuffered, so that a test stopped for taking too long still leaves
      * everything it printed up to then. */
     setvbuf(stdout, NULL, _IONBF, 0);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ReadableFailures);
     int result = RUN_ALL_TESTS();
     WaitForStartingThreads();
     return result;

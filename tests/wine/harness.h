@@ -124,8 +124,19 @@ void ClickAt(HWND hwnd, int x, int y);
  * once the screen has its size. */
 void MouseEvent(POINT screen, DWORD flags);
 void DoubleClickAt(HWND hwnd, int x, int y);
-/* Clicks the middle of a control. */
+/* Clicks the middle of a control, once nothing covers it there (a failure
+ * names the control and what covers it); a check box whose check the click
+ * does not change, or a radio button it leaves unchecked, is a failure
+ * naming it. */
 void ClickControl(HWND control);
+/* Drags with the left button from one screen point to another in steps,
+ * the press once it reaches the window; false, with a failure naming the
+ * window and what covers it, when it cannot be reached. */
+bool DragOnScreen(HWND window, POINT from, POINT to);
+/* A window as a failure names it: class, text (in UTF-8) and control id. */
+std::string DescribeWindow(HWND hwnd);
+/* A text of code page 1251 in UTF-8, as a failure prints it. */
+std::string Utf8OfCp1251(const std::string &text);
 /* Returns once the GUI thread has taken from its queue and handled all
  * input sent before the call, and the messages that input posted; true if
  * that happened within 10 s (a failure is reported if not). The actions

@@ -1040,25 +1040,6 @@ static bool FramePoint(HWND hwnd, LRESULT part, bool inCaption, POINT *found)
     return false;
 }
 
-/* The left button pressed at one screen point, the mouse moved to another
- * in steps and released there, as a user drags a frame. The system's loop
- * that moves or sizes the window ends at the release with the place of the
- * last move it took: the release waits until the loop has taken every move
- * (once, in a loaded run, the last step was still queued and the window
- * grew by seven eighths of the drag). */
-static void DragOnScreen(POINT from, POINT to)
-{
-    SetCursorPos(from.x, from.y);
-    MouseEvent(from, 0);
-    WaitInputHandled();
-    MouseEvent(from, MOUSEEVENTF_LEFTDOWN);
-    for (int i = 1; i <= 8; i++)
-        MouseEvent({from.x + (to.x - from.x) * i / 8, from.y + (to.y - from.y) * i / 8}, 0);
-    WaitInputHandled();
-    MouseEvent(to, MOUSEEVENTF_LEFTUP);
-    WaitInputHandled();
-}
-
 using WindowPropsLogReads = ProgramTest;
 
 TEST_F(WindowPropsLogReads, AMinimizeByItsButton)
@@ -1102,7 +1083,7 @@ TEST_F(WindowPropsLogReads, AResizeByTheFrame)
     GetWindowRect(hwnd, &before);
     POINT corner;
     ASSERT_TRUE(FramePoint(hwnd, HTBOTTOMRIGHT, false, &corner)) << "the window has a sizing frame";
-    DragOnScreen(corner, {corner.x + 60, corner.y + 40});
+    ASSERT_TRUE(DragOnScreen(hwnd, corner, {corner.x + 60, corner.y + 40}));
     RECT after, client;
     ASSERT_TRUE(WaitUntil([&] {
         GetWindowRect(hwnd, &after);
@@ -1537,8 +1518,7 @@ static bool DragBottomLeft(HWND props, int dx, int dy)
     POINT corner;
     if (!FramePointIn(props, HTBOTTOMLEFT, {rc.left, rc.bottom - 8, rc.left + 8, rc.bottom}, &corner))
         return false;
-    DragOnScreen(corner, {corner.x + dx, corner.y + dy});
-    return true;
+    return DragOnScreen(props, corner, {corner.x + dx, corner.y + dy});
 }
 
 /* The readout on a window of many lines, and more lines in the log than
@@ -1571,6 +1551,10 @@ TEST_F(WindowPropsWindow, TheResizedWindowShowsMoreLines)
     ASSERT_GT(SendDlgItemMessageA(props, IDC_PROPS_READOUT, EM_GETLINECOUNT, 0, 0), readout + 4)
         << "the readout has more lines than it shows";
 
+    RECT work;
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    ASSERT_LE(before.bottom + 150, work.bottom) << "the screen has room below the window for the drag";
+    ASSERT_GE(before.left - 100, work.left) << "the screen has room left of the window for the drag";
     ASSERT_TRUE(DragBottomLeft(props, -100, 150)) << "the window has a sizing frame";
     ASSERT_TRUE(WaitUntil([&] {
         GetWindowRect(props, &after);
@@ -1630,7 +1614,7 @@ TEST_F(WindowPropsWindow, ItComesBackWhereItWasLeftAsLarge)
     GetWindowRect(props, &rc);
     POINT caption;
     ASSERT_TRUE(FramePointIn(props, HTCAPTION, {rc.left + 20, rc.top, rc.left + 60, rc.top + 40}, &caption));
-    DragOnScreen(caption, {caption.x - 90, caption.y + 50});
+    ASSERT_TRUE(DragOnScreen(props, caption, {caption.x - 90, caption.y + 50}));
     /* Where the drag left it: on a loaded machine the system may take up
      * the drag a step late, so the place is read, not computed. */
     ASSERT_TRUE(WaitUntil([&] {
