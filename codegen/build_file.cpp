@@ -14,6 +14,12 @@ bool BuildFileTakesName(const char *name)
  * a script, the target, the program, and the script in quotes after a
  * blank. In the sources' names, in double quotes, CMake would read only
  * \, " and $, none of which a name that the build file takes holds. */
+/* How the first line of every build file this program writes begins and
+ * goes on after the program's name: the mark by which a save knows its
+ * own build file from one it did not write. */
+static const char MarkStart[] = u8"# Сборка программы ";
+static const char MarkAfterName[] = u8", сохранённой Lumevra;";
+
 static const char Text[] =
     u8"# Сборка программы %s, сохранённой Lumevra; без UNICODE: она для функций ANSI.\r\n"
     u8"# Visual Studio: открыть эту папку. Linux, MinGW-w64 (64 бита: x86_64 вместо i686):\r\n"
@@ -29,6 +35,17 @@ static const char Text[] =
     "  string(APPEND CMAKE_C_FLAGS \" -finput-charset=CP1251 -fexec-charset=CP1251\")\r\n"
     "endif()\r\n"
     "add_executable(%s WIN32 \"%s\"%s)\r\n";
+
+bool IsSavedBuildFile(const char *bytes, uint32_t size)
+{
+    uint32_t start = TextLength(MarkStart), after = TextLength(MarkAfterName);
+    if (size < start || memcmp(bytes, MarkStart, start) != 0)
+        return false;
+    for (uint32_t i = start; i + after <= size && bytes[i] != '\r' && bytes[i] != '\n'; i++)
+        if (memcmp(bytes + i, MarkAfterName, after) == 0)
+            return true;
+    return false;
+}
 
 /* The program's name without its extension, if CMake takes it as a
  * target's name; "program" otherwise. */

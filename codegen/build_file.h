@@ -12,6 +12,8 @@
 #ifndef LUMEVRA_CODEGEN_BUILD_FILE_H
 #define LUMEVRA_CODEGEN_BUILD_FILE_H
 
+#include <stdint.h>
+
 #include "text/textbuf.h"
 
 enum {
@@ -26,6 +28,11 @@ enum {
 /* Whether a program's file name can stand in the build file: CMake's
  * generated makefiles take no $ and no ; in a source's name. */
 bool BuildFileTakesName(const char *name);
+
+/* Whether a file's bytes are a build file this program wrote: its first
+ * line names the saved program as BuildBuildFile names it. A save never
+ * replaces a build file that is not. */
+bool IsSavedBuildFile(const char *bytes, uint32_t size);
 
 /* The build file of a program saved as program (its file name, UTF-8,
  * without the folder), with the resource script script beside it, or none

@@ -39,6 +39,13 @@ void ShowErrorBoxW(HWND owner, const WCHAR *text)
     MessageBoxW(owner, text, caption, MB_OK | MB_ICONERROR);
 }
 
+void ShowNoticeBoxW(HWND owner, const WCHAR *text)
+{
+    WCHAR caption[sizeof ErrorBoxCaption];
+    MultiByteToWideChar(1251, 0, ErrorBoxCaption, -1, caption, sizeof caption / sizeof caption[0]);
+    MessageBoxW(owner, text, caption, MB_OK | MB_ICONINFORMATION);
+}
+
 void ShowErrorBox(HWND owner, const char *text)
 {
     static WCHAR wide[2048];

@@ -30,4 +30,8 @@ void ShowErrorBoxW(HWND owner, const WCHAR *text);
 /* The same box for a text of the program's own (code page 1251). */
 void ShowErrorBox(HWND owner, const char *text);
 
+/* The program's notice: the same caption and button with the information
+ * icon, for what a command did otherwise than asked, not a failure. */
+void ShowNoticeBoxW(HWND owner, const WCHAR *text);
+
 #endif

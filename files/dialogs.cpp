@@ -4,13 +4,16 @@
  * question names every file that would be replaced; No, or a refused
  * name, leaves the dialog open for another name. The dialogs' library is
  * loaded at the first of them: most sessions open none, and an import of
- * it would load it, and the modules it needs, at every start. */
+ * it would load it, and the modules it needs, at every start. A dialog
+ * given a bare name starts in the folder of the last file of the run, or
+ * in the user's documents. */
 #include "errors/errors.h"
 #include "files/files.h"
 #include "files/internal.h"
 
 #include <commctrl.h>
 #include <commdlg.h>
+#include <shlobj.h>
 
 /* ---- The dialogs' library ---------------------------------------------- */
 
@@ -236,6 +239,52 @@ static void TellDialogFailure(HWND owner, const WideDialogTexts &texts)
     MessageBoxW(owner, box.text, texts.title, MB_OK | MB_ICONERROR);
 }
 
+/* ---- The folder a dialog starts in ------------------------------------ */
+
+/* The folder of the last file opened or saved in this run; empty before. */
+static WCHAR LastFolder[FILE_PATH_CAPACITY];
+
+void ForgetFileFolder()
+{
+    LastFolder[0] = 0;
+}
+
+void NoteFileFolder(const WCHAR *path)
+{
+    static WCHAR full[FILE_PATH_CAPACITY];
+    DWORD n = GetFullPathNameW(path, FILE_PATH_CAPACITY, full, 0);
+    if (n != 0 && n < FILE_PATH_CAPACITY)
+        FolderOfPath(full, LastFolder);
+}
+
+/* Whether a name the dialog is given says its folder. */
+static BOOL HasFolder(const WCHAR *path)
+{
+    for (const WCHAR *p = path; *p; p++)
+        if (*p == L'\\' || *p == L'/' || *p == L':')
+            return TRUE;
+    return FALSE;
+}
+
+typedef HRESULT(WINAPI *FolderPathCall)(HWND, int, HANDLE, DWORD, LPWSTR);
+
+/* Where a dialog given a bare name starts: the folder of the last file of
+ * this run, else the user's documents folder (the shell's library is
+ * loaded by the dialogs anyway), else the user's own folder; never the
+ * folder the process happened to start in, which may be the program's. */
+static const WCHAR *StartFolder()
+{
+    if (LastFolder[0] != 0)
+        return LastFolder;
+    static WCHAR folder[MAX_PATH];
+    HMODULE shell = LoadLibraryW(L"shell32.dll");
+    FolderPathCall folderPath = shell ? (FolderPathCall)(void *)GetProcAddress(shell, "SHGetFolderPathW") : 0;
+    if (folderPath != 0 && folderPath(0, CSIDL_PERSONAL, 0, 0, folder) == S_OK && folder[0] != 0)
+        return folder;
+    DWORD n = GetEnvironmentVariableW(L"USERPROFILE", folder, MAX_PATH);
+    return n != 0 && n < MAX_PATH ? folder : 0;
+}
+
 /* Fills the dialog record that both file dialogs share. */
 static void PrepareFileDialog(OPENFILENAMEW *ofn, HWND owner, const WideDialogTexts &texts, const WCHAR *path,
                               DWORD flags)
@@ -253,6 +302,8 @@ static void PrepareFileDialog(OPENFILENAMEW *ofn, HWND owner, const WideDialogTe
     ofn->Flags = flags | OFN_EXPLORER | OFN_ENABLEHOOK | OFN_ENABLESIZING | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY |
                  OFN_NOCHANGEDIR;
     ofn->lpfnHook = FileHookProc;
+    if (!HasFolder(path))
+        ofn->lpstrInitialDir = StartFolder();
 }
 
 BOOL AskSaveFileName(HWND owner, const FileDialogTexts &texts, PlanSave plan, WCHAR *path, FileSave *save)
@@ -271,6 +322,7 @@ BOOL AskSaveFileName(HWND owner, const FileDialogTexts &texts, PlanSave plan, WC
     if (!plan(Chosen, save, refusal))
         return FALSE;
     lstrcpynW(path, Chosen, FILE_PATH_CAPACITY);
+    NoteFileFolder(path);
     return TRUE;
 }
 
@@ -287,5 +339,6 @@ BOOL AskOpenFileName(HWND owner, const FileDialogTexts &texts, WCHAR *path)
         return FALSE;
     }
     lstrcpynW(path, Chosen, FILE_PATH_CAPACITY);
+    NoteFileFolder(path);
     return TRUE;
 }

@@ -79,6 +79,11 @@ BOOL AskSaveFileName(HWND owner, const FileDialogTexts &texts, PlanSave plan, WC
 /* The standard Open dialog (the file must exist). */
 BOOL AskOpenFileName(HWND owner, const FileDialogTexts &texts, WCHAR *path);
 
+/* A file dialog given a bare name (no folder) starts in the folder of the
+ * last file opened or saved in this run, else in the user's documents
+ * folder. This forgets that folder, as a new run starts. */
+void ForgetFileFolder();
+
 /* Writes every file of save (see the top of this file), whole or not at
  * all. FALSE after a message box owned by owner (caption "Lumevra", error
  * icon) that names the file that failed, gives the reason and says what
@@ -94,6 +99,10 @@ void ShowFileError(HWND owner, const char *failure, const WCHAR *path, DWORD err
 /* The same with a reason of the program's own (code page 1251) instead of
  * the system's text for an error code. */
 void ShowFileRefusal(HWND owner, const char *failure, const WCHAR *path, const char *reason, const char *closing = 0);
+
+/* The program's notice about a file (caption "Lumevra", the information
+ * icon): the file's name, then the notice (code page 1251). */
+void ShowFileNotice(HWND owner, const WCHAR *path, const char *notice);
 
 /* Why a file is not read or written by its name or its kind: 0 when it may
  * be, or a message (code page 1251, from paths/paths.h) for a device name

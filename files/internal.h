@@ -33,6 +33,10 @@ void WideOfMessage(const char *message, WCHAR *wide, int capacity);
 /* The folder part of a path, with its last separator ("." if none). */
 void FolderOfPath(const WCHAR *path, WCHAR *folder);
 
+/* Keeps the folder of a file opened or saved (the file dialogs start there
+ * when they are given a bare name). */
+void NoteFileFolder(const WCHAR *path);
+
 /* The message box of a failed file operation (caption "Lumevra", error
  * icon): the failure, the file's name, the reason and a closing line (may
  * be null), each apart. */

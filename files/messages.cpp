@@ -26,6 +26,17 @@ void ShowFileBox(HWND owner, const char *failure, const WCHAR *path, const WCHAR
     ShowErrorBoxW(owner, text.text);
 }
 
+void ShowFileNotice(HWND owner, const WCHAR *path, const char *notice)
+{
+    static WCHAR buffer[FILE_PATH_CAPACITY + 1024];
+    WideText text = {buffer, sizeof buffer / sizeof buffer[0], 0};
+    WideClear(&text);
+    WideAppend(&text, path);
+    WideAppend(&text, L"\n\n");
+    WideAppendCp1251(&text, notice);
+    ShowNoticeBoxW(owner, text.text);
+}
+
 void FileErrorReason(DWORD error, WCHAR *reason, int capacity)
 {
     if (SystemErrorTextW(error, reason, (DWORD)capacity, SYSTEM_TEXT_TRIMMED) != 0)

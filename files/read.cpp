@@ -60,6 +60,8 @@ DWORD ReadFileBytes(const WCHAR *path, void *bytes, DWORD capacity, DWORD *size,
         error = ReadToEnd(file, bytes, capacity, size);
     }
     CloseHandle(file);
+    if (error == 0)
+        NoteFileFolder(path);
     return error;
 }
 

@@ -294,5 +294,6 @@ BOOL WriteFilesWhole(HWND owner, const FileSave &save)
         Writes[i].kind = WRITE_NONE;
         Writes[i].copy[0] = 0;
     }
+    NoteFileFolder(save.paths[0]);
     return TRUE;
 }

@@ -5,7 +5,8 @@
  * builds them with one command. They are one save: the question before
  * replacing names every file it replaces, a name that would make two of
  * them one file is refused, and all are written whole or none changes
- * (files/files.h).
+ * (files/files.h). A build file in the folder that this program did not
+ * write is left as it is, and the save says so.
  */
 #include "shell/save_program.h"
 
@@ -23,6 +24,10 @@ static const FileDialogTexts ProgramTexts = {"Сохранить програм�
 static MenuScriptMenu LoadedMenus[2];
 static char MenuScriptText[MENU_SCRIPT_CAPACITY];
 static TextBuffer MenuScript = {MenuScriptText, MENU_SCRIPT_CAPACITY, 0};
+
+static const char ForeignBuildFileNotice[] =
+    "Этот файл сборки написан не Lumevra, и он оставлен как есть. Программа сохранена без него; "
+    "чтобы Lumevra записала свой файл сборки, сохраните программу в другую папку.";
 
 static char BuildFileText[BUILD_FILE_CAPACITY];
 static TextBuffer BuildFile = {BuildFileText, BUILD_FILE_CAPACITY, 0};
@@ -65,8 +70,29 @@ static void ScriptPathOf(const WCHAR *path, WCHAR *script)
     lstrcatW(script, L".rc");
 }
 
+/* Whether the save leaves the folder's build file as it is: one this
+ * program did not write. */
+static BOOL LeftBuildFileAlone;
+
+/* Whether the build file at the path is one a save may write: there is
+ * none yet, or this program wrote it. A file that is larger than any it
+ * writes, or does not begin as its own do, is someone else's. A file that
+ * cannot be read is left to the save, which says why it cannot write it. */
+static BOOL BuildFileIsOurs(const WCHAR *path)
+{
+    static char bytes[BUILD_FILE_CAPACITY];
+    DWORD size = 0;
+    const char *refusal = 0;
+    DWORD error = ReadFileBytes(path, bytes, sizeof bytes, &size, &refusal);
+    if (error == ERROR_FILE_TOO_LARGE)
+        return FALSE;
+    if (error != 0 || refusal != 0)
+        return TRUE;
+    return IsSavedBuildFile(bytes, size);
+}
+
 /* The program, its script when the program loads a menu by name, and the
- * build file in the program's folder. */
+ * build file in the program's folder, unless another build file is there. */
 static BOOL PlanProgramSave(const WCHAR *chosen, FileSave *save, char *refusal)
 {
     lstrcpynW(ProgramPath, chosen, FILE_PATH_CAPACITY);
@@ -99,7 +125,9 @@ static BOOL PlanProgramSave(const WCHAR *chosen, FileSave *save, char *refusal)
                            "программы имя с расширением .c.", refused);
         return FALSE;
     }
-    save->paths[save->count++] = BuildFilePath;
+    LeftBuildFileAlone = !BuildFileIsOurs(BuildFilePath);
+    if (!LeftBuildFileAlone)
+        save->paths[save->count++] = BuildFilePath;
     return TRUE;
 }
 
@@ -141,18 +169,23 @@ void SaveProgram(HWND owner)
     save.sizes[0] = SourceText.length;
     static char program[1024], script[1024];
     BuildFileNameOf(ProgramPath, program);
-    BOOL withScript = save.count == 3 && BuildSavedMenuScript(owner);
+    int files = save.count - (LeftBuildFileAlone ? 0 : 1);   /* the program and its script */
+    BOOL withScript = files == 2 && BuildSavedMenuScript(owner);
     if (withScript) {
         save.bytes[1] = MenuScript.text;
         save.sizes[1] = MenuScript.length;
         BuildFileNameOf(ScriptPath, script);
-    } else if (save.count == 3) {
+    } else if (files == 2) {
         /* Saved without its script, the program is built without it. */
         save.paths[1] = BuildFilePath;
-        save.count = 2;
+        save.count--;
+        files = 1;
     }
-    BuildBuildFile(&BuildFile, program, withScript ? script : 0);
-    save.bytes[save.count - 1] = BuildFile.text;
-    save.sizes[save.count - 1] = BuildFile.length;
-    WriteFilesWhole(owner, save);
+    if (!LeftBuildFileAlone) {
+        BuildBuildFile(&BuildFile, program, withScript ? script : 0);
+        save.bytes[files] = BuildFile.text;
+        save.sizes[files] = BuildFile.length;
+    }
+    if (WriteFilesWhole(owner, save) && LeftBuildFileAlone)
+        ShowFileNotice(owner, BuildFilePath, ForeignBuildFileNotice);
 }

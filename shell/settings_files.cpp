@@ -41,6 +41,7 @@ static WCHAR SettingsPath[FILE_PATH_CAPACITY];
 void ResetSettingsFiles()
 {
     WideOfCp1251(ProposedName, SettingsPath, FILE_PATH_CAPACITY);
+    ForgetFileFolder();
 }
 
 static const char OpenFailure[] = "Не удалось открыть параметры из файла";

@@ -126,3 +126,25 @@ TEST(BuildFile, LongNamesFitWhole)
     ASSERT_GT(text.size(), last.size());
     EXPECT_EQ(last, text.substr(text.size() - last.size())) << "the file ends whole";
 }
+
+/* A save replaces only a build file of its own: one whose first line is
+ * the one this program writes, for whatever program. */
+TEST(BuildFile, ItsOwnFilesAreKnownByTheirFirstLine)
+{
+    for (const char *name : {"window.c", u8"окно.c", "a b.txt"}) {
+        std::string own = BuildFileOf(name, 0);
+        EXPECT_TRUE(IsSavedBuildFile(own.data(), (uint32_t)own.size())) << name;
+    }
+    const std::string fixture = ReadFixture("build_file_window_rc.txt");
+    EXPECT_TRUE(IsSavedBuildFile(fixture.data(), (uint32_t)fixture.size()));
+    const char *const foreign[] = {
+        "",
+        "cmake_minimum_required(VERSION 3.20)\r\nproject(mine C)\r\n",
+        u8"# Сборка программы window.c\r\n# , сохранённой Lumevra; на второй строке\r\n",
+        u8"# Сборка программы window.c, сохранённой вручную\r\n",
+        u8"#  Сборка программы window.c, сохранённой Lumevra;\r\n",
+        u8"# Сборка программы ",
+    };
+    for (const char *text : foreign)
+        EXPECT_FALSE(IsSavedBuildFile(text, (uint32_t)strlen(text))) << text;
+}

@@ -9,7 +9,10 @@
  * is written beside them, the fixtures' build file of a program alone or
  * with its script, and names that it cannot stand beside or take are
  * refused in the dialog; saving over a file asks first
- * and then replaces it whole; Cancel writes nothing; into a folder without
+ * and then replaces it whole, but a build file this program did not write
+ * is left as it is, and a notice says so; the dialog starts in the user's
+ * documents folder, wherever the program was started, and then in the
+ * folder of the last file saved; Cancel writes nothing; into a folder without
  * write access (LUMEVRA_UNWRITABLE_FOLDER, made so by
  * prepare-unwritable-folder) the save fails with a message box that names
  * the file and gives the system's reason, and leaves the old files there
@@ -29,6 +32,8 @@
 #include "tests/wine/experimental_support.h"
 
 #include <set>
+
+#include <shlobj.h>
 
 #include "shell/menu_walk.h"
 #include "tests/common/expected_facts.h"
@@ -205,6 +210,90 @@ TEST_F(SaveProgram, OverAFileAsksFirstAndThenReplacesItWhole)
     SyncGui();
     EXPECT_TRUE(SameBytes(ViewerText(), Bytes(In("window.c"))));
     EXPECT_EQ((std::set<std::string>{"window.c", "CMakeLists.txt"}), FilesIn(folder)) << "no temporary file left";
+}
+
+/* A CMakeLists.txt of the student's own in the folder: the program is
+ * saved beside it, the build file is not replaced (nor asked about), and a
+ * notice names it. One of this program's own is replaced as before. */
+TEST_F(SaveProgram, ABuildFileItDidNotWriteIsLeftAsItIsAndSaid)
+{
+    const std::string foreign = "cmake_minimum_required(VERSION 3.20)\r\nproject(mine C)\r\n"
+                                "add_executable(mine main.c)\r\n";
+    ASSERT_TRUE(WriteBytes(In("CMakeLists.txt"), foreign));
+    HWND dialog = OpenAndType(In("window.c"));
+    ASSERT_NE((HWND)NULL, dialog);
+    PressKey(VK_RETURN);
+    ASSERT_TRUE(WaitWindowGone(dialog, 10000)) << "the save asked about a file it does not replace";
+    HWND box = WaitForBoxOwnedBy(hMainWnd);
+    ASSERT_NE((HWND)NULL, box) << "the save said nothing of the build file it left";
+    EXPECT_EQ("Lumevra", WindowText(box));
+    const std::string text = MessageText(box);
+    EXPECT_NE(std::string::npos, text.find(In("CMakeLists.txt"))) << "the notice names the build file: " << text;
+    EXPECT_NE(std::string::npos, text.find("оставлен как есть")) << text;
+    PostButtonClick(box, IDOK);
+    ASSERT_TRUE(WaitWindowGone(box));
+    SyncGui();
+    EXPECT_TRUE(SameBytes(foreign, Bytes(In("CMakeLists.txt"))));
+    EXPECT_TRUE(SameBytes(ViewerText(), Bytes(In("window.c"))));
+    EXPECT_EQ((std::set<std::string>{"window.c", "CMakeLists.txt"}), FilesIn(folder));
+
+    /* The build file of an earlier save is the program's own: replaced. */
+    ASSERT_TRUE(WriteBytes(In("CMakeLists.txt"), Fixture("build_file_window_rc.txt")));
+    ASSERT_TRUE(DeleteFileA(In("window.c").c_str()));
+    dialog = OpenAndType(In("window.c"));
+    ASSERT_NE((HWND)NULL, dialog);
+    PressKey(VK_RETURN);
+    HWND question = WaitForBoxOwnedBy(dialog);
+    ASSERT_NE((HWND)NULL, question) << "replacing its own build file did not ask";
+    EXPECT_NE(std::string::npos, MessageText(question).find("CMakeLists.txt")) << MessageText(question);
+    PostButtonClick(question, IDYES);
+    ASSERT_TRUE(WaitWindowGone(dialog, 10000));
+    SyncGui();
+    EXPECT_TRUE(SameBytes(Fixture("build_file_window.txt"), Bytes(In("CMakeLists.txt"))));
+}
+
+/* The folder an Explorer-style file dialog shows. */
+static std::wstring DialogFolder(HWND dialog)
+{
+    WCHAR shown[MAX_PATH] = L"";
+    SendMessageW(dialog, CDM_GETFOLDERPATH, MAX_PATH, (LPARAM)shown);
+    std::wstring folder = shown;
+    while (!folder.empty() && folder.back() == L'\\')
+        folder.pop_back();
+    return folder;
+}
+
+/* Started from another folder (the process's current folder is the test's
+ * own), the first dialog starts in the user's documents folder; after a
+ * save, every dialog starts where that file went. */
+TEST_F(SaveProgram, TheDialogsStartInTheDocumentsAndThenWhereTheLastFileWent)
+{
+    WCHAR started[MAX_PATH], documents[MAX_PATH] = L"";
+    GetCurrentDirectoryW(MAX_PATH, started);
+    ASSERT_EQ(S_OK, SHGetFolderPathW(NULL, CSIDL_PERSONAL, NULL, 0, documents));
+    ASSERT_TRUE(SetCurrentDirectoryA(folder.c_str()));
+    const std::wstring here = Wide(folder);
+
+    MenuCommand(hMainWnd, IDM_SAVEPROGRAM);
+    HWND dialog = WaitForFileDialog();
+    ASSERT_NE((HWND)NULL, dialog);
+    EXPECT_EQ(0, lstrcmpiW(documents, DialogFolder(dialog).c_str()))
+        << "the first dialog shows " << Utf8OfWide(DialogFolder(dialog)) << ", not the documents folder "
+        << Utf8OfWide(documents);
+    PressKey(VK_ESCAPE);
+    ASSERT_TRUE(WaitWindowGone(dialog));
+
+    SaveAs(In("window.c"));
+    for (WPARAM command : {(WPARAM)IDM_OPENSETTINGS, (WPARAM)IDM_SAVESETTINGS, (WPARAM)IDM_SAVEPROGRAM}) {
+        MenuCommand(hMainWnd, command);
+        dialog = WaitForFileDialog();
+        ASSERT_NE((HWND)NULL, dialog);
+        EXPECT_EQ(0, lstrcmpiW(here.c_str(), DialogFolder(dialog).c_str()))
+            << "command " << command << " shows " << Utf8OfWide(DialogFolder(dialog));
+        PressKey(VK_ESCAPE);
+        ASSERT_TRUE(WaitWindowGone(dialog));
+    }
+    SetCurrentDirectoryW(started);
 }
 
 TEST_F(SaveProgram, CancelWritesNothing)
