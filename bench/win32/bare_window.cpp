@@ -2,7 +2,7 @@
  *
  * A bare Win32 program built the same way as lumevra.exe that does the least
  * a program with a text viewer must: registers a class, creates and shows a
- * window with an edit control and sets a 1.5 KB text in it.
+ * window with an edit control and sets a 1.5 KB text of 65 lines in it.
  */
 #include "bench_support.h"
 
@@ -18,8 +18,11 @@ static LRESULT CALLBACK BareWndProc(HWND hwnd, UINT message, WPARAM wParam, LPAR
 int APIENTRY WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
     static char text[1496];
+    /* Lines of 21 letters ending CR LF, as the program's own text ends
+     * them: an edit control shows a bare LF as no line end at all, and
+     * lays out one long line instead. */
     for (int i = 0; i < 1495; i++)
-        text[i] = (i % 22 == 21) ? '\n' : (char)('a' + i % 26);
+        text[i] = i % 23 == 21 ? '\r' : i % 23 == 22 ? '\n' : (char)('a' + i % 26);
 
     RegisterBareClass(instance, BareWndProc, "BareWindow");
     HWND main = CreateWindowExA(0, "BareWindow", "Bare", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
