@@ -110,3 +110,125 @@ const char *PathRefusalMessage(PathRefusal refusal)
     default:                   return "";
     }
 }
+
+/* ---- Names Windows forbids --------------------------------------------- */
+
+const char WindowsForbiddenNameMessage[] =
+    "Windows не допускает такого имени файла: в имени файла или папки не может быть символов "
+    "\" * : < > ? | и управляющих, и оно не может кончаться точкой или пробелом; переименуйте файл.";
+
+static bool IsSeparator(char c)
+{
+    return c == '/' || c == '\\';
+}
+
+/* Where the parts of path begin: after \\?\ or \\.\ and a drive. */
+static const char *FirstPart(const char *path)
+{
+    if (IsSeparator(path[0]) && IsSeparator(path[1]) && (path[2] == '?' || path[2] == '.') && IsSeparator(path[3]))
+        path += 4;
+    char letter = AsciiUpper(path[0]);
+    if (letter >= 'A' && letter <= 'Z' && path[1] == ':')
+        path += 2;
+    return path;
+}
+
+bool WindowsForbidsName(const char *path)
+{
+    const char *p = FirstPart(path);
+    while (*p != '\0') {
+        const char *start = p;
+        for (; *p != '\0' && !IsSeparator(*p); p++)
+            if ((unsigned char)*p < 0x20 || *p == 0x7F || strchr("\"*:<>?|", *p) != 0)
+                return true;
+        size_t n = (size_t)(p - start);
+        bool dots = (n == 1 && start[0] == '.') || (n == 2 && start[0] == '.' && start[1] == '.');
+        if (n > 0 && !dots && (p[-1] == '.' || p[-1] == ' '))
+            return true;
+        if (*p != '\0')
+            p++;
+    }
+    return false;
+}
+
+/* ---- Patterns and folders of answers ---------------------------------- */
+
+uint32_t FolderPartLength(const char *path)
+{
+    uint32_t length = 0;
+    for (uint32_t i = 0; path[i] != '\0'; i++)
+        if (IsSeparator(path[i]) || (i == 1 && path[i] == ':'))
+            length = i + 1;
+    return length;
+}
+
+static bool HoldsPattern(const char *text, size_t n)
+{
+    for (size_t i = 0; i < n; i++)
+        if (text[i] == '*' || text[i] == '?')
+            return true;
+    return false;
+}
+
+bool NameHasPattern(const char *path)
+{
+    const char *name = path + FolderPartLength(path);
+    return HoldsPattern(name, strlen(name));
+}
+
+bool FolderHasPattern(const char *path)
+{
+    const char *parts = FirstPart(path);
+    const char *name = path + FolderPartLength(path);
+    return name > parts && HoldsPattern(parts, (size_t)(name - parts));
+}
+
+/* The length of the character at text: a UTF-8 sequence, or 1 for a byte
+ * that begins none. */
+static int CharacterLength(const char *text)
+{
+    unsigned char c = (unsigned char)text[0];
+    int n = c >= 0xF0 && c <= 0xF4 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c <= 0xDF ? 2 : 1;
+    if (c >= 0xF5)
+        n = 1;
+    for (int i = 1; i < n; i++)
+        if (((unsigned char)text[i] & 0xC0) != 0x80)
+            return 1;
+    return n;
+}
+
+bool NameMatchesPattern(const char *name, const char *pattern)
+{
+    if (name[0] == '.' && pattern[0] != '.')
+        return false;
+    /* The usual walk: at a mismatch, the last '*' takes one more character. */
+    const char *star = 0, *resume = 0;
+    while (*name != '\0') {
+        if (*pattern == '*') {
+            star = ++pattern;
+            resume = name;
+        } else if (*pattern == '?') {
+            pattern++;
+            name += CharacterLength(name);
+        } else if (*pattern != '\0' && AsciiUpper(*pattern) == AsciiUpper(*name)) {
+            pattern++;
+            name++;
+        } else if (star != 0) {
+            pattern = star;
+            resume += CharacterLength(resume);
+            name = resume;
+        } else {
+            return false;
+        }
+    }
+    while (*pattern == '*')
+        pattern++;
+    return *pattern == '\0';
+}
+
+bool IsAnswerFileName(const char *name)
+{
+    static const char Extension[] = ".LUMEVRA";
+    size_t n = strlen(name), e = sizeof Extension - 1;
+    return name[0] != '.' && n > e && SameName(name + n - e, e, Extension);
+}

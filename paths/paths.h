@@ -35,6 +35,39 @@ PathRefusal RefusedPathName(const char *path);
 /* The message of a refusal by name (not of PATH_ACCEPTED). */
 const char *PathRefusalMessage(PathRefusal refusal);
 
+/* Whether Windows forbids a name in the path, so that no file of that
+ * name can exist there: a part of it (between / and \) holds one of
+ * " * : < > ? | or a control character, or ends in a dot or a space ("."
+ * and ".." aside). A drive ("C:") at the start and the prefixes \\?\ and
+ * \\.\ are not parts. Linux allows all of these; "lumevra.exe /print"
+ * refuses such a name with WindowsForbiddenNameMessage, where the system
+ * would only say the name is wrong. */
+bool WindowsForbidsName(const char *path);
+extern const char WindowsForbiddenNameMessage[];
+
+/* ---- Patterns and folders of answers ---------------------------------- */
+
+/* The length of the folder part of path: up to and with its last / or \
+ * (or the colon of a drive, "C:x"); 0 when it has none. */
+uint32_t FolderPartLength(const char *path);
+
+/* Whether the last part of path holds '*' or '?', and whether a folder
+ * part does (where no pattern is expanded). */
+bool NameHasPattern(const char *path);
+bool FolderHasPattern(const char *path);
+
+/* Whether a file's name (one part, UTF-8) matches a pattern of one part:
+ * '*' any run of characters, '?' one character (a UTF-8 character, or a
+ * byte that is none), ASCII letters in either case, as Windows matches
+ * them; a name beginning with '.' only when the pattern does too, as the
+ * shell's patterns leave such files out. */
+bool NameMatchesPattern(const char *name, const char *pattern);
+
+/* Whether a file's name (one part) is that of a settings file a folder of
+ * answers gives: it ends in ".lumevra" in any case and does not begin
+ * with '.' (as "*.lumevra" would match it). */
+bool IsAnswerFileName(const char *name);
+
 /* The messages of a file refused by its kind, once the system has said
  * what it is. */
 extern const char NotARegularFileMessage[];   /* a pipe, a device, a socket */

@@ -5,7 +5,11 @@
  * decide what its window would be (DecideWindowFacts). The report is
  * UTF-8: one line per answer and a summary, or a table for a gradebook
  * (a byte order mark, ';' between fields, quoted as RFC 4180 says, CR LF
- * after each row).
+ * after each row). Students name their own files: in the report a name's
+ * control characters are escaped, so that no name makes a line of its
+ * own or reaches the terminal as a command; in the table a field that a
+ * spreadsheet would take for a formula begins with an apostrophe, and
+ * bytes that are not UTF-8 are written as \xHH.
  */
 #include "printmode/print.h"
 
@@ -33,10 +37,14 @@ static TextBuffer Message = {MessageBytes, sizeof MessageBytes, 0};
 
 /* Reads and parses argument i as an exercise file into *exercise, with
  * *image; false with Message saying why not. */
-static bool ReadExercise(const CheckFrontEnd &end, int argument, SettingsImage *image, Exercise *exercise)
+static bool ReadExercise(const CheckFrontEnd &end, const ClassAnswer &file, SettingsImage *image, Exercise *exercise)
 {
-    PrintRead read = {PRINT_READ_WHOLE, 0, 0, 0};
-    end.read(argument, &read);
+    PrintRead read = {PRINT_READ_WHOLE, 0, 0, READ_NOT_FOUND, 0};
+    if (file.refusal != 0) {
+        TextSet(&Message, file.refusal);
+        return false;
+    }
+    end.read(file, &read);
     TextClear(&Message);
     if (read.end != PRINT_READ_WHOLE) {
         DescribeFailedRead(read, &Message);
@@ -50,10 +58,10 @@ static bool ReadExercise(const CheckFrontEnd &end, int argument, SettingsImage *
     return true;
 }
 
-static void CheckAnswer(const CheckFrontEnd &end, int argument, AnswerResult *r)
+static void CheckAnswer(const CheckFrontEnd &end, const ClassAnswer &file, AnswerResult *r)
 {
     memset(r, 0, sizeof *r);
-    r->refused = !ReadExercise(end, argument, &AnswerImage, &Answer);
+    r->refused = !ReadExercise(end, file, &AnswerImage, &Answer);
     if (r->refused)
         return;
     r->same = SameConditions(Teacher, Answer);
@@ -68,6 +76,52 @@ static void CheckAnswer(const CheckFrontEnd &end, int argument, AnswerResult *r)
 }
 
 /* ---- The report -------------------------------------------------------- */
+
+/* The length of the UTF-8 character at text, or 0 when its bytes are none
+ * (a stray continuation, an overlong form, a surrogate, past U+10FFFF). */
+static int Utf8CharacterLength(const char *text)
+{
+    const unsigned char *u = (const unsigned char *)text;
+    if (u[0] < 0x80)
+        return 1;
+    int n = u[0] >= 0xC2 && u[0] <= 0xDF ? 2 : u[0] >= 0xE0 && u[0] <= 0xEF ? 3 : u[0] >= 0xF0 && u[0] <= 0xF4 ? 4 : 0;
+    for (int i = 1; i < n; i++)
+        if ((u[i] & 0xC0) != 0x80)
+            return 0;
+    if ((u[0] == 0xE0 && u[1] < 0xA0) || (u[0] == 0xED && u[1] >= 0xA0) || (u[0] == 0xF0 && u[1] < 0x90) ||
+        (u[0] == 0xF4 && u[1] >= 0x90))
+        return 0;
+    return n;
+}
+
+/* "\n", "\r", "\t", or "\xHH" for each of n bytes. */
+static void AppendEscapedBytes(TextBuffer *out, const char *bytes, int n)
+{
+    for (int i = 0; i < n; i++) {
+        unsigned char c = (unsigned char)bytes[i];
+        if (c == '\n')
+            TextAppend(out, "\\n");
+        else if (c == '\r')
+            TextAppend(out, "\\r");
+        else if (c == '\t')
+            TextAppend(out, "\\t");
+        else
+            TextAppendFormat(out, "\\x%02X", c);
+    }
+}
+
+/* A name as the table holds it: its bytes, but "\xHH" for each that is
+ * not UTF-8, so that the table is UTF-8 whatever the name is. */
+static void AppendUtf8Name(TextBuffer *out, const char *name)
+{
+    for (const char *p = name; *p != '\0';) {
+        int n = Utf8CharacterLength(p);
+        if (n == 0)
+            TextAppendFormat(out, "\\x%02X", (unsigned char)*p++);
+        else
+            TextAppendBytes(out, p, (uint32_t)n), p += n;
+    }
+}
 
 static char LineBytes[1 << 17];
 static TextBuffer Line = {LineBytes, sizeof LineBytes, 0};
@@ -97,9 +151,26 @@ static void AppendConditionsOf(const AnswerResult &r, ConditionVerdict verdict, 
     }
 }
 
+void AppendShownName(TextBuffer *out, const char *name)
+{
+    for (const char *p = name; *p != '\0';) {
+        unsigned char c = (unsigned char)*p;
+        int n = Utf8CharacterLength(p);
+        bool control = c < 0x20 || c == 0x7F || (n == 2 && c == 0xC2 && (unsigned char)p[1] < 0xA0);
+        if (n == 0 || control) {
+            AppendEscapedBytes(out, p, n == 0 ? 1 : n);
+            p += n == 0 ? 1 : n;
+        } else {
+            TextAppendBytes(out, p, (uint32_t)n);
+            p += n;
+        }
+    }
+}
+
 static void TextLine(const char *name, const AnswerResult &r)
 {
-    TextSet(&Line, name);
+    TextClear(&Line);
+    AppendShownName(&Line, name);
     TextSet(&Part, ": ");
     if (r.refused) {
         TextAppend(&Part, "отказ: ");
@@ -118,17 +189,21 @@ static void TextLine(const char *name, const AnswerResult &r)
 
 /* A field as RFC 4180 quotes it: in double quotes, with its quotes
  * doubled, when it holds a separator, a quote or a line break (and a
- * comma, for readers that take the comma for the separator). */
+ * comma, for readers that take the comma for the separator). A field that
+ * begins with what a spreadsheet takes for the start of a formula (= + -
+ * @, a tab or a carriage return) gets an apostrophe before it, inside the
+ * quotes: the spreadsheet shows it as text. */
 static void AppendField(TextBuffer *out, const char *text, uint32_t n)
 {
-    bool quoted = false;
+    bool formula = n > 0 && strchr("=+-@\t\r", text[0]) != 0 && text[0] != '\0';
+    bool quoted = formula;
     for (uint32_t i = 0; i < n; i++)
         quoted |= strchr(";\",\r\n", text[i]) != 0 && text[i] != '\0';
     if (!quoted) {
         TextAppendBytes(out, text, n);
         return;
     }
-    TextAppend(out, "\"");
+    TextAppend(out, formula ? "\"'" : "\"");
     for (uint32_t i = 0; i < n; i++) {
         if (text[i] == '"')
             TextAppend(out, "\"");
@@ -168,10 +243,15 @@ static void CsvHeader()
 
 static void CsvRow(const char *name, const AnswerResult &r)
 {
+    static char utf8[sizeof LineBytes / 4];
+    TextBuffer shown = {utf8, sizeof utf8, 0};
+    TextClear(&shown);
+    AppendUtf8Name(&shown, name);
     TextClear(&Line);
-    AppendField(&Line, name, (uint32_t)strlen(name));
+    AppendField(&Line, shown.text, shown.length);
     TextClear(&Part);
-    TextAppendInt(&Part, r.met);
+    if (!r.refused)
+        TextAppendInt(&Part, r.met);   /* a refused file has no count: 0 would read as a score */
     FlushField();
     static const char *const Words[] = {"выполнено", "не выполнено", "не решить"};
     for (int32_t i = 0; i < Teacher.count; i++) {
@@ -183,32 +263,67 @@ static void CsvRow(const char *name, const AnswerResult &r)
     TextAppend(&Line, "\r\n");
 }
 
+/* The report is written a block at a time, not a line at a time: a class
+ * of thousands is thousands of lines. */
+static char ReportBytes[1 << 16];
+static uint32_t ReportLength;
+
+/* Line after the report so far; false when a block was not written. */
+static bool Emit(const CheckFrontEnd &end)
+{
+    if (ReportLength + Line.length > sizeof ReportBytes) {
+        bool written = end.write(ReportBytes, ReportLength);
+        ReportLength = 0;
+        if (!written)
+            return false;
+        if (Line.length > sizeof ReportBytes)
+            return end.write(Line.text, Line.length);
+    }
+    memcpy(ReportBytes + ReportLength, Line.text, Line.length);
+    ReportLength += Line.length;
+    return true;
+}
+
+static bool EmitRest(const CheckFrontEnd &end)
+{
+    bool written = ReportLength == 0 || end.write(ReportBytes, ReportLength);
+    ReportLength = 0;
+    return written;
+}
+
 int RunExerciseCheck(const PrintRequest &request, int count, const char *const *arguments, const CheckFrontEnd &end)
 {
     static SettingsImage image;
-    if (!ReadExercise(end, request.first, &image, &Teacher) || Teacher.count == 0) {
+    const ClassAnswer exercise = {arguments[request.first], request.first, false, 0};
+    if (!ReadExercise(end, exercise, &image, &Teacher) || Teacher.count == 0) {
         end.complain(arguments[request.first], Teacher.count == 0 && Message.length == 0 ? NoConditions : Message.text);
         return CHECK_FAILED;
     }
-    int answers = 0, done = 0, notDone = 0, undecided = 0, refused = 0;
+    const ClassAnswer *files;
+    int answers = 0;
+    if (!ListClass(request, count, arguments, end, &files, &answers)) {
+        end.complain(0, ClassTooLarge);
+        return CHECK_FAILED;
+    }
+    int done = 0, notDone = 0, undecided = 0, refused = 0;
+    ReportLength = 0;
     bool written = true;
     if (request.csv) {
         CsvHeader();
-        written = end.write(Line.text, Line.length);
+        written = Emit(end);
     }
     static AnswerResult r;
-    for (int a = request.first + 1; a < count && written; a++) {
-        CheckAnswer(end, a, &r);
-        answers++;
+    for (int a = 0; a < answers && written; a++) {
+        CheckAnswer(end, files[a], &r);
         refused += r.refused;
         done += !r.refused && r.met == Teacher.count;
         notDone += !r.refused && r.notMet != 0;
         undecided += !r.refused && r.notMet == 0 && r.undecided != 0;
         if (request.csv)
-            CsvRow(arguments[a], r);
+            CsvRow(files[a].name, r);
         else
-            TextLine(arguments[a], r);
-        written = end.write(Line.text, Line.length);
+            TextLine(files[a].name, r);
+        written = Emit(end);
     }
     if (!request.csv && written) {
         TextClear(&Line);
@@ -216,8 +331,9 @@ int RunExerciseCheck(const PrintRequest &request, int count, const char *const *
         TextAppendFormat(&Part, "Ответов: %d; выполнено: %d, не выполнено: %d, не решено: %d, отказано: %d.\n",
                          answers, done, notDone, undecided, refused);
         FlushPart();
-        written = end.write(Line.text, Line.length);
+        written = Emit(end);
     }
+    written = written && EmitRest(end);
     if (!written) {
         end.complain(0, PrintWriteFailure);
         return CHECK_FAILED;

@@ -90,8 +90,20 @@ void DescribeFailedRead(const PrintRead &read, TextBuffer *message)
     } else if (read.end == PRINT_READ_REFUSED) {
         TextSet(message, read.refusal);
     } else {
+        /* One text for one cause, whatever system said it: the report of
+         * either printer reads the same. */
+        static const char *const Failures[] = {
+            "такого файла нет.",                    /* READ_NOT_FOUND */
+            "нет доступа к файлу.",                 /* READ_ACCESS_DENIED */
+            "файл занят другой программой.",        /* READ_IN_USE */
+            "путь к файлу длиннее, чем берёт система.",   /* READ_NAME_TOO_LONG */
+            "ошибка диска или устройства.",         /* READ_DEVICE_ERROR */
+        };
         TextSet(message, PrintReadFailure);
-        TextAppend(message, read.reason);
+        if (read.failure < READ_OTHER_FAILURE)
+            TextAppend(message, Failures[read.failure]);
+        else
+            TextAppendFormat(message, "ошибка системы, код %lu.", read.code);
     }
 }
 

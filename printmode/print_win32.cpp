@@ -9,14 +9,17 @@
  * gives exit code 1: as wide text when standard error is a console, as
  * UTF-8 when it is a file or a pipe (what a terminal on Linux shows under
  * Wine). "/print --check" is the batch check of exercises, as in
- * lumevra-print (check.cpp).
+ * lumevra-print (check.cpp), with the answers of a folder or a pattern
+ * listed by the system's calls (answers.cpp). One difference from the
+ * native command it cannot help: a name that Windows forbids (paths/) is
+ * refused, where Linux has such files.
  */
 #include "printmode/print_win32.h"
 
 #include "codegen/source.h"
 #include "text/textbuf.h"
-#include "errors/errors.h"
 #include "files/files.h"
+#include "paths/paths.h"
 #include "printmode/print.h"
 #include "settingsfile/settingsfile.h"
 
@@ -49,7 +52,7 @@ static void Complain(const char *path, const char *message)
     TextBuffer line = {utf8, sizeof utf8, 0};
     TextSet(&line, "lumevra: ");
     if (path != 0) {
-        TextAppend(&line, path);
+        AppendShownName(&line, path);
         TextAppend(&line, ": ");
     }
     AppendUtf8OfCp1251(&line, message, TextLength(message));
@@ -57,46 +60,128 @@ static void Complain(const char *path, const char *message)
     WriteLine(STD_ERROR_HANDLE, line);
 }
 
-/* The settings file (or the standard input) read into PrintFileBytes. */
-static void ReadPrintFile(const PrintRequest &request, const WCHAR *path, PrintRead *result)
+/* The cause of a failure of the system's, by its code. */
+static PrintReadFailure FailureOf(DWORD error)
 {
-    static char reason[512];
-    DWORD size = 0;
-    const char *refusal = 0;
-    DWORD error = request.fromStandardInput ? ReadStandardInput(PrintFileBytes, sizeof PrintFileBytes, &size)
-                                            : ReadFileBytes(path, PrintFileBytes, sizeof PrintFileBytes, &size, &refusal);
-    result->size = size;
-    result->refusal = refusal;
-    result->reason = reason;
-    if (error == 0) {
-        result->end = PRINT_READ_WHOLE;
-    } else if (error == ERROR_FILE_TOO_LARGE) {
-        result->end = PRINT_READ_TOO_LARGE;
-    } else if (refusal != 0) {
-        result->end = PRINT_READ_REFUSED;
-    } else {
-        result->end = PRINT_READ_FAILED;
-        if (SystemErrorText(error, reason, sizeof reason, SYSTEM_TEXT_TRIMMED) == 0)
-            wsprintfA(reason, "ошибка %lu", (unsigned long)error);
+    switch (error) {
+    case ERROR_FILE_NOT_FOUND: case ERROR_PATH_NOT_FOUND: case ERROR_INVALID_DRIVE: case ERROR_BAD_NETPATH:
+    case ERROR_BAD_PATHNAME:
+        return READ_NOT_FOUND;
+    case ERROR_ACCESS_DENIED:
+        return READ_ACCESS_DENIED;
+    case ERROR_SHARING_VIOLATION: case ERROR_LOCK_VIOLATION:
+        return READ_IN_USE;
+    case ERROR_FILENAME_EXCED_RANGE: case ERROR_BUFFER_OVERFLOW:
+        return READ_NAME_TOO_LONG;
+    case ERROR_CRC: case ERROR_READ_FAULT: case ERROR_GEN_FAILURE: case ERROR_IO_DEVICE: case ERROR_NOT_READY:
+        return READ_DEVICE_ERROR;
+    default:
+        return READ_OTHER_FAILURE;
     }
 }
 
-/* Enough for the answers of several classes at once. */
-enum { PRINT_ARGUMENTS_MAX = 1024, PRINT_ARGUMENT_BYTES = 1 << 21 };
+/* The settings file (or the standard input) read into PrintFileBytes:
+ * the file at path, whose name is utf8. */
+static void ReadPrintFile(const PrintRequest &request, const WCHAR *path, const char *utf8, PrintRead *result)
+{
+    DWORD size = 0;
+    const char *refusal = 0;
+    DWORD error = 0;
+    if (request.fromStandardInput) {
+        error = ReadStandardInput(PrintFileBytes, sizeof PrintFileBytes, &size);
+    } else if (RefusedPathName(utf8) == PATH_ACCEPTED && WindowsForbidsName(utf8)) {
+        refusal = WindowsForbiddenNameMessage;
+        error = ERROR_INVALID_NAME;
+    } else {
+        error = ReadFileBytes(path, PrintFileBytes, sizeof PrintFileBytes, &size, &refusal);
+    }
+    if (error == ERROR_INVALID_NAME && refusal == 0)
+        refusal = WindowsForbiddenNameMessage;   /* not the system's bare "wrong name" */
+    result->size = size;
+    result->refusal = refusal;
+    result->failure = FailureOf(error);
+    result->code = error;
+    if (error == 0)
+        result->end = PRINT_READ_WHOLE;
+    else if (error == ERROR_FILE_TOO_LARGE)
+        result->end = PRINT_READ_TOO_LARGE;
+    else if (refusal != 0)
+        result->end = PRINT_READ_REFUSED;
+    else
+        result->end = PRINT_READ_FAILED;
+}
+
+/* A command line has at most 32,767 characters (the system's limit), so
+ * it holds at most 16,384 arguments, each of them at most 3 bytes of UTF-8
+ * a character: a larger class comes by a folder or a pattern. */
+enum { PRINT_ARGUMENTS_MAX = 16384, PRINT_ARGUMENT_BYTES = 3 * 32768 + PRINT_ARGUMENTS_MAX };
 
 /* The batch check's side: its files by their wide names, its report on
  * standard output. */
 static WCHAR **CheckPaths;
 
-static void ReadCheckFile(int argument, PrintRead *result)
+static void ReadCheckFile(const ClassAnswer &answer, PrintRead *result)
 {
+    /* A file found in a folder or by a pattern has a name the system gave
+     * in wide characters, which its UTF-8 gives back whole. */
+    static WCHAR found[FILE_PATH_CAPACITY];
+    const WCHAR *path = CheckPaths[answer.argument];
+    if (answer.found) {
+        int n = MultiByteToWideChar(CP_UTF8, 0, answer.name, -1, found, FILE_PATH_CAPACITY);
+        found[n > 0 ? n - 1 : 0] = 0;
+        path = found;
+    }
     PrintRequest request = {PRINT_CHECK, 0, false, false, 0};
-    ReadPrintFile(request, CheckPaths[argument], result);
+    ReadPrintFile(request, path, answer.name, result);
 }
 
 static bool WriteReport(const char *bytes, uint32_t size)
 {
     return WriteAll(GetStdHandle(STD_OUTPUT_HANDLE), bytes, size);
+}
+
+static ArgumentKind KindOfArgument(int argument)
+{
+    const char *refusal = RefusedFile(CheckPaths[argument]);
+    if (refusal == FolderNotFileMessage)
+        return ARGUMENT_FOLDER;
+    if (refusal != 0 || GetFileAttributesW(CheckPaths[argument]) != INVALID_FILE_ATTRIBUTES)
+        return ARGUMENT_OTHER;
+    DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || error == ERROR_INVALID_NAME
+               ? ARGUMENT_MISSING : ARGUMENT_OTHER;
+}
+
+/* The entries of a folder (or of the folder of a pattern), matched by the
+ * program itself (answers.cpp), not by the system's rules of old short
+ * names. */
+static bool ListFolder(int argument, bool pattern, void (*found)(const char *name, bool folder))
+{
+    static WCHAR search[FILE_PATH_CAPACITY];
+    const WCHAR *path = CheckPaths[argument];
+    int n = lstrlenW(path);
+    if (pattern)
+        while (n > 0 && path[n - 1] != L'\\' && path[n - 1] != L'/' && !(n == 2 && path[1] == L':'))
+            n--;
+    if (n + 3 > FILE_PATH_CAPACITY)
+        return false;
+    lstrcpynW(search, path, n + 1);
+    if (n > 0 && search[n - 1] != L'\\' && search[n - 1] != L'/' && !(n == 2 && search[1] == L':'))
+        search[n++] = L'\\';
+    lstrcpyW(search + n, L"*");
+    WIN32_FIND_DATAW entry;
+    HANDLE find = FindFirstFileW(search, &entry);
+    if (find == INVALID_HANDLE_VALUE)
+        return GetLastError() == ERROR_FILE_NOT_FOUND;   /* a folder with nothing in it */
+    static char name[3 * MAX_PATH + 1];
+    do {
+        if (lstrcmpW(entry.cFileName, L".") == 0 || lstrcmpW(entry.cFileName, L"..") == 0)
+            continue;
+        Utf8OfWide(entry.cFileName, name, sizeof name);
+        found(name, (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0);
+    } while (FindNextFileW(find, &entry));
+    FindClose(find);
+    return true;
 }
 
 int RunPrintMode(int count, WCHAR **arguments, const char *usage)
@@ -136,16 +221,16 @@ int RunPrintMode(int count, WCHAR **arguments, const char *usage)
     }
     if (request.command == PRINT_CHECK) {
         CheckPaths = arguments;
-        const CheckFrontEnd end = {ReadCheckFile, WriteReport, Complain};
+        const CheckFrontEnd end = {ReadCheckFile, WriteReport, Complain, KindOfArgument, ListFolder, true};
         return RunExerciseCheck(request, n, texts, end);
     }
     const WCHAR *path = 0;
     for (int i = 0; i < n && request.path != 0; i++)
         if (texts[i] == request.path)
             path = arguments[i];
-    PrintRead file = {PRINT_READ_WHOLE, 0, 0, 0};
+    PrintRead file = {PRINT_READ_WHOLE, 0, 0, READ_NOT_FOUND, 0};
     if (request.path != 0)
-        ReadPrintFile(request, path, &file);
+        ReadPrintFile(request, path, request.path, &file);
     const char *refusal = PrintedProgramRefusal(request.path != 0 ? &file : 0);
     if (refusal != 0) {
         Complain(request.path, refusal);

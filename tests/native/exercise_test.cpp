@@ -405,14 +405,13 @@ TEST(ExerciseCheck, ListsEachConditionInTheReadoutsWords)
 static std::string Folder, Output, Complaints;
 static std::vector<const char *> Arguments;
 
-static void ReadArgument(int i, PrintRead *result)
+static void ReadArgument(const ClassAnswer &answer, PrintRead *result)
 {
     std::string bytes;
-    bool found = ReadFileBytes((Folder + "/" + Arguments[i]).c_str(), &bytes);
-    *result = PrintRead{PRINT_READ_WHOLE, (uint32_t)bytes.size(), 0, 0};
+    bool found = ReadFileBytes((Folder + "/" + answer.name).c_str(), &bytes);
+    *result = PrintRead{PRINT_READ_WHOLE, (uint32_t)bytes.size(), 0, READ_NOT_FOUND, 0};
     if (!found) {
         result->end = PRINT_READ_FAILED;
-        result->reason = "No such file or directory";
         return;
     }
     memcpy(PrintFileBytes, bytes.data(), bytes.size());
@@ -439,7 +438,7 @@ static int RunCheck(const std::string &folder, std::vector<const char *> argumen
     PrintRequest request;
     ParsePrintArguments((int)arguments.size(), arguments.data(), &request);
     EXPECT_EQ(PRINT_CHECK, request.command);
-    const CheckFrontEnd end = {ReadArgument, KeepOutput, KeepComplaint};
+    const CheckFrontEnd end = {ReadArgument, KeepOutput, KeepComplaint, 0, 0, false};
     return RunExerciseCheck(request, (int)arguments.size(), arguments.data(), end);
 }
 
@@ -472,7 +471,7 @@ TEST(BatchCheck, ExitsWithZeroOnlyWhenEveryAnswerMeetsEveryCondition)
               RunCheck(ExerciseFolder, {"fixed-frame.lumevra", "answers/met.lumevra", "answers/undecided.lumevra"}));
     /* An answer that cannot be read is refused, the others checked. */
     EXPECT_EQ(CHECK_NOT_ALL_MET, RunCheck(ExerciseFolder, {"fixed-frame.lumevra", "answers/absent.lumevra"}));
-    EXPECT_EQ(u8"answers/absent.lumevra: отказ: не удалось прочитать файл: No such file or directory\n"
+    EXPECT_EQ(u8"answers/absent.lumevra: отказ: не удалось прочитать файл: такого файла нет.\n"
               u8"Ответов: 1; выполнено: 0, не выполнено: 0, не решено: 0, отказано: 1.\n",
               Output);
 }

@@ -118,3 +118,133 @@ INSTANTIATE_TEST_SUITE_P(
                       PrintArguments{{"a", "b"}, PRINT_BAD_ARGUMENTS, nullptr, false},
                       PrintArguments{{"--", "a", "b"}, PRINT_BAD_ARGUMENTS, nullptr, false},
                       PrintArguments{{"--help", "a"}, PRINT_BAD_ARGUMENTS, nullptr, false}));
+
+/* ---- Names Windows forbids -------------------------------------------- */
+
+struct ForbiddenName {
+    const char *path;
+    bool forbidden;
+};
+
+/* Each character Windows forbids, in the name and in a folder, a trailing
+ * dot or space, and what only looks like them: a drive, the prefixes of
+ * long paths, "." and "..", dots and spaces inside a name. */
+static const ForbiddenName ForbiddenNames[] = {
+    {"Иванов, \"Ваня\".lumevra", true},
+    {"a*.lumevra", true},
+    {"ab:c.lumevra", true},
+    {"class/a:b.lumevra", true},
+    {"a<b.lumevra", true},
+    {"a>b.lumevra", true},
+    {"a?b.lumevra", true},
+    {"a|b.lumevra", true},
+    {"a\nb.lumevra", true},
+    {"a\x1B[31mb.lumevra", true},
+    {"a\x7F.lumevra", true},
+    {"answer.", true},
+    {"answer ", true},
+    {"folder./answer.lumevra", true},
+    {"folder /answer.lumevra", true},
+    {"/tmp/a|b/answer.lumevra", true},
+    {"C:\\class\\a\"b.lumevra", true},
+    {"Иванов, Ваня.lumevra", false},
+    {"C:\\class\\answer.lumevra", false},
+    {"Z:answer.lumevra", false},
+    {"\\\\?\\C:\\class\\answer.lumevra", false},
+    {"\\\\.\\C:\\answer.lumevra", false},
+    {"./answer.lumevra", false},
+    {"../class/answer.lumevra", false},
+    {"class/", false},
+    {"a. b.lumevra", false},
+    {"a b.c d.lumevra", false},
+    {"\xFF\xFE.lumevra", false},
+    {"", false},
+};
+
+class WindowsNames : public ::testing::TestWithParam<ForbiddenName> {};
+
+TEST_P(WindowsNames, AreForbiddenAsWindowsForbidsThem)
+{
+    const ForbiddenName &c = GetParam();
+    EXPECT_EQ(c.forbidden, WindowsForbidsName(c.path)) << "«" << c.path << "»";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, WindowsNames, ::testing::ValuesIn(ForbiddenNames));
+
+TEST(WindowsNames, TheRefusalSaysItIsWindowsThatForbidsTheName)
+{
+    EXPECT_NE(nullptr, strstr(WindowsForbiddenNameMessage, "Windows не допускает"));
+    EXPECT_NE(nullptr, strstr(WindowsForbiddenNameMessage, "\" * : < > ? |"));
+    EXPECT_NE(nullptr, strstr(WindowsForbiddenNameMessage, "точкой или пробелом"));
+}
+
+/* ---- Patterns and folders of answers ---------------------------------- */
+
+struct PatternCase {
+    const char *name;
+    const char *pattern;
+    bool matches;
+};
+
+static const PatternCase Patterns[] = {
+    {"ivanov.lumevra", "*.lumevra", true},
+    {"IVANOV.LUMEVRA", "*.lumevra", true},
+    {"ivanov.lumevra.bak", "*.lumevra", false},
+    {"ivanov.lumevr", "*.lumevra", false},
+    {".hidden.lumevra", "*.lumevra", false},
+    {".hidden.lumevra", ".*.lumevra", true},
+    {"a1.lumevra", "a?.lumevra", true},
+    {"a12.lumevra", "a?.lumevra", false},
+    {"a.lumevra", "a?.lumevra", false},
+    {"яблоко.lumevra", "?блоко.lumevra", true},
+    {"\xFF" "b.lumevra", "?b.lumevra", true},
+    {"group-1-ivanov.lumevra", "group-*-*.lumevra", true},
+    {"group-1.lumevra", "group-*-*.lumevra", false},
+    {"aaa", "*a*a*a*", true},
+    {"aa", "*a*a*a*", false},
+    {"anything", "*", true},
+    {"", "*", true},
+    {"x", "", false},
+};
+
+TEST(AnswerPatterns, MatchAsTheDocsSay)
+{
+    for (const PatternCase &c : Patterns)
+        EXPECT_EQ(c.matches, NameMatchesPattern(c.name, c.pattern)) << "«" << c.name << "» «" << c.pattern << "»";
+}
+
+TEST(AnswerPatterns, AreOnlyInTheLastPartAndTheFolderPartEndsAtItsSeparator)
+{
+    struct Case {
+        const char *path;
+        uint32_t folder;
+        bool inName, inFolder;
+    } cases[] = {
+        {"*.lumevra", 0, true, false},
+        {"class/*.lumevra", 6, true, false},
+        {"C:\\class\\a?.lumevra", 9, true, false},
+        {"C:*.lumevra", 2, true, false},
+        {"\\\\?\\C:\\class\\*.lumevra", 13, true, false},
+        {"cl*ss/answer.lumevra", 6, false, true},
+        {"cl?ss/*.lumevra", 6, true, true},
+        {"class/answer.lumevra", 6, false, false},
+        {"class/", 6, false, false},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(c.folder, FolderPartLength(c.path)) << c.path;
+        EXPECT_EQ(c.inName, NameHasPattern(c.path)) << c.path;
+        EXPECT_EQ(c.inFolder, FolderHasPattern(c.path)) << c.path;
+    }
+}
+
+TEST(AnswerPatterns, AFolderGivesItsSettingsFilesInAnyCaseButHiddenOnes)
+{
+    EXPECT_TRUE(IsAnswerFileName("ivanov.lumevra"));
+    EXPECT_TRUE(IsAnswerFileName("Petrova.LUMEVRA"));
+    EXPECT_TRUE(IsAnswerFileName("x.Lumevra"));
+    EXPECT_FALSE(IsAnswerFileName(".lumevra"));
+    EXPECT_FALSE(IsAnswerFileName(".ivanov.lumevra"));
+    EXPECT_FALSE(IsAnswerFileName("ivanov.lumevra~"));
+    EXPECT_FALSE(IsAnswerFileName("ivanov.txt"));
+    EXPECT_FALSE(IsAnswerFileName("lumevra"));
+}

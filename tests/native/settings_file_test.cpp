@@ -565,7 +565,8 @@ TEST(PrintMode, StartupProgramAndFileProgram)
  * large to be read in the words the reader refuses one with, the
  * program's own refusal as it is, a failure of the system's after "не
  * удалось прочитать файл: " (the wording tests/wine/settings_files_test.cpp
- * expects of lumevra.exe /print). */
+ * expects of lumevra.exe /print) in the words docs/exercises.md gives each
+ * cause, whichever system's code it came from. */
 TEST(PrintMode, EveryEndOfTheReadingIsWordedOnceForBothFrontEnds)
 {
     SettingsFileError parsed;
@@ -577,10 +578,19 @@ TEST(PrintMode, EveryEndOfTheReadingIsWordedOnceForBothFrontEnds)
         PrintRead read;
         std::string message;
     } cases[] = {
-        {"too large", {PRINT_READ_TOO_LARGE, SETTINGS_FILE_LIMIT, 0, 0}, parsed.message},
-        {"refused", {PRINT_READ_REFUSED, 0, FolderNotFileMessage, 0}, FolderNotFileMessage},
-        {"failed", {PRINT_READ_FAILED, 0, 0, "No such file or directory"},
-         "не удалось прочитать файл: No such file or directory"},
+        {"too large", {PRINT_READ_TOO_LARGE, SETTINGS_FILE_LIMIT, 0, READ_NOT_FOUND, 0}, parsed.message},
+        {"refused", {PRINT_READ_REFUSED, 0, FolderNotFileMessage, READ_NOT_FOUND, 0}, FolderNotFileMessage},
+        {"not found", {PRINT_READ_FAILED, 0, 0, READ_NOT_FOUND, 2}, "не удалось прочитать файл: такого файла нет."},
+        {"access denied", {PRINT_READ_FAILED, 0, 0, READ_ACCESS_DENIED, 13},
+         "не удалось прочитать файл: нет доступа к файлу."},
+        {"in use", {PRINT_READ_FAILED, 0, 0, READ_IN_USE, 32},
+         "не удалось прочитать файл: файл занят другой программой."},
+        {"name too long", {PRINT_READ_FAILED, 0, 0, READ_NAME_TOO_LONG, 36},
+         "не удалось прочитать файл: путь к файлу длиннее, чем берёт система."},
+        {"device", {PRINT_READ_FAILED, 0, 0, READ_DEVICE_ERROR, 5},
+         "не удалось прочитать файл: ошибка диска или устройства."},
+        {"other", {PRINT_READ_FAILED, 0, 0, READ_OTHER_FAILURE, 28},
+         "не удалось прочитать файл: ошибка системы, код 28."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -595,7 +605,7 @@ TEST(PrintMode, EveryEndOfTheReadingIsWordedOnceForBothFrontEnds)
     /* A whole file is the program of its bytes; no file, the start-up one. */
     std::string exercise = ReadFixture("settings/exercise.lumevra");
     memcpy(PrintFileBytes, exercise.data(), exercise.size());
-    PrintRead whole = {PRINT_READ_WHOLE, (uint32_t)exercise.size(), 0, 0};
+    PrintRead whole = {PRINT_READ_WHOLE, (uint32_t)exercise.size(), 0, READ_NOT_FOUND, 0};
     static char text[SETTINGS_MESSAGE_SIZE + 512];
     TextBuffer message = {text, sizeof text, 0};
     ResetProgramState();
