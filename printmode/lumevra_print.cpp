@@ -36,7 +36,11 @@ static void Complain(const char *path, const char *message)
     fwrite(out.text, 1, out.length, stderr);
 }
 
-static const char Usage[] = "lumevra-print [--] [ФАЙЛ.lumevra | -]";
+static const char Usage[] = "Запуск:\n"
+                            "  lumevra-print [--] [ФАЙЛ.lumevra | -]    текст программы для параметров файла\n"
+                            "  lumevra-print --check [--csv] [--] УПРАЖНЕНИЕ ОТВЕТ...\n"
+                            "                                           проверка ответов класса (файлы, папки, шаблоны)\n"
+                            "  lumevra-print --help                     эта справка";
 
 static bool WriteReport(const char *bytes, uint32_t size)
 {
@@ -52,11 +56,16 @@ int main(int argc, char **argv)
         return RunExerciseCheck(request, argc - 1, argv + 1, end);
     }
     if (request.command != PRINT_PROGRAM) {
-        static char usage[256];
+        static char usage[1024];
         TextBuffer line = {usage, sizeof usage, 0};
         TextClear(&line);
-        if (request.command == PRINT_BAD_ARGUMENTS)
+        if (request.command == PRINT_BAD_ARGUMENTS) {
             TextAppend(&line, "lumevra-print: ");
+            if (request.wrong != 0) {
+                AppendUtf8OfCp1251(&line, request.wrong, (uint32_t)strlen(request.wrong));
+                TextAppend(&line, "\n");
+            }
+        }
         AppendUtf8OfCp1251(&line, Usage, (uint32_t)strlen(Usage));
         TextAppend(&line, "\n");
         fwrite(line.text, 1, line.length, request.command == PRINT_USAGE ? stdout : stderr);

@@ -42,6 +42,7 @@ void ParsePrintArguments(int count, const char *const *arguments, PrintRequest *
     request->fromStandardInput = false;
     request->csv = false;
     request->first = 0;
+    request->wrong = 0;
     if (count >= 1 && strcmp(arguments[0], "--check") == 0) {
         int i = 1;
         if (i < count && strcmp(arguments[i], "--csv") == 0)
@@ -49,6 +50,9 @@ void ParsePrintArguments(int count, const char *const *arguments, PrintRequest *
         if (i < count && strcmp(arguments[i], "--") == 0)
             i++;
         request->command = count - i >= 2 ? PRINT_CHECK : PRINT_BAD_ARGUMENTS;
+        if (count - i < 2)
+            request->wrong = count - i == 0 ? "после --check нужны файл упражнения и ответы к нему."
+                                            : "после файла упражнения нужен хотя бы один ответ (файл, папка или шаблон).";
         request->first = i;
         return;
     }
@@ -64,8 +68,10 @@ void ParsePrintArguments(int count, const char *const *arguments, PrintRequest *
         request->fromStandardInput = strcmp(arguments[i], "-") == 0 && i == 0;
         i++;
     }
-    if (i < count)
+    if (i < count) {
         request->command = PRINT_BAD_ARGUMENTS;
+        request->wrong = "файл для печати программы берётся один.";
+    }
 }
 
 bool BuildPrintedProgram(const char *bytes, uint32_t size, SettingsFileError *error)

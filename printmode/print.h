@@ -43,6 +43,8 @@ struct PrintRequest {
     bool fromStandardInput;    /* "-": the settings file on standard input */
     bool csv;                  /* PRINT_CHECK: the table for a gradebook */
     int first;                 /* PRINT_CHECK: the argument naming the exercise */
+    const char *wrong;         /* PRINT_BAD_ARGUMENTS: what is wrong with them, or null
+                                  (code page 1251, no line end) */
 };
 void ParsePrintArguments(int count, const char *const *arguments, PrintRequest *request);
 

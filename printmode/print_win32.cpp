@@ -131,7 +131,7 @@ static void ReadCheckFile(const ClassAnswer &answer, PrintRead *result)
         found[n > 0 ? n - 1 : 0] = 0;
         path = found;
     }
-    PrintRequest request = {PRINT_CHECK, 0, false, false, 0};
+    PrintRequest request = {PRINT_CHECK, 0, false, false, 0, 0};
     ReadPrintFile(request, path, answer.name, result);
 }
 
@@ -216,6 +216,8 @@ int RunPrintMode(int count, WCHAR **arguments, const char *usage)
         return WriteLine(STD_OUTPUT_HANDLE, text) ? 0 : 1;
     }
     if (request.command == PRINT_BAD_ARGUMENTS) {
+        if (request.wrong != 0)
+            Complain(0, request.wrong);
         Complain(0, usage);
         return 1;
     }

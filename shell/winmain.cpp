@@ -23,7 +23,8 @@
 static const char UsageText[] = "Запуск программы:\n\n"
                                 "lumevra.exe\n"
                                 "lumevra.exe ФАЙЛ.lumevra\n"
-                                "lumevra.exe /print [--] [ФАЙЛ.lumevra | -]";
+                                "lumevra.exe /print [--] [ФАЙЛ.lumevra | -]\n"
+                                "lumevra.exe /print --check [--csv] [--] УПРАЖНЕНИЕ ОТВЕТ...";
 
 int WINAPI wWinMain(HINSTANCE hInstance, HINSTANCE, LPWSTR, int)
 {
