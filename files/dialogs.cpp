@@ -215,11 +215,13 @@ static BOOL RefuseForbiddenName(HWND dialog, const WCHAR *typed)
     return TRUE;
 }
 
+/* What the name field holds, read at OK: one at a time. */
+static WCHAR Typed[FILE_PATH_CAPACITY];
+
 /* The same for the name field as it stands. */
 static BOOL RefuseForbiddenTypedName(HWND dialog)
 {
-    static WCHAR typed[FILE_PATH_CAPACITY];
-    return TypedName(dialog, typed, FILE_PATH_CAPACITY) && RefuseForbiddenName(dialog, typed);
+    return TypedName(dialog, Typed, FILE_PATH_CAPACITY) && RefuseForbiddenName(dialog, Typed);
 }
 
 static WCHAR Chosen[FILE_PATH_CAPACITY];
@@ -239,27 +241,23 @@ static BOOL IsFullPath(const WCHAR *path)
  * TRUE when the press is handled so. */
 static BOOL TakeLongPath(HWND dialog, SaveDialogContext *context)
 {
-    static WCHAR typed[FILE_PATH_CAPACITY];
-    HWND field = GetDlgItem(dialog, cmb13);
-    if (field == NULL)
-        field = GetDlgItem(dialog, edt1);
-    if (field == NULL || GetWindowTextW(field, typed, FILE_PATH_CAPACITY) < MAX_PATH - 1)
+    if (!TypedName(dialog, Typed, FILE_PATH_CAPACITY) || lstrlenW(Typed) < MAX_PATH - 1)
         return FALSE;
-    if (context->plan != 0 && RefuseForbiddenName(dialog, typed))
+    if (context->plan != 0 && RefuseForbiddenName(dialog, Typed))
         return TRUE;
-    if (!IsFullPath(typed)) {
-        RefuseInDialog(dialog, typed, "имя слишком длинное для окна выбора файла: укажите полный путь "
+    if (!IsFullPath(Typed)) {
+        RefuseInDialog(dialog, Typed, "имя слишком длинное для окна выбора файла: укажите полный путь "
                                       "к файлу, начиная с диска.");
         return TRUE;
     }
     if (context->plan != 0) {
-        if (!AcceptChosenPath(dialog, context, typed))
+        if (!AcceptChosenPath(dialog, context, Typed))
             return TRUE;
-    } else if (!PathExists(typed)) {
-        RefuseInDialog(dialog, typed, "такого файла нет.");
+    } else if (!PathExists(Typed)) {
+        RefuseInDialog(dialog, Typed, "такого файла нет.");
         return TRUE;
     }
-    lstrcpynW(Chosen, typed, FILE_PATH_CAPACITY);
+    lstrcpynW(Chosen, Typed, FILE_PATH_CAPACITY);
     context->tookLongPath = TRUE;
     PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
     return TRUE;
