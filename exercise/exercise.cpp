@@ -178,8 +178,10 @@ static int ReadBits(Exercise *e, const ExpectKey &k, const SettingsLine &l, Span
             return Refused(error, l.line, "неизвестная константа ", word, " в условии.");
         if (k.rows[r].value == 0)
             return Refused(error, l.line, "константа ", word, " равна нулю: условие о ней ничего не проверяет.");
+        /* Twice in this key; the same constant required by one key and
+         * forbidden by the other is the refusal below. */
         for (int32_t i = 0; i < e->count; i++)
-            if (e->conditions[i].fact == k.fact && e->conditions[i].value == r)
+            if (e->conditions[i].fact == k.fact && e->conditions[i].value == r && e->conditions[i].lacks == k.lacks)
                 return Refused(error, l.line, "константа ", word, " указана дважды.");
         int taken = AddCondition(e, l, k.fact, r, 0, k.lacks, error);
         if (taken != SETTINGS_LINE_TAKEN)

@@ -1,6 +1,8 @@
 /* exercisewnd.h: "Упражнение", the modeless window of an opened exercise:
  * its title and task, and "Проверить", which checks each condition
- * against the newest live window "Создать окно" made.
+ * against the newest live window "Создать окно" made, and names it; when
+ * the newest attempt made no window, it says so, with the system's reason,
+ * and meets nothing.
  *
  * The shell tells it of every settings file opened: a file with an
  * exercise opens the window, one without forgets the exercise. The menu

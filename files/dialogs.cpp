@@ -1,8 +1,9 @@
 /* dialogs.cpp: the standard Save As and Open dialogs, titled by what they
  * do (see files.h). Save As works out every file of the save before it
- * closes: a name that cannot be used is told there and then, and one
- * question names every file that would be replaced; No, or a refused
- * name, leaves the dialog open for another name. The dialogs' library is
+ * closes: a name that cannot be used is told there and then (a name
+ * Windows does not allow as it was typed, before the dialog makes another
+ * of it), and one question names every file that would be replaced; No,
+ * or a refused name, leaves the dialog open for another name. The dialogs' library is
  * loaded at the first of them: most sessions open none, and an import of
  * it would load it, and the modules it needs, at every start. A dialog
  * given a bare name starts in the folder of the last file of the run, or
@@ -138,6 +139,94 @@ static BOOL AcceptChosenPath(HWND dialog, const SaveDialogContext *context, cons
                        MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
 }
 
+/* ---- Names Windows does not allow ----------------------------------- */
+
+/* The characters no file name of Windows may hold (control characters
+ * aside, which cannot be typed into the field). */
+static const WCHAR ForbiddenInNames[] = L"\"*:<>?|";
+
+/* Why Windows would not take the name typed into the name field, as the
+ * user typed it (the system's dialog would quietly make another name of
+ * it: the part after a quote, the name without its trailing dot): a
+ * message in reason (code page 1251), or FALSE when the name may be
+ * used. A name in quotes as a whole is taken as it stands inside them, as
+ * the dialog takes it; only its last part is looked at (a folder that
+ * does not exist is the dialog's to tell). */
+static BOOL ForbiddenTypedName(const WCHAR *typed, char *reason, int capacity)
+{
+    int length = lstrlenW(typed);
+    const WCHAR *name = typed;
+    if (length >= 2 && typed[0] == L'"' && typed[length - 1] == L'"') {
+        BOOL inner = FALSE;
+        for (int i = 1; i < length - 1; i++)
+            inner = inner || typed[i] == L'"';
+        if (!inner) {
+            name = typed + 1;
+            length -= 2;
+        }
+    }
+    /* The last part, after the last separator: the drive of a full path
+     * is before it. A name such as "a:b" is taken for what it looks like,
+     * a name with a colon, not for a file on drive A:. */
+    int start = 0;
+    for (int i = 0; i < length; i++)
+        if (name[i] == L'\\' || name[i] == L'/')
+            start = i + 1;
+    /* Nothing after the folder, or a folder of its own ("." and ".."). */
+    if (start == length || (name[start] == L'.' && (start + 1 == length ||
+                                                    (name[start + 1] == L'.' && start + 2 == length))))
+        return FALSE;
+    /* A pattern ("*.c") is not a name: the dialog shows the files that
+     * match it, and saves nothing. */
+    for (int i = start; i < length; i++)
+        if (name[i] == L'*' || name[i] == L'?')
+            return FALSE;
+    for (int i = start; i < length; i++) {
+        for (const WCHAR *f = ForbiddenInNames; *f != 0; f++)
+            if (name[i] == *f) {
+                wsprintfA(reason, "в имени файла есть знак «%c», а Windows не допускает в именах файлов ни одного "
+                                  "из знаков \" * : < > ? |. Введите другое имя.", (char)*f);
+                return TRUE;
+            }
+    }
+    WCHAR last = name[length - 1];
+    if (last == L'.' || last == L' ') {
+        lstrcpynA(reason, last == L'.' ? "имя файла кончается точкой" : "имя файла кончается пробелом", capacity);
+        lstrcatA(reason, ", а Windows не допускает имён, которые кончаются точкой или пробелом. Введите другое имя.");
+        return TRUE;
+    }
+    return FALSE;
+}
+
+/* The name field's text as typed; FALSE when the dialog has none. */
+static BOOL TypedName(HWND dialog, WCHAR *typed, int capacity)
+{
+    HWND field = GetDlgItem(dialog, cmb13);
+    if (field == NULL)
+        field = GetDlgItem(dialog, edt1);
+    return field != NULL && GetWindowTextW(field, typed, capacity) > 0;
+}
+
+/* A name typed that Windows does not allow, refused in the dialog: TRUE
+ * when it was (the dialog stays open for another name). */
+static BOOL RefuseForbiddenName(HWND dialog, const WCHAR *typed)
+{
+    char reason[512];
+    if (!ForbiddenTypedName(typed, reason, sizeof reason))
+        return FALSE;
+    RefuseInDialog(dialog, typed, reason);
+    return TRUE;
+}
+
+/* What the name field holds, read at OK: one at a time. */
+static WCHAR Typed[FILE_PATH_CAPACITY];
+
+/* The same for the name field as it stands. */
+static BOOL RefuseForbiddenTypedName(HWND dialog)
+{
+    return TypedName(dialog, Typed, FILE_PATH_CAPACITY) && RefuseForbiddenName(dialog, Typed);
+}
+
 static WCHAR Chosen[FILE_PATH_CAPACITY];
 
 /* Whether a path is a full one: a drive and a separator, or two
@@ -155,35 +244,38 @@ static BOOL IsFullPath(const WCHAR *path)
  * TRUE when the press is handled so. */
 static BOOL TakeLongPath(HWND dialog, SaveDialogContext *context)
 {
-    static WCHAR typed[FILE_PATH_CAPACITY];
-    HWND field = GetDlgItem(dialog, cmb13);
-    if (field == NULL)
-        field = GetDlgItem(dialog, edt1);
-    if (field == NULL || GetWindowTextW(field, typed, FILE_PATH_CAPACITY) < MAX_PATH - 1)
+    if (!TypedName(dialog, Typed, FILE_PATH_CAPACITY) || lstrlenW(Typed) < MAX_PATH - 1)
         return FALSE;
-    if (!IsFullPath(typed)) {
-        RefuseInDialog(dialog, typed, "имя слишком длинное для окна выбора файла: укажите полный путь "
+    if (context->plan != 0 && RefuseForbiddenName(dialog, Typed))
+        return TRUE;
+    if (!IsFullPath(Typed)) {
+        RefuseInDialog(dialog, Typed, "имя слишком длинное для окна выбора файла: укажите полный путь "
                                       "к файлу, начиная с диска.");
         return TRUE;
     }
     if (context->plan != 0) {
-        if (!AcceptChosenPath(dialog, context, typed))
+        if (!AcceptChosenPath(dialog, context, Typed))
             return TRUE;
-    } else if (!PathExists(typed)) {
-        RefuseInDialog(dialog, typed, "такого файла нет.");
+    } else if (!PathExists(Typed)) {
+        RefuseInDialog(dialog, Typed, "такого файла нет.");
         return TRUE;
     }
-    lstrcpynW(Chosen, typed, FILE_PATH_CAPACITY);
+    lstrcpynW(Chosen, Typed, FILE_PATH_CAPACITY);
     context->tookLongPath = TRUE;
     PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
     return TRUE;
 }
 
-/* The file dialog itself, subclassed by its hook: OK with a long path. */
+/* The file dialog itself, subclassed by its hook: OK with a long path;
+ * for Save As, OK with a name Windows does not allow, refused before the
+ * dialog reads it (the system's own dialog tells some such names in words
+ * of its own, and makes another name of others). */
 static LRESULT CALLBACK FileDialogSubclass(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                            DWORD_PTR data)
 {
-    if (message == WM_COMMAND && wParam == IDOK && TakeLongPath(dialog, (SaveDialogContext *)data))
+    SaveDialogContext *context = (SaveDialogContext *)data;
+    if (message == WM_COMMAND && wParam == IDOK &&
+        (TakeLongPath(dialog, context) || (context->plan != 0 && RefuseForbiddenTypedName(dialog))))
         return 0;
     if (message == WM_NCDESTROY)
         RemoveWindowSubclass(dialog, FileDialogSubclass, id);
@@ -204,8 +296,10 @@ static UINT_PTR CALLBACK FileHookProc(HWND hook, UINT message, WPARAM, LPARAM lP
     if (message == WM_NOTIFY && ((NMHDR *)lParam)->code == CDN_FILEOK) {
         const OFNOTIFYW *notify = (const OFNOTIFYW *)lParam;
         const SaveDialogContext *context = (const SaveDialogContext *)GetWindowLongPtrW(hook, GWLP_USERDATA);
-        if (context != 0 && context->plan != 0 &&
-            !AcceptChosenPath(GetParent(hook), context, notify->lpOFN->lpstrFile)) {
+        if (context == 0 || context->plan == 0)
+            return FALSE;
+        HWND dialog = GetParent(hook);
+        if (RefuseForbiddenTypedName(dialog) || !AcceptChosenPath(dialog, context, notify->lpOFN->lpstrFile)) {
             SetWindowLongPtrW(hook, DWLP_MSGRESULT, 1);
             return TRUE;
         }

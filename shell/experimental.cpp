@@ -113,6 +113,9 @@ void CreateExperimentalWindow()
     DescribeRequest(&request);
     NoteCreationStarting();
 
+    /* A call that fails without saying why leaves 0, not the error of
+     * some earlier call. */
+    SetLastError(0);
     HWND hwnd = CreateWindowExA(CreateParams.dwExStyle, CreateParams.lpClassName,
                                 CreateParams.lpWindowName, CreateParams.dwStyle,
                                 CreateParams.x, CreateParams.y,

@@ -397,6 +397,15 @@ bool ReadNewestWindow(RequestedWindow *request, ActualWindow *actual)
     return false;
 }
 
+bool NewestAttemptFailed(RequestedWindow *request, DWORD *error)
+{
+    if (watchedCount == 0 || Watched[0].hwnd != NULL)
+        return false;
+    *request = Watched[0].request;
+    *error = Watched[0].error;
+    return true;
+}
+
 /* ---- The controls ----------------------------------------------------- */
 
 /* "0x00010044  Настраиваемое окно", with the window's state. */

@@ -42,6 +42,11 @@ extern WindowPropsShell WindowPropsHost;
  * them; false when there is none. */
 bool ReadNewestWindow(RequestedWindow *request, ActualWindow *actual);
 
+/* Whether the newest attempt of "Создать окно" failed: true with what
+ * was asked for and GetLastError() of the failed call; false when the
+ * newest attempt made a window, or there has been none. */
+bool NewestAttemptFailed(RequestedWindow *request, DWORD *error);
+
 /* Opens the window, or brings it to the front when it is open. */
 void OpenWindowProps(HINSTANCE instance, HWND owner);
 /* The open window's keyboard handling (IsDialogMessage), for the message

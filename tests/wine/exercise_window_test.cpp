@@ -3,8 +3,11 @@
  * parameter dialogs as a student solves them (check boxes clicked, a list
  * item chosen, OK), and checked with "Проверить" against the window
  * "Создать окно" made: a popup whose WS_CLIPSIBLINGS only the system gave
- * it, a child window of the main window, and an exercise failed on purpose
- * whose list names exactly the conditions missed. Сохранить параметры
+ * it, a child window of the main window, an exercise failed on purpose
+ * whose list names exactly the conditions missed, and a newest attempt that
+ * made no window (a child without a parent, WS_EX_MDICHILD), which meets
+ * nothing, with the system's reason. Every verdict names the window it
+ * checked. Сохранить параметры
  * keeps the exercise's lines after the student's settings. And on every
  * hand-written answer of tests/fixtures/exercises that is not refused,
  * "Проверить" marks each condition the batch check decides as the batch
@@ -47,6 +50,31 @@ std::vector<std::string> CheckedLines(HWND window)
     PostButtonClick(window, IDC_EXERCISE_CHECK);
     EXPECT_TRUE(WaitUntil([&] { return !WindowText(result).empty(); })) << "\"Проверить\" wrote nothing";
     return LinesOf(WindowText(result));
+}
+
+/* "Проверить" clicked, the first line of its verdict naming the window
+ * checked (its handle as "Свойства окна" lists it, its caption), and the
+ * lines after it. */
+std::vector<std::string> Verdict(HWND window, HWND checked)
+{
+    std::vector<std::string> lines = CheckedLines(window);
+    char named[512];
+    wsprintfA(named, "Проверено окно 0x%08lX «%s».", (unsigned long)(uintptr_t)checked, WindowText(checked).c_str());
+    EXPECT_FALSE(lines.empty());
+    if (lines.empty())
+        return lines;
+    EXPECT_EQ(named, lines[0]) << "the verdict names another window";
+    lines.erase(lines.begin());
+    return lines;
+}
+
+/* The system's text for an error as a line shows it, without its line end. */
+std::string SystemLine(DWORD error)
+{
+    std::string text = SystemText(error);
+    while (!text.empty() && (text.back() == '\r' || text.back() == '\n' || text.back() == ' '))
+        text.pop_back();
+    return text;
 }
 
 /* The lines marked not met. */
@@ -131,7 +159,7 @@ TEST_F(ExerciseWindow, APopupMeetsAConditionOnlyTheSystemsBitMeets)
     EXPECT_FALSE(WindowStyleOptions[RowNamed(WindowStyleOptions, "WS_CLIPSIBLINGS")].selected);
     EXPECT_TRUE(StyleOf(popup) & WS_CLIPSIBLINGS);
 
-    std::vector<std::string> lines = CheckedLines(window);
+    std::vector<std::string> lines = Verdict(window, popup);
     EXPECT_EQ((std::vector<std::string>{
                   "[+] WS_POPUP: должен быть, есть", "[+] WS_BORDER: должен быть, есть",
                   "[+] WS_CLIPSIBLINGS: должен быть, есть", "[+] WS_VISIBLE: должен быть, есть",
@@ -151,7 +179,7 @@ TEST_F(ExerciseWindow, AChildOfTheMainWindowIsCheckedByItsParent)
     HWND child = CreateByMenu();
     ASSERT_NE((HWND)NULL, child);
     EXPECT_EQ(hMainWnd, GetParent(child));
-    std::vector<std::string> lines = CheckedLines(window);
+    std::vector<std::string> lines = Verdict(window, child);
     EXPECT_EQ(std::vector<std::string>{}, Missed(lines));
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ("Упражнение выполнено.", lines.back());
@@ -164,8 +192,9 @@ TEST_F(ExerciseWindow, AFailedExerciseNamesExactlyTheMissedConditionsAndIsSavedW
     ASSERT_NE((HWND)NULL, window);
     /* Only the frame is done: no class style, cursor, caption, text or event. */
     SetWindowStyles({{0, {IDC_WS_OVERLAPPEDWINDOW, IDC_WS_SYSMENU, IDC_WS_MINIMIZEBOX}}});
-    ASSERT_NE((HWND)NULL, CreateByMenu());
-    std::vector<std::string> lines = CheckedLines(window);
+    HWND made = CreateByMenu();
+    ASSERT_NE((HWND)NULL, made);
+    std::vector<std::string> lines = Verdict(window, made);
     EXPECT_EQ((std::vector<std::string>{
                   "CS_DBLCLKS: должен быть, нет",
                   "курсор: IDC_CROSS, есть IDC_ARROW",
@@ -212,10 +241,11 @@ TEST_F(ExerciseWindow, ChecksAsTheBatchCheckDecidesOnEveryAnswerItDecides)
         ASSERT_TRUE(opened);
         HWND window = WaitForDialog(ExerciseCaption);
         ASSERT_NE((HWND)NULL, window);
-        ASSERT_NE((HWND)NULL, CreateByMenu());
+        HWND made = CreateByMenu();
+        ASSERT_NE((HWND)NULL, made);
         static Exercise exercise;
         std::vector<std::string> decided = DecidedLines(file, &exercise);
-        std::vector<std::string> checked = CheckedLines(window);
+        std::vector<std::string> checked = Verdict(window, made);
         ASSERT_EQ(decided.size(), checked.size());
         int compared = 0;
         for (int32_t i = 0; i < exercise.count; i++) {
@@ -226,6 +256,79 @@ TEST_F(ExerciseWindow, ChecksAsTheBatchCheckDecidesOnEveryAnswerItDecides)
         }
         EXPECT_GT(compared, 0);
     }
+}
+
+/* A window that cannot be created: "Проверить" says the newest attempt
+ * failed, with the system's reason, and meets nothing, though an older
+ * window that meets every condition is still there; the next window made
+ * is the one checked. */
+TEST_F(ExerciseWindow, AfterAFailedAttemptNothingIsMetAndNoOlderWindowIsChecked)
+{
+    HWND window = OpenExercise("examples/popup/exercise.lumevra", "popup.lumevra");
+    ASSERT_NE((HWND)NULL, window);
+    const std::vector<const char *> solved = {"WS_POPUP", "WS_BORDER"};
+    auto commitStyles = [](const std::vector<const char *> &styles, const std::vector<const char *> &exStyles) {
+        CommitDialog(WindowDialog, [&](WorkingCopyRecord &w) {
+            Tick(w.windowStyles, WindowStyleOptions, {});
+            Tick(w.exStyles, ExStyleOptions, {});
+            for (const char *name : styles)
+                w.windowStyles[RowNamed(WindowStyleOptions, name)] = 1;
+            for (const char *name : exStyles)
+                w.exStyles[RowNamed(ExStyleOptions, name)] = 1;
+        });
+    };
+    commitStyles(solved, {});
+    HWND older = CreateByMenu();
+    ASSERT_NE((HWND)NULL, older);
+    std::vector<std::string> lines = Verdict(window, older);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ("Упражнение выполнено.", lines.back());
+
+    const struct {
+        const char *name;
+        std::vector<const char *> styles, exStyles;
+        DWORD documentedError;   /* 0: whatever the system reports */
+    } causes[] = {
+        {"a child without a parent", {"WS_CHILD", "WS_VISIBLE", "WS_BORDER"}, {}, ERROR_TLW_WITH_WSCHILD},
+        {"WS_EX_MDICHILD outside an MDI client", solved, {"WS_EX_MDICHILD"}, 0},
+    };
+    for (const auto &cause : causes) {
+        SCOPED_TRACE(cause.name);
+        commitStyles(cause.styles, cause.exStyles);
+        MenuCommand(hMainWnd, IDM_CREATEWINDOW);
+        HWND box = WaitForDialog("Error");
+        ASSERT_NE((HWND)NULL, box) << "the window was created";
+        DWORD error = ErrorOfTheSameCall();
+        if (cause.documentedError != 0) {
+            EXPECT_EQ(cause.documentedError, error);
+        }
+        PostMessageA(box, WM_COMMAND, IDOK, 0);
+        ASSERT_TRUE(WaitWindowGone(box));
+        SyncGui();
+        /* The system's reason; for a call that fails without giving
+         * one, that it gave none. */
+        std::string reason = error != 0 ? SystemLine(error)
+                                        : "CreateWindowEx вернула NULL, не сообщив причины (GetLastError() = 0).";
+        ASSERT_FALSE(reason.empty());
+        EXPECT_EQ((std::vector<std::string>{
+                      "Последняя попытка не удалась: " + reason,
+                      "[-] WS_POPUP: должен быть, окно не создано", "[-] WS_BORDER: должен быть, окно не создано",
+                      "[-] WS_CLIPSIBLINGS: должен быть, окно не создано",
+                      "[-] WS_VISIBLE: должен быть, окно не создано",
+                      "[-] WS_CAPTION: должен отсутствовать, окно не создано",
+                      "[-] WS_THICKFRAME: должен отсутствовать, окно не создано",
+                      "[-] состояние: normal, окно не создано", "[-] ширина: 250..350, окно не создано",
+                      "[-] высота: 150..250, окно не создано", "Выполнено условий: 0 из 9."}),
+                  CheckedLines(window));
+        EXPECT_TRUE(IsWindow(older)) << "the older window is still there, and not checked";
+    }
+
+    commitStyles(solved, {});
+    HWND newer = CreateByMenu();
+    ASSERT_NE((HWND)NULL, newer);
+    lines = Verdict(window, newer);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ("Упражнение выполнено.", lines.back());
 }
 
 TEST_F(ExerciseWindow, WithoutAnExerciseItSaysHowToOpenOneAndAPlainFileForgetsIt)

@@ -14,25 +14,6 @@ struct CreationFailureCase {
     DWORD documentedError;           /* 0: whatever the system reports */
 };
 
-/* The error the system reports for CreateWindowEx with the applied
- * arguments, made on the GUI thread by the test itself. */
-static DWORD ErrorOfTheSameCall()
-{
-    DWORD error = 0;
-    RunOnGuiThread([&] {
-        HWND hwnd = CreateWindowExA(CreateParams.dwExStyle, CreateParams.lpClassName, CreateParams.lpWindowName,
-                                    CreateParams.dwStyle, CreateParams.x, CreateParams.y, CreateParams.nWidth,
-                                    CreateParams.nHeight, (HWND)CreateParams.hWndParent, (HMENU)CreateParams.hMenu,
-                                    hInst, NULL);
-        error = GetLastError();
-        if (hwnd != NULL) {
-            DestroyWindow(hwnd);
-            error = 0;
-        }
-    });
-    return error;
-}
-
 TEST_F(ExperimentalFailures, CreationFailureShowsTheSystemTextAndMakesNoWindow)
 {
     const CreationFailureCase cases[] = {

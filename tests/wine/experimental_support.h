@@ -246,6 +246,27 @@ inline std::string SystemText(DWORD error)
     return s;
 }
 
+/* The error the system reports for CreateWindowEx with the applied
+ * arguments, made on the GUI thread by the test itself: 0 when the call
+ * fails without saying why, as "Создать окно" sees it. */
+inline DWORD ErrorOfTheSameCall()
+{
+    DWORD error = 0;
+    RunOnGuiThread([&] {
+        SetLastError(0);
+        HWND hwnd = CreateWindowExA(CreateParams.dwExStyle, CreateParams.lpClassName, CreateParams.lpWindowName,
+                                    CreateParams.dwStyle, CreateParams.x, CreateParams.y, CreateParams.nWidth,
+                                    CreateParams.nHeight, (HWND)CreateParams.hWndParent, (HMENU)CreateParams.hMenu,
+                                    hInst, NULL);
+        error = GetLastError();
+        if (hwnd != NULL) {
+            DestroyWindow(hwnd);
+            error = 0;
+        }
+    });
+    return error;
+}
+
 /* ---- Pixels ------------------------------------------------------------ */
 
 /* Waits until the screen shows what the GUI thread has painted. */

@@ -284,6 +284,21 @@ protected:
         return ClassNameOf(field) == "ComboBox" ? GetWindow(field, GW_CHILD) : field;
     }
 
+    /* A text of any letters typed into the open dialog's name field as a
+     * user does it: a click into it, End, as many Backspaces as it has
+     * letters, the text. */
+    static void TypeIntoNameField(HWND dialog, const std::wstring &text)
+    {
+        HWND edit = NameEdit(dialog);
+        ClickControl(edit);
+        PressKey(VK_END);
+        for (size_t n = WideWindowText(edit).size(); n > 0; n--)
+            PressKey(VK_BACK);
+        TypeWideText(text);
+        EXPECT_TRUE(WaitUntil([&] { return WideWindowText(edit) == text; }))
+            << "the name field shows " << Utf8OfWide(WideWindowText(edit)) << " instead of " << Utf8OfWide(text);
+    }
+
     /* CommandAndType with a path of any letters, typed as wide characters. */
     HWND CommandAndTypeWide(WPARAM command, const std::wstring &path)
     {
@@ -293,14 +308,7 @@ protected:
             ADD_FAILURE() << "the command opened no file dialog";
             return NULL;
         }
-        HWND edit = NameEdit(dialog);
-        ClickControl(edit);
-        PressKey(VK_END);
-        for (size_t n = WideWindowText(edit).size(); n > 0; n--)
-            PressKey(VK_BACK);
-        TypeWideText(path);
-        EXPECT_TRUE(WaitUntil([&] { return WideWindowText(edit) == path; }))
-            << "the name field shows " << Utf8OfWide(WideWindowText(edit)) << " instead of " << Utf8OfWide(path);
+        TypeIntoNameField(dialog, path);
         return dialog;
     }
 

@@ -6,11 +6,14 @@
  * For each name a decoy stands beside the file: the name as code page 1251
  * would spell it, where that is another valid name (u.lumevra beside
  * ü.lumevra). It holds other settings and must never be read or touched.
- * Also: opening a file while a window that MainWndProc serves is alive
- * closes that window and keeps the program running, with the file's
- * settings.
+ * Names that Windows does not allow are refused by the Save As dialogs as
+ * they were typed. Also: opening a file while a window that MainWndProc
+ * serves is alive closes that window and keeps the program running, with
+ * the file's settings.
  */
 #include "tests/wine/experimental_support.h"
+
+#include <commdlg.h>
 
 #include "settingsfile/settingsfile.h"
 #include "tests/wine/file_dialogs.h"
@@ -90,6 +93,25 @@ protected:
         EXPECT_EQ(expected, WideFilesIn(Wide(folder))) << Utf8OfWide(name);
     }
 
+    /* A command's file dialog, gone into the test's folder as a user goes
+     * there: its path typed into the name field, Enter. */
+    HWND OpenInTheFolder(WPARAM command)
+    {
+        HWND dialog = CommandAndTypeWide(command, Wide(folder));
+        if (dialog == NULL)
+            return NULL;
+        PressKey(VK_RETURN);
+        std::wstring shown;
+        bool there = WaitUntil([&] {
+            WCHAR path[MAX_PATH] = L"";
+            SendMessageW(dialog, CDM_GETFOLDERPATH, MAX_PATH, (LPARAM)path);
+            shown = path;
+            return lstrcmpiW(path, Wide(folder).c_str()) == 0;
+        });
+        EXPECT_TRUE(there) << "the dialog shows " << Utf8OfWide(shown) << ", not " << folder;
+        return there ? dialog : NULL;
+    }
+
     std::wstring decoy;
 };
 
@@ -104,6 +126,61 @@ TEST_F(FileNames, SaveWritesTheFileOfExactlyThatName)
         ExpectDecoyUntouched(name);
         EXPECT_TRUE(ProgramRunning());
     }
+}
+
+/* Names Windows does not allow, typed into the Save As dialog as a user
+ * types a name into the folder it shows: each refused in a box that says
+ * why, with the name as typed, the dialog staying open for the next one,
+ * nothing written (the system's dialog would have saved another name:
+ * Ваня.lumevra for the first). A name in quotes as a whole is the name
+ * inside them, and is saved so. Сохранить программу refuses the same. */
+TEST_F(FileNames, SaveRefusesANameWindowsDoesNotAllowAsItWasTyped)
+{
+    const struct {
+        const wchar_t *name;
+        const char *why;
+    } refused[] = {
+        {L"Иванов, \"Ваня\".lumevra", "есть знак «\"»"},
+        {L"a:b.lumevra", "есть знак «:»"},
+        {L"a<b.lumevra", "есть знак «<»"},
+        {L"a>b.lumevra", "есть знак «>»"},
+        {L"a|b.lumevra", "есть знак «|»"},
+        {L"точка.lumevra.", "кончается точкой"},
+        {L"пробел.lumevra ", "кончается пробелом"},
+    };
+    HWND dialog = OpenInTheFolder(IDM_SAVESETTINGS);
+    ASSERT_NE((HWND)NULL, dialog);
+    for (const auto &r : refused) {
+        SCOPED_TRACE(Utf8OfWide(r.name));
+        TypeIntoNameField(dialog, r.name);
+        PressKey(VK_RETURN);
+        HWND box = WaitForBoxOwnedBy(dialog);
+        ASSERT_NE((HWND)NULL, box) << "the name was not refused";
+        std::string text = MessageText(box);
+        EXPECT_NE(std::string::npos, text.find(r.why)) << text;
+        EXPECT_NE(std::string::npos, text.find("Windows не допускает")) << text;
+        EXPECT_NE(std::string::npos, WideWindowText(GetDlgItem(box, 0xFFFF)).find(r.name)) << "the name as typed";
+        PostButtonClick(box, IDOK);
+        ASSERT_TRUE(WaitWindowGone(box));
+        EXPECT_TRUE(IsWindow(dialog)) << "the Save As dialog stays open for another name";
+        EXPECT_EQ(std::set<std::wstring>{}, WideFilesIn(Wide(folder))) << "a file was written";
+    }
+    TypeIntoNameField(dialog, L"\"в кавычках.lumevra\"");
+    PressKey(VK_RETURN);
+    ASSERT_TRUE(WaitWindowGone(dialog, 10000)) << "a name in quotes was not taken";
+    SyncGui();
+    EXPECT_EQ(std::set<std::wstring>{L"в кавычках.lumevra"}, WideFilesIn(Wide(folder)));
+
+    dialog = OpenInTheFolder(IDM_SAVEPROGRAM);
+    ASSERT_NE((HWND)NULL, dialog);
+    TypeIntoNameField(dialog, L"Иванов, \"Ваня\".c");
+    PressKey(VK_RETURN);
+    HWND box = WaitForBoxOwnedBy(dialog);
+    ASSERT_NE((HWND)NULL, box) << "Сохранить программу did not refuse the name";
+    EXPECT_NE(std::string::npos, MessageText(box).find("есть знак «\"»")) << MessageText(box);
+    ASSERT_NO_FATAL_FAILURE(AcknowledgeRefusalAndCancel(box, dialog));
+    EXPECT_EQ(std::set<std::wstring>{L"в кавычках.lumevra"}, WideFilesIn(Wide(folder)));
+    EXPECT_TRUE(ProgramRunning());
 }
 
 TEST_F(FileNames, OpenReadsTheFileOfExactlyThatName)
