@@ -163,6 +163,14 @@ TEST_F(FileKeeping, AnotherUsersFileThatCannotBeWrittenIsLeftAsItWas)
 
 /* ---- The program and its script, one save ----------------------------- */
 
+/* A build file as an earlier save of this program left it (its first line
+ * says so) and then changed by hand: one a save may replace. */
+static std::string OwnBuildFile(const std::string &rest)
+{
+    const std::string saved = Fixture("build_file_window.txt");
+    return saved.substr(0, saved.find("\r\n") + 2) + rest;
+}
+
 class ProgramAndScript : public FileFolderTest {
 protected:
     void SetUp() override
@@ -178,7 +186,7 @@ TEST_F(ProgramAndScript, TheQuestionNamesEveryFileAndNoLeavesThemAll)
 {
     ASSERT_TRUE(WriteBytes(In("window.c"), "old program"));
     ASSERT_TRUE(WriteBytes(In("window.rc"), "old script"));
-    ASSERT_TRUE(WriteBytes(In("CMakeLists.txt"), "old build file"));
+    ASSERT_TRUE(WriteBytes(In("CMakeLists.txt"), OwnBuildFile("old build file")));
     HWND dialog = OpenAndType(In("window.c"));
     ASSERT_NE((HWND)NULL, dialog);
     PressKey(VK_RETURN);
@@ -192,14 +200,17 @@ TEST_F(ProgramAndScript, TheQuestionNamesEveryFileAndNoLeavesThemAll)
     ASSERT_NO_FATAL_FAILURE(AnswerNoAndCancel(question, dialog));
     EXPECT_EQ("old program", Bytes(In("window.c")));
     EXPECT_EQ("old script", Bytes(In("window.rc")));
-    EXPECT_EQ("old build file", Bytes(In("CMakeLists.txt")));
+    EXPECT_EQ(OwnBuildFile("old build file"), Bytes(In("CMakeLists.txt")));
 }
 
 TEST_F(ProgramAndScript, ABuildFileOnlyIsAskedAboutAndYesReplacesIt)
 {
-    /* A hand-written build file beside a new program: the question names
-     * it and nothing else; No leaves it, Yes writes the program's. */
-    ASSERT_TRUE(WriteBytes(In("CMakeLists.txt"), "hand-written build file"));
+    /* A build file of an earlier save, edited by hand, beside a new
+     * program: the question names it and nothing else; No leaves it, Yes
+     * writes the program's. (One the program did not write is never
+     * replaced: SaveProgram.ABuildFileItDidNotWriteIsLeftAsItIsAndSaid.) */
+    const std::string edited = OwnBuildFile("hand-edited build file");
+    ASSERT_TRUE(WriteBytes(In("CMakeLists.txt"), edited));
     HWND dialog = OpenAndType(In("window.c"));
     ASSERT_NE((HWND)NULL, dialog);
     PressKey(VK_RETURN);
@@ -209,7 +220,7 @@ TEST_F(ProgramAndScript, ABuildFileOnlyIsAskedAboutAndYesReplacesIt)
     EXPECT_NE(std::string::npos, text.find(In("CMakeLists.txt"))) << text;
     EXPECT_EQ(std::string::npos, text.find(In("window.c"))) << "only the file that exists is named: " << text;
     ASSERT_NO_FATAL_FAILURE(AnswerNoAndCancel(question, dialog));
-    EXPECT_EQ("hand-written build file", Bytes(In("CMakeLists.txt")));
+    EXPECT_EQ(edited, Bytes(In("CMakeLists.txt")));
     EXPECT_EQ((std::set<std::string>{"CMakeLists.txt"}), FilesIn(folder));
 
     dialog = OpenAndType(In("window.c"));
@@ -271,7 +282,7 @@ TEST_P(ProgramAndScriptFailure, LeavesBothFilesAsTheyWere)
     const bool old = GetParam().oldFiles;
     const int failing = GetParam().failing;
     const char *const names[] = {"window.c", "window.rc", "CMakeLists.txt"};
-    const std::string oldProgram(3000, 'p'), oldScript(3000, 's'), oldBuildFile(3000, 'b');
+    const std::string oldProgram(3000, 'p'), oldScript(3000, 's'), oldBuildFile = OwnBuildFile(std::string(3000, 'b'));
     if (old) {
         ASSERT_TRUE(WriteBytes(In("window.c"), oldProgram));
         ASSERT_TRUE(WriteBytes(In("window.rc"), oldScript));
