@@ -297,7 +297,7 @@ static const Decision Decisions[] = {
     {"display.show = SW_SHOWMINIMIZED\n", "expect.state = normal", CONDITION_NOT_MET},
     {"display.show = SW_SHOWDEFAULT\n", "expect.state = normal", CONDITION_UNDECIDED},
     {"display.show = SW_SHOWDEFAULT\n", "expect.style.has = WS_VISIBLE", CONDITION_UNDECIDED},
-    {"window.style = WS_OVERLAPPEDWINDOW | WS_MINIMIZE\n", "expect.state = normal", CONDITION_UNDECIDED},
+    {"window.style = WS_OVERLAPPEDWINDOW | WS_MINIMIZE\n", "expect.state = normal", CONDITION_MET},
     {"window.style = WS_OVERLAPPEDWINDOW | WS_MINIMIZE\ndisplay.show = SW_HIDE\n", "expect.state = hidden",
      CONDITION_MET},
     /* Sizes: as asked where the system keeps them, else undecided. */
@@ -322,11 +322,13 @@ static const Decision Decisions[] = {
     {"class.background = WHITE_BRUSH\n", "expect.background = COLOR_SCROLLBAR", CONDITION_NOT_MET},
     {"class.background = NULL\n", "expect.background = WHITE_BRUSH", CONDITION_NOT_MET},
     /* A window of the main program's class has its fields. */
-    {"window.class = MainWndClass\n", "expect.icon = IDI_APPLICATION", CONDITION_UNDECIDED},
-    {"window.class = MainWndClass\n", "expect.class.style.lacks = CS_DBLCLKS", CONDITION_UNDECIDED},
+    {"window.class = MainWndClass\n", "expect.icon = IDI_APPLICATION", CONDITION_MET},
+    {"window.class = MainWndClass\nclass.icon = IDI_HAND\n", "expect.icon = IDI_HAND", CONDITION_NOT_MET},
+    {"window.class = MainWndClass\nclass.style = CS_DBLCLKS\n", "expect.class.style.lacks = CS_DBLCLKS", CONDITION_MET},
+    {"window.class = MainWndClass\n", "expect.wndproc = MainWndProc", CONDITION_MET},
     {"window.class = MainWndClass\n", "expect.style.has = WS_CAPTION", CONDITION_MET},
     {"window.class = MainWndClass\nwindow.menu = EXPERIMENTAL\n", "expect.menu = EXPERIMENTAL", CONDITION_MET},
-    {"window.class = MainWndClass\n", "expect.menu = NULL", CONDITION_UNDECIDED},
+    {"window.class = MainWndClass\n", "expect.menu = MAINWNDMENU", CONDITION_MET},
     /* The menu: the window's, else its class's; a child has none. */
     {"class.menu = EXPERIMENTAL\n", "expect.menu = EXPERIMENTAL", CONDITION_MET},
     {"class.menu = EXPERIMENTAL\nwindow.menu = MAINWNDMENU\n", "expect.menu = MAINWNDMENU", CONDITION_MET},
@@ -336,7 +338,8 @@ static const Decision Decisions[] = {
     {"class.wndproc = DefWindowProc\n", "expect.wndproc = MainWndProc", CONDITION_NOT_MET},
     /* The parent: a child's; the owner of another is a top-level window. */
     {"window.style = WS_CHILD\nwindow.parent = hEditWnd\n", "expect.parent = hEditWnd", CONDITION_MET},
-    {"window.parent = hEditWnd\n", "expect.parent = hEditWnd", CONDITION_UNDECIDED},
+    {"window.parent = hEditWnd\n", "expect.parent = hEditWnd", CONDITION_NOT_MET},
+    {"window.parent = hEditWnd\n", "expect.parent = hMainWnd", CONDITION_MET},
     {"window.parent = hMainWnd\n", "expect.parent = hMainWnd", CONDITION_MET},
     {"", "expect.parent = NULL", CONDITION_MET},
     /* What only the settings say. */
