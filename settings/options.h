@@ -104,7 +104,7 @@ enum {
 };
 enum {
     EX_STYLE_ROW_CLIENTEDGE = 2, EX_STYLE_ROW_DLGMODALFRAME = 5, EX_STYLE_ROW_MDICHILD = 9,
-    EX_STYLE_ROW_STATICEDGE = 16, EX_STYLE_ROW_WINDOWEDGE = 20
+    EX_STYLE_ROW_STATICEDGE = 16, EX_STYLE_ROW_TOPMOST = 18, EX_STYLE_ROW_WINDOWEDGE = 20
 };
 
 /* The special position value and the text that stands for it. */

@@ -87,7 +87,15 @@ static bool EdgeAdded(const WindowAsk &ask)
 
 static bool EdgeRemoved(const WindowAsk &ask)
 {
-    return !Has(ask.exStyle, ExStyle(EX_STYLE_ROW_DLGMODALFRAME)) && !Framed(ask.style);
+    if (Has(ask.exStyle, ExStyle(EX_STYLE_ROW_DLGMODALFRAME)))
+        return false;
+    return !Framed(ask.style) || (Has(ask.exStyle, ExStyle(EX_STYLE_ROW_STATICEDGE)) && !Overlapped(ask.style));
+}
+
+/* WS_CHILD is looked at alone here, WS_POPUP or not. */
+static bool ChildBit(const WindowAsk &ask)
+{
+    return Has(ask.style, Style(WINDOW_STYLE_ROW_CHILD));
 }
 
 static bool StartsMinimizedOrMaximized(const WindowAsk &ask)
@@ -122,31 +130,35 @@ static bool DefaultHeightOfOverlapped(const WindowAsk &ask)
 /* ---- The table ---------------------------------------------------------- */
 
 static const WindowRule Rules[] = {
-    {"ChildWithoutParent", RULE_NO_WINDOW, ChildWithoutParent, RULE_WORD_NONE, 0,
+    {"MdiChildOutsideClient", RULE_NO_WINDOW, MdiChild, RULE_WORD_NONE, 0, 0,
+     "WS_EX_MDICHILD: дочернее окно MDI создаётся только в окне класса MDICLIENT, а у программы такого "
+     "окна нет; CreateWindowEx возвращает NULL раньше всех других проверок и ошибки не называет"},
+    {"ChildWithoutParent", RULE_NO_WINDOW, ChildWithoutParent, RULE_WORD_NONE, 0, 1406,
      "WS_CHILD без WS_POPUP и без родительского окна: дочернему окну нужен родитель, CreateWindowEx "
      "такое окно не создаёт (ошибка 1406, ERROR_TLW_WITH_WSCHILD)"},
-    {"MdiChildOutsideClient", RULE_NO_WINDOW, MdiChild, RULE_WORD_NONE, 0,
-     "WS_EX_MDICHILD: дочернее окно MDI создаётся только в окне класса MDICLIENT, а у программы такого "
-     "окна нет, и CreateWindowEx возвращает NULL"},
-    {"NotChildClipsSiblings", RULE_ADDS, NotChild, RULE_WORD_STYLE, WINDOW_STYLE_ROW_CLIPSIBLINGS,
+    {"NotChildClipsSiblings", RULE_ADDS, NotChild, RULE_WORD_STYLE, WINDOW_STYLE_ROW_CLIPSIBLINGS, 0,
      "окно, которое не дочернее (нет WS_CHILD или есть WS_POPUP), система всегда создаёт с WS_CLIPSIBLINGS"},
-    {"OverlappedGetsCaption", RULE_ADDS, OverlappedWindow, RULE_WORD_STYLE, WINDOW_STYLE_ROW_CAPTION,
+    {"OverlappedGetsCaption", RULE_ADDS, OverlappedWindow, RULE_WORD_STYLE, WINDOW_STYLE_ROW_CAPTION, 0,
      "перекрывающееся окно (ни WS_POPUP, ни WS_CHILD) всегда получает заголовок, WS_CAPTION"},
-    {"FrameGetsWindowEdge", RULE_ADDS, EdgeAdded, RULE_WORD_EXSTYLE, EX_STYLE_ROW_WINDOWEDGE,
+    {"FrameGetsWindowEdge", RULE_ADDS, EdgeAdded, RULE_WORD_EXSTYLE, EX_STYLE_ROW_WINDOWEDGE, 0,
      "окну с рамкой диалога или толстой рамкой (заголовок включает WS_DLGFRAME) или с "
      "WS_EX_DLGMODALFRAME система добавляет WS_EX_WINDOWEDGE; дочернему или всплывающему окну с "
-     "WS_EX_STATICEDGE — нет"},
-    {"NoFrameNoWindowEdge", RULE_REMOVES, EdgeRemoved, RULE_WORD_EXSTYLE, EX_STYLE_ROW_WINDOWEDGE,
-     "без рамки диалога, толстой рамки и WS_EX_DLGMODALFRAME система снимает WS_EX_WINDOWEDGE, даже "
-     "запрошенный (и в составе WS_EX_OVERLAPPEDWINDOW, WS_EX_PALETTEWINDOW)"},
-    {"FirstShowCommandFromY", RULE_CREATED_STATE_UNKNOWN, YIsFirstShowCommand, RULE_WORD_NONE, 0,
+     "WS_EX_STATICEDGE без WS_EX_DLGMODALFRAME — нет"},
+    {"NoFrameNoWindowEdge", RULE_REMOVES, EdgeRemoved, RULE_WORD_EXSTYLE, EX_STYLE_ROW_WINDOWEDGE, 0,
+     "без WS_EX_DLGMODALFRAME система снимает WS_EX_WINDOWEDGE, даже запрошенный (и в составе "
+     "WS_EX_OVERLAPPEDWINDOW, WS_EX_PALETTEWINDOW), у окна без рамки диалога и толстой рамки, а также у "
+     "дочернего или всплывающего окна с WS_EX_STATICEDGE"},
+    {"ChildNeverTopmost", RULE_REMOVES, ChildBit, RULE_WORD_EXSTYLE, EX_STYLE_ROW_TOPMOST, 0,
+     "окно со стилем WS_CHILD (даже вместе с WS_POPUP) не бывает поверх всех: система снимает "
+     "WS_EX_TOPMOST (и в составе WS_EX_PALETTEWINDOW)"},
+    {"FirstShowCommandFromY", RULE_CREATED_STATE_UNKNOWN, YIsFirstShowCommand, RULE_WORD_NONE, 0, 0,
      "у видимого перекрывающегося окна с x = CW_USEDEFAULT значение y служит командой первого показа: "
      "в каком состоянии окно создано, зависит от неё"},
-    {"ShowDefaultFromStartup", RULE_STATE_UNKNOWN, ShownByStartup, RULE_WORD_NONE, 0,
+    {"ShowDefaultFromStartup", RULE_STATE_UNKNOWN, ShownByStartup, RULE_WORD_NONE, 0, 0,
      "SW_SHOWDEFAULT берёт команду показа из параметров запуска процесса"},
-    {"DefaultSizeFromScreen", RULE_SIZE_UNKNOWN, DefaultWidthOfOverlapped, RULE_WORD_NONE, 3,
+    {"DefaultSizeFromScreen", RULE_SIZE_UNKNOWN, DefaultWidthOfOverlapped, RULE_WORD_NONE, 3, 0,
      "ширину CW_USEDEFAULT перекрывающегося окна, а с ней и высоту, система берёт от размеров экрана"},
-    {"DefaultHeightFromScreen", RULE_SIZE_UNKNOWN, DefaultHeightOfOverlapped, RULE_WORD_NONE, 2,
+    {"DefaultHeightFromScreen", RULE_SIZE_UNKNOWN, DefaultHeightOfOverlapped, RULE_WORD_NONE, 2, 0,
      "высоту CW_USEDEFAULT перекрывающегося окна система берёт от размеров экрана"},
 };
 enum { RULE_COUNT = sizeof Rules / sizeof Rules[0] };

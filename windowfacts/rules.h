@@ -57,6 +57,7 @@ struct WindowRule {
     int32_t word;                            /* WindowRuleWord of RULE_ADDS and RULE_REMOVES */
     int32_t row;                             /* the row of their bits in that word's table; of
                                                 RULE_SIZE_UNKNOWN, the sizes: bit 0 width, bit 1 height */
+    uint32_t error;                          /* RULE_NO_WINDOW: the error the system reports; 0: none told */
     const char *reason;
 };
 
