@@ -284,9 +284,6 @@ static const ExerciseCondition *FindCondition(const Exercise &e, int32_t fact, i
     return 0;
 }
 
-/* The row of WS_CHILD in WindowStyleOptions. */
-enum { STYLE_ROW_CHILD = 2 };
-
 bool ParseExerciseFile(const char *bytes, uint32_t size, SettingsImage *image, Exercise *exercise,
                        SettingsFileError *error)
 {
@@ -298,7 +295,7 @@ bool ParseExerciseFile(const char *bytes, uint32_t size, SettingsImage *image, E
     if (!ParseSettingsFileWith(bytes, size, image, &other, error))
         return false;
     /* No window can be a child without a parent. */
-    const ExerciseCondition *child = FindCondition(*exercise, FACT_STYLE, STYLE_ROW_CHILD);
+    const ExerciseCondition *child = FindCondition(*exercise, FACT_STYLE, WINDOW_STYLE_ROW_CHILD);
     const ExerciseCondition *parent = FindCondition(*exercise, FACT_PARENT, 0);
     if (child != 0 && !child->lacks && parent != 0) {
         int32_t line = child->line > parent->line ? child->line : parent->line;
@@ -322,15 +319,6 @@ bool SameConditions(const Exercise &a, const Exercise &b)
 }
 
 /* ---- Deciding from the settings --------------------------------------- */
-
-static const uint32_t WS_CHILD_BIT = 0x40000000u, WS_POPUP_BIT = 0x80000000u, WS_VISIBLE_BIT = 0x10000000u,
-                      WS_MINIMIZE_BIT = 0x20000000u, WS_MAXIMIZE_BIT = 0x01000000u, WS_CAPTION_BITS = 0x00C00000u,
-                      WS_CLIPSIBLINGS_BIT = 0x04000000u, WS_DLGFRAME_BIT = 0x00400000u,
-                      WS_THICKFRAME_BIT = 0x00040000u, WS_EX_DLGMODALFRAME_BIT = 0x1u, WS_EX_WINDOWEDGE_BIT = 0x100u;
-
-/* Within these sizes the system keeps what a window of a frame asks for
- * (above its smallest tracking size, below the screen's). */
-enum { DECIDED_WIDTH_MIN = 200, DECIDED_WIDTH_MAX = 1200, DECIDED_HEIGHT_MIN = 100, DECIDED_HEIGHT_MAX = 1000 };
 
 static uint32_t SelectedBits(const OptionEntry *rows, const int32_t *selected, int count)
 {
@@ -362,96 +350,75 @@ static int32_t RowsOfObject(const OptionEntry *rows, int count, int32_t r, int32
     return set;
 }
 
-/* The state ShowWindow leaves with the committed command, or undecided
- * where it depends on the start of the process or on the style. */
-static int32_t DecideState(int32_t showRow, uint32_t style)
+/* The WindowMenuChoices row of a menu by its resource name, which the
+ * system matches without regard to case; FACT_NO_ROW when none. */
+static int32_t MenuOfName(const char *name)
 {
-    static const int8_t ShowStates[SHOW_ROWS] = {
-        STATE_HIDDEN, STATE_MAXIMIZED, STATE_MINIMIZED, STATE_NORMAL, STATE_NORMAL, FACT_UNDECIDED,
-        STATE_MAXIMIZED, STATE_MINIMIZED, STATE_MINIMIZED, STATE_NORMAL, STATE_NORMAL, STATE_NORMAL,
-    };
-    if (showRow < 0)
-        return FACT_UNDECIDED;
-    int32_t state = ShowStates[showRow];
-    if ((style & (WS_MINIMIZE_BIT | WS_MAXIMIZE_BIT)) && state == STATE_NORMAL)
-        return FACT_UNDECIDED;
-    return state;
+    for (int32_t i = 0; name != 0 && i < WindowMenuChoices.count; i++) {
+        const char *own = WindowMenuChoices.rows[i].name;
+        uint32_t k = 0;
+        while (own != 0 && own[k] != '\0' && (own[k] | 0x20) == (name[k] | 0x20))
+            k++;
+        if (own != 0 && own[k] == '\0' && name[k] == '\0')
+            return i;
+    }
+    return FACT_NO_ROW;
 }
 
 void DecideWindowFacts(const SettingsImage &image, ExerciseFacts *facts)
 {
     memset(facts, 0, sizeof *facts);
-    uint32_t style = SelectedBits(WindowStyleOptions, image.windowStyles, WINDOW_STYLE_ROWS);
-    uint32_t exStyle = SelectedBits(ExStyleOptions, image.exStyles, EX_STYLE_ROWS);
-    int32_t state = DecideState(SelectedRow(image.showCommands, SHOW_ROWS), style);
-    bool child = (style & WS_CHILD_BIT) != 0;
-    /* What CreateWindowEx adds, by the rules the readout's tests hold. */
-    if (!child)
-        style |= WS_CLIPSIBLINGS_BIT | ((style & WS_POPUP_BIT) ? 0 : WS_CAPTION_BITS);
-    if ((style & (WS_DLGFRAME_BIT | WS_THICKFRAME_BIT)) || (exStyle & WS_EX_DLGMODALFRAME_BIT))
-        exStyle |= WS_EX_WINDOWEDGE_BIT;
-    /* What ShowWindow leaves. */
-    style &= ~(WS_VISIBLE_BIT | WS_MINIMIZE_BIT | WS_MAXIMIZE_BIT);
-    if (state == FACT_UNDECIDED)
-        facts->unknownBits[1] = WS_VISIBLE_BIT | WS_MINIMIZE_BIT | WS_MAXIMIZE_BIT;
-    else
-        style |= (state != STATE_HIDDEN ? WS_VISIBLE_BIT : 0) | (state == STATE_MINIMIZED ? WS_MINIMIZE_BIT : 0) |
-                 (state == STATE_MAXIMIZED ? WS_MAXIMIZE_BIT : 0);
-    facts->words[0] = SelectedBits(ClassStyleOptions, image.classStyles, CLASS_STYLE_ROWS);
-    facts->words[1] = style;
+    WindowAsk ask;
+    AskOfSettings(image, &ask);
+    const WindowRule *refusing = RefusingRule(ask);
+    if (refusing != 0) {
+        /* No window: nothing of it can be met. */
+        facts->refusal = refusing->reason;
+        return;
+    }
+    uint32_t exStyle;
+    CreatedWords(ask, &facts->words[1], &exStyle);
+    ShownStyle(ask, &facts->words[1], &facts->unknownBits[1]);
     facts->words[2] = exStyle;
     int32_t *index = facts->index;
-    index[FACT_ICON - FACT_ICON] = RowsOfObject(IconOptions, ICON_ROWS, SelectedRow(image.icons, ICON_ROWS), ICON_ROWS);
-    index[FACT_CURSOR - FACT_ICON] =
-        RowsOfObject(CursorOptions, CURSOR_ROWS, SelectedRow(image.cursors, CURSOR_ROWS), CURSOR_ROWS);
-    index[FACT_BACKGROUND - FACT_ICON] = RowsOfObject(
-        BackgroundOptions, BACKGROUND_ROWS, SelectedRow(image.backgrounds, BACKGROUND_ROWS), BACKGROUND_ROW_LAST_STOCK);
-    /* A child has no menu; another window the one it is given, or else
-     * its class's (both lists spell the same menus in the same order). */
-    index[FACT_MENU - FACT_ICON] = child ? 0 : image.windowMenuChoice != 0 ? image.windowMenuChoice : image.classMenuChoice;
-    index[FACT_WNDPROC - FACT_ICON] = image.wndProcChoice;
-    /* A window that is not a child is owned by the top-level window of
-     * the one it is given. */
-    const ChoiceEntry *parent = ChosenEntry(ParentChoices, (uint32_t)image.parentChoice);
-    index[FACT_PARENT - FACT_ICON] =
-        !child && parent != 0 && parent->target == TARGET_EDIT_WINDOW ? FACT_UNDECIDED : image.parentChoice;
-    index[FACT_STATE - FACT_ICON] = state;
-    index[FACT_EVENT - FACT_ICON] = SelectedRow(image.events, 4);
-    /* A window of the main program's class has that class's fields. */
+    /* A window of the main program's class has that class's fields; one
+     * of ExperimentalClass the class settings'. */
     const ChoiceEntry *cls = ChosenEntry(WindowClassChoices, (uint32_t)image.classChoice);
-    if (cls == 0 || strcmp(cls->name, ExperimentalClassName) != 0) {
+    bool mainClass = cls != 0 && strcmp(cls->name, MainClassName) == 0;
+    int32_t icon = mainClass ? MainClass.iconRow : SelectedRow(image.icons, ICON_ROWS);
+    int32_t cursor = mainClass ? MainClass.cursorRow : SelectedRow(image.cursors, CURSOR_ROWS);
+    int32_t background = mainClass ? MainClass.backgroundRow : SelectedRow(image.backgrounds, BACKGROUND_ROWS);
+    facts->words[0] = mainClass ? MainClass.style : SelectedBits(ClassStyleOptions, image.classStyles, CLASS_STYLE_ROWS);
+    if (cls == 0)
         facts->unknownBits[0] = 0xFFFFFFFFu;
+    index[FACT_ICON - FACT_ICON] = RowsOfObject(IconOptions, ICON_ROWS, icon, ICON_ROWS);
+    index[FACT_CURSOR - FACT_ICON] = RowsOfObject(CursorOptions, CURSOR_ROWS, cursor, CURSOR_ROWS);
+    index[FACT_BACKGROUND - FACT_ICON] =
+        RowsOfObject(BackgroundOptions, BACKGROUND_ROWS, background, BACKGROUND_ROW_LAST_STOCK);
+    /* A child has no menu; another window the one it is given, or else
+     * its class's. */
+    int32_t classMenu = mainClass ? MenuOfName(MainClass.menuName) : image.classMenuChoice;
+    index[FACT_MENU - FACT_ICON] = IsChildStyle(ask.style) ? 0 : image.windowMenuChoice != 0 ? image.windowMenuChoice : classMenu;
+    index[FACT_WNDPROC - FACT_ICON] = mainClass ? MainClass.procedure : image.wndProcChoice;
+    index[FACT_PARENT - FACT_ICON] = AttachedChoice(ask);
+    index[FACT_STATE - FACT_ICON] = ShownState(ask);
+    index[FACT_EVENT - FACT_ICON] = SelectedRow(image.events, 4);
+    if (cls == 0)
         for (int f = FACT_ICON; f <= FACT_WNDPROC; f++)
             if (f != FACT_MENU || image.windowMenuChoice == 0)
                 index[f - FACT_ICON] = FACT_UNDECIDED;
-    }
-    /* The size: as asked, where the system keeps it. */
-    bool framed = (style & WS_THICKFRAME_BIT) || !(style & (WS_POPUP_BIT | WS_CHILD_BIT));
-    static const int32_t Least[2] = {DECIDED_WIDTH_MIN, DECIDED_HEIGHT_MIN};
-    static const int32_t Most[2] = {DECIDED_WIDTH_MAX, DECIDED_HEIGHT_MAX};
-    for (int d = 0; d < 2; d++) {
-        int32_t asked = image.position[2 + d];
-        /* A default width gives a default height too: the one asked for
-         * is not looked at. */
-        bool kept = (uint32_t)asked != POSITION_DEFAULT && (uint32_t)image.position[2] != POSITION_DEFAULT &&
-                    asked >= 0 &&
-                    (!framed || (asked >= Least[d] && asked <= Most[d])) &&
-                    (state == STATE_NORMAL || state == STATE_HIDDEN);
-        facts->size[d] = kept ? asked : FACT_UNDECIDED;
-    }
+    for (int d = 0; d < 2; d++)
+        facts->size[d] = ShownSize(ask, d);
     facts->caption = image.caption;
     facts->text = image.text;
 }
 
-/* The row of a list whose label (or, for by != 0, whose name) is this;
- * FACT_NO_ROW when none. */
-static int32_t ChoiceOf(const ChoiceList &list, const char *text, bool byName)
+/* The row of a list whose label is this; FACT_NO_ROW when none. */
+static int32_t ChoiceOf(const ChoiceList &list, const char *label)
 {
-    for (int32_t i = 0; i < list.count; i++) {
-        const char *own = byName ? list.rows[i].name : list.rows[i].label;
-        if (text != 0 && own != 0 && strcmp(own, text) == 0)
+    for (int32_t i = 0; i < list.count; i++)
+        if (label != 0 && list.rows[i].label != 0 && strcmp(list.rows[i].label, label) == 0)
             return i;
-    }
     return FACT_NO_ROW;
 }
 
@@ -467,14 +434,20 @@ void LiveWindowFacts(const ActualWindow &actual, const RequestedWindow &request,
     index[FACT_CURSOR - FACT_ICON] = (int32_t)actual.cursorRows;
     index[FACT_BACKGROUND - FACT_ICON] = (int32_t)actual.backgroundRows;
     /* A menu is the one asked for the window, or else its class's. */
-    int32_t menu = ChoiceOf(WindowMenuChoices, request.windowMenuLabel, false);
+    int32_t menu = ChoiceOf(WindowMenuChoices, request.windowMenuLabel);
     if (menu == 0)
-        menu = request.classMenu != 0 ? ChoiceOf(WindowMenuChoices, request.classMenu, true) : 0;
+        menu = request.classMenu != 0 ? MenuOfName(request.classMenu) : 0;
     index[FACT_MENU - FACT_ICON] = actual.menu == 0 ? 0 : menu;
-    index[FACT_WNDPROC - FACT_ICON] = committed.wndProcChoice;
-    uintptr_t parent = (actual.style & WS_CHILD_BIT) ? actual.parent : actual.owner;
-    index[FACT_PARENT - FACT_ICON] =
-        parent == 0 ? 0 : parent == request.parent ? ChoiceOf(ParentChoices, request.parentLabel, false) : FACT_NO_ROW;
+    index[FACT_WNDPROC - FACT_ICON] = request.procedure;
+    /* The parent of a child, the owner of any other window, as the row of
+     * the choice that stood for that window. */
+    uintptr_t parent = IsChildStyle(actual.style) ? actual.parent : actual.owner;
+    int32_t attached = parent == 0 ? 0 : parent == request.parent ? ChoiceOf(ParentChoices, request.parentLabel)
+                                                                   : FACT_NO_ROW;
+    for (int32_t i = 0; attached == FACT_NO_ROW && i < ParentChoices.count && i < 4; i++)
+        if (request.choiceWindows[i] == parent)
+            attached = i;
+    index[FACT_PARENT - FACT_ICON] = attached;
     index[FACT_STATE - FACT_ICON] = !actual.visible ? STATE_HIDDEN
                                     : actual.minimized ? STATE_MINIMIZED
                                     : actual.maximized ? STATE_MAXIMIZED
@@ -491,6 +464,8 @@ void LiveWindowFacts(const ActualWindow &actual, const RequestedWindow &request,
 ConditionVerdict CheckCondition(const Exercise &exercise, const ExerciseCondition &c, const ExerciseFacts &facts)
 {
     const ExpectKey &k = KeyOfFact(c.fact);
+    if (facts.refusal != 0)
+        return CONDITION_NOT_MET;
     bool met;
     if (c.fact < STYLE_WORDS) {
         uint32_t bits = k.rows[c.value].value;
@@ -579,7 +554,9 @@ void AppendConditionLine(TextBuffer *out, const Exercise &exercise, const Exerci
     AppendConditionName(out, exercise, c);
     TextAppend(out, ", ");
     ConditionVerdict verdict = CheckCondition(exercise, c, facts);
-    if (verdict == CONDITION_UNDECIDED)
+    if (facts.refusal != 0)
+        TextAppend(out, "окна нет");
+    else if (verdict == CONDITION_UNDECIDED)
         TextAppend(out, "по параметрам не решить");
     else if (verdict == CONDITION_MET && c.fact < FACT_WIDTH)
         TextAppend(out, c.fact < STYLE_WORDS && c.lacks ? "нет" : "есть");

@@ -23,6 +23,7 @@
 #include "settings/options.h"
 #include "settingsfile/settingsfile.h"
 #include "readout/readout.h"
+#include "windowfacts/rules.h"
 
 enum {
     EXERCISE_TITLE_LIMIT = SETTINGS_TEXT_LIMIT,   /* bytes of the title */
@@ -43,8 +44,7 @@ enum ExerciseFact {
 };
 enum { STYLE_WORDS = 3, INDEX_FACTS = FACT_WIDTH - FACT_ICON };
 
-/* The states expect.state names, as facts. */
-enum WindowState { STATE_NORMAL, STATE_MAXIMIZED, STATE_MINIMIZED, STATE_HIDDEN, STATE_COUNT };
+/* The states expect.state names are windowfacts/'s WindowState. */
 
 /* An index fact or a size that the facts cannot tell. */
 enum { FACT_UNDECIDED = -1, FACT_NO_ROW = -2 };
@@ -90,15 +90,19 @@ struct ExerciseFacts {
     int32_t size[2];                  /* outer width and height; FACT_UNDECIDED */
     const char *caption;              /* null: cannot be told */
     const char *text;
+    /* Not null: no window is made, for this reason (the rule's), and no
+     * condition is met. */
+    const char *refusal;
 };
 
-/* The facts the settings decide, as the system would make the window. */
+/* The facts the settings decide, as the system would make the window, by
+ * the rules of windowfacts/: a fact a rule leaves open is undecided, and
+ * where no window is made the facts say why. */
 void DecideWindowFacts(const SettingsImage &image, ExerciseFacts *facts);
 
 /* The facts of a live window as the readout reads it (actual), made by
  * request, with its caption as the window holds it; what only the
- * settings say (the procedure, the event, the text) from the committed
- * settings. */
+ * settings say (the event, the text) from the committed settings. */
 void LiveWindowFacts(const ActualWindow &actual, const RequestedWindow &request, const SettingsImage &committed,
                      const char *caption, ExerciseFacts *facts);
 

@@ -178,7 +178,12 @@ static void TextLine(const char *name, const AnswerResult &r)
     } else {
         TextAppend(&Part, r.notMet != 0 ? "не выполнено" : r.undecided != 0 ? "не решено" : "выполнено");
         TextAppendFormat(&Part, ", условий %d из %d", r.met, (int)Teacher.count);
-        AppendConditionsOf(r, CONDITION_NOT_MET, "; не выполнены: ");
+        if (r.facts.refusal != 0) {
+            TextAppend(&Part, "; окно не создаётся: ");
+            TextAppend(&Part, r.facts.refusal);
+        } else {
+            AppendConditionsOf(r, CONDITION_NOT_MET, "; не выполнены: ");
+        }
         AppendConditionsOf(r, CONDITION_UNDECIDED, "; по параметрам не решить: ");
         if (!r.same)
             TextAppend(&Part, " (условия ответа отличаются от условий упражнения)");

@@ -43,6 +43,8 @@ struct RequestedWindow {
     int32_t position[4];          /* x, y, width, height; CW_USEDEFAULT as POSITION_DEFAULT */
     const char *parentLabel;      /* the parent choice as the dialog lists it */
     uintptr_t parent;             /* its handle; 0: none */
+    /* The window each row of ParentChoices stood for at the call; 0: none. */
+    uintptr_t choiceWindows[4];
     const char *windowMenuLabel;  /* the window-menu choice as the dialog lists it */
     uintptr_t windowMenu;         /* its handle; 0: none */
     /* The rows ticked in the dialogs, bit r = row r. */

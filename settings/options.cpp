@@ -227,6 +227,11 @@ const OptionTable *OptionTableOf(const OptionEntry *rows)
 
 const char ExperimentalClassName[] = "ExperimentalClass";
 const char MainClassName[] = "MainWndClass";
+
+/* The main window's class is registered at start-up with these (a
+ * resource name is matched without regard to case: the menu is
+ * MAINWNDMENU's). */
+const MainClassRows MainClass = {0, ICON_ROW_APPLICATION, CURSOR_ROW_ARROW, BACKGROUND_ROW_WHITE, "MainWndMenu", PROC_MAIN};
 static const char ExperimentalMenuName[] = "EXPERIMENTAL";
 static const char MainMenuName[] = "MAINWNDMENU";
 

@@ -88,8 +88,23 @@ enum {
     ICON_ROW_NULL = 0, ICON_ROW_APPLICATION = 1,
     CURSOR_ROW_NULL = 0, CURSOR_ROW_ARROW = 2,
     BACKGROUND_ROW_NULL = 0, BACKGROUND_ROW_LAST_STOCK = 7, BACKGROUND_ROW_WHITE = 7,
-    WINDOW_STYLE_ROW_OVERLAPPEDWINDOW = 15,
-    SHOW_ROW_SHOWNORMAL = 11
+    SHOW_ROW_HIDE = 0, SHOW_ROW_MAXIMIZE = 1, SHOW_ROW_MINIMIZE = 2, SHOW_ROW_RESTORE = 3, SHOW_ROW_SHOW = 4,
+    SHOW_ROW_SHOWDEFAULT = 5, SHOW_ROW_SHOWMAXIMIZED = 6, SHOW_ROW_SHOWMINIMIZED = 7, SHOW_ROW_SHOWMINNOACTIVE = 8,
+    SHOW_ROW_SHOWNA = 9, SHOW_ROW_SHOWNOACTIVATE = 10, SHOW_ROW_SHOWNORMAL = 11
+};
+
+/* The rows of the style tables that the rules of the window system speak
+ * of (windowfacts/), by their place in WindowStyleOptions and
+ * ExStyleOptions. */
+enum {
+    WINDOW_STYLE_ROW_BORDER = 0, WINDOW_STYLE_ROW_CAPTION = 1, WINDOW_STYLE_ROW_CHILD = 2,
+    WINDOW_STYLE_ROW_CLIPSIBLINGS = 4, WINDOW_STYLE_ROW_DLGFRAME = 6, WINDOW_STYLE_ROW_MAXIMIZE = 10,
+    WINDOW_STYLE_ROW_MINIMIZE = 12, WINDOW_STYLE_ROW_OVERLAPPEDWINDOW = 15, WINDOW_STYLE_ROW_POPUP = 16,
+    WINDOW_STYLE_ROW_THICKFRAME = 21, WINDOW_STYLE_ROW_VISIBLE = 24
+};
+enum {
+    EX_STYLE_ROW_CLIENTEDGE = 2, EX_STYLE_ROW_DLGMODALFRAME = 5, EX_STYLE_ROW_MDICHILD = 9,
+    EX_STYLE_ROW_STATICEDGE = 16, EX_STYLE_ROW_TOPMOST = 18, EX_STYLE_ROW_WINDOWEDGE = 20
 };
 
 /* The special position value and the text that stands for it. */
@@ -170,6 +185,20 @@ const ChoiceEntry *ChosenEntry(const ChoiceList &list, uint32_t index);
 
 extern const char ExperimentalClassName[];   /* "ExperimentalClass" */
 extern const char MainClassName[];           /* "MainWndClass" */
+
+/* What MainWndClass, the main window's class, is registered with: its
+ * class style, the rows of the option tables of its objects, its menu's
+ * resource name and its procedure. A window made of it has these, whatever
+ * the class settings say. */
+struct MainClassRows {
+    uint32_t style;
+    int32_t iconRow;
+    int32_t cursorRow;
+    int32_t backgroundRow;
+    const char *menuName;
+    int32_t procedure;       /* WindowProcedureChoice */
+};
+extern const MainClassRows MainClass;
 
 /* The parameter dialogs, by the control ids of their tab controls. */
 enum ParamDialogKind {

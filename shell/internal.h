@@ -11,16 +11,6 @@ void InstallWindowSystem();
  * screen: the same at 96, half as much again at 144 (startup.cpp). */
 int ScaledToScreen(int pixels);
 
-/* The rows of the option tables MainWndClass is registered with, and its
- * menu (startup.cpp); the readout names them as its request. */
-struct MainClassRows {
-    int32_t iconRow;
-    int32_t cursorRow;
-    int32_t backgroundRow;
-    const char *menuName;
-};
-extern const MainClassRows MainClass;
-
 /* What "Создать окно" asks for now, for the readout (request.cpp). */
 struct RequestedWindow;
 void DescribeRequest(RequestedWindow *request);

@@ -7,6 +7,7 @@
 #include "codegen/applied.h"
 #include "readout/readout.h"
 #include "settings/options.h"
+#include "shell/app.h"
 #include "shell/internal.h"
 
 /* The selected row of a radio group; 0 when none is. */
@@ -59,12 +60,12 @@ static int32_t ProcedureOf(const void *procedure)
 static void DescribeClass(RequestedWindow *r)
 {
     if (strcmp(CreateParams.lpClassName, MainClassName) == 0) {
-        r->classStyle = 0;
+        r->classStyle = MainClass.style;
         r->iconRow = MainClass.iconRow;
         r->cursorRow = MainClass.cursorRow;
         r->backgroundRow = MainClass.backgroundRow;
         r->classMenu = MainClass.menuName;
-        r->procedure = PROC_MAIN;
+        r->procedure = MainClass.procedure;
         return;
     }
     r->classStyle = ExperimentalClassRecord.style;
@@ -90,6 +91,12 @@ void DescribeRequest(RequestedWindow *r)
     r->position[3] = CreateParams.nHeight;
     r->parentLabel = ChoiceLabel(ParentChoices, WINDOW_CHOICE_PARENT);
     r->parent = (uintptr_t)CreateParams.hWndParent;
+    for (int32_t i = 0; i < ParentChoices.count && i < 4; i++) {
+        int32_t target = ParentChoices.rows[i].target;
+        r->choiceWindows[i] = target == TARGET_EDIT_WINDOW   ? (uintptr_t)hEditWnd
+                              : target == TARGET_MAIN_WINDOW ? (uintptr_t)hMainWnd
+                                                             : 0;
+    }
     r->windowMenuLabel = ChoiceLabel(WindowMenuChoices, WINDOW_CHOICE_MENU);
     r->windowMenu = (uintptr_t)CreateParams.hMenu;
     r->styleRows = TickedRows(WindowStyleOptions, WINDOW_STYLE_ROWS);

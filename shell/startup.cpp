@@ -31,9 +31,6 @@ static_assert(offsetof(ClassRecord, hbrBackground) == offsetof(WNDCLASSA, hbrBac
 static_assert(offsetof(ClassRecord, lpszClassName) == offsetof(WNDCLASSA, lpszClassName), "layout");
 
 static const char MainWindowTitle[] = "Lumevra";
-static const char MainClassMenu[] = "MainWndMenu";
-
-const MainClassRows MainClass = {ICON_ROW_APPLICATION, CURSOR_ROW_ARROW, BACKGROUND_ROW_WHITE, MainClassMenu};
 
 ATOM RegisterExperimentalClass()
 {
@@ -58,7 +55,7 @@ static void RegisterClasses(HINSTANCE instance)
     RegisterExperimentalClass();
 
     WNDCLASSA main;
-    main.style = 0;
+    main.style = MainClass.style;
     main.lpfnWndProc = MainWndProc;
     main.cbClsExtra = 0;
     main.cbWndExtra = 0;

@@ -70,6 +70,7 @@
 #include "errors/errors.h"
 #include "resources/resource.h"
 #include "settings/options.h"
+#include "windowfacts/rules.h"
 
 enum {
     WATCHED_CAPACITY = 100,   /* attempts listed, newest first */
@@ -366,7 +367,7 @@ static void ReadActualWindow(const WatchedWindow &w, ActualWindow *a)
     a->shownStyle = w.shownStyle;
     a->shownExStyle = w.shownExStyle;
     a->shownYet = w.shown;
-    bool child = (a->style & WS_CHILD) != 0;
+    bool child = IsChildStyle(a->style);
     HWND parent = child ? GetAncestor(h, GA_PARENT) : NULL;
     a->parent = (uintptr_t)parent;
     /* A child's rectangle in its parent's client area, where its

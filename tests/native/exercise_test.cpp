@@ -297,7 +297,7 @@ static const Decision Decisions[] = {
     {"display.show = SW_SHOWMINIMIZED\n", "expect.state = normal", CONDITION_NOT_MET},
     {"display.show = SW_SHOWDEFAULT\n", "expect.state = normal", CONDITION_UNDECIDED},
     {"display.show = SW_SHOWDEFAULT\n", "expect.style.has = WS_VISIBLE", CONDITION_UNDECIDED},
-    {"window.style = WS_OVERLAPPEDWINDOW | WS_MINIMIZE\n", "expect.state = normal", CONDITION_UNDECIDED},
+    {"window.style = WS_OVERLAPPEDWINDOW | WS_MINIMIZE\n", "expect.state = normal", CONDITION_MET},
     {"window.style = WS_OVERLAPPEDWINDOW | WS_MINIMIZE\ndisplay.show = SW_HIDE\n", "expect.state = hidden",
      CONDITION_MET},
     /* Sizes: as asked where the system keeps them, else undecided. */
@@ -322,11 +322,13 @@ static const Decision Decisions[] = {
     {"class.background = WHITE_BRUSH\n", "expect.background = COLOR_SCROLLBAR", CONDITION_NOT_MET},
     {"class.background = NULL\n", "expect.background = WHITE_BRUSH", CONDITION_NOT_MET},
     /* A window of the main program's class has its fields. */
-    {"window.class = MainWndClass\n", "expect.icon = IDI_APPLICATION", CONDITION_UNDECIDED},
-    {"window.class = MainWndClass\n", "expect.class.style.lacks = CS_DBLCLKS", CONDITION_UNDECIDED},
+    {"window.class = MainWndClass\n", "expect.icon = IDI_APPLICATION", CONDITION_MET},
+    {"window.class = MainWndClass\nclass.icon = IDI_HAND\n", "expect.icon = IDI_HAND", CONDITION_NOT_MET},
+    {"window.class = MainWndClass\nclass.style = CS_DBLCLKS\n", "expect.class.style.lacks = CS_DBLCLKS", CONDITION_MET},
+    {"window.class = MainWndClass\n", "expect.wndproc = MainWndProc", CONDITION_MET},
     {"window.class = MainWndClass\n", "expect.style.has = WS_CAPTION", CONDITION_MET},
     {"window.class = MainWndClass\nwindow.menu = EXPERIMENTAL\n", "expect.menu = EXPERIMENTAL", CONDITION_MET},
-    {"window.class = MainWndClass\n", "expect.menu = NULL", CONDITION_UNDECIDED},
+    {"window.class = MainWndClass\n", "expect.menu = MAINWNDMENU", CONDITION_MET},
     /* The menu: the window's, else its class's; a child has none. */
     {"class.menu = EXPERIMENTAL\n", "expect.menu = EXPERIMENTAL", CONDITION_MET},
     {"class.menu = EXPERIMENTAL\nwindow.menu = MAINWNDMENU\n", "expect.menu = MAINWNDMENU", CONDITION_MET},
@@ -336,9 +338,70 @@ static const Decision Decisions[] = {
     {"class.wndproc = DefWindowProc\n", "expect.wndproc = MainWndProc", CONDITION_NOT_MET},
     /* The parent: a child's; the owner of another is a top-level window. */
     {"window.style = WS_CHILD\nwindow.parent = hEditWnd\n", "expect.parent = hEditWnd", CONDITION_MET},
-    {"window.parent = hEditWnd\n", "expect.parent = hEditWnd", CONDITION_UNDECIDED},
+    {"window.parent = hEditWnd\n", "expect.parent = hEditWnd", CONDITION_NOT_MET},
+    {"window.parent = hEditWnd\n", "expect.parent = hMainWnd", CONDITION_MET},
     {"window.parent = hMainWnd\n", "expect.parent = hMainWnd", CONDITION_MET},
     {"", "expect.parent = NULL", CONDITION_MET},
+    /* The rules the agreement with live windows found, each by its name
+     * in windowfacts/rules.cpp. ChildWithoutParent: WS_CHILD without
+     * WS_POPUP needs a parent; with WS_POPUP the window is a top-level
+     * one, which NotChildClipsSiblings gives WS_CLIPSIBLINGS. */
+    {"window.style = WS_CHILD | WS_VISIBLE\n", "expect.style.has = WS_CHILD", CONDITION_NOT_MET},
+    {"window.style = WS_CHILD | WS_VISIBLE\n", "expect.style.lacks = WS_CAPTION", CONDITION_NOT_MET},
+    {"window.style = WS_CHILD | WS_POPUP\n", "expect.style.has = WS_CLIPSIBLINGS", CONDITION_MET},
+    {"window.style = WS_CHILD | WS_POPUP\nwindow.parent = hEditWnd\n", "expect.parent = hMainWnd", CONDITION_MET},
+    /* MdiChildOutsideClient: no window, whatever the parent. */
+    {"window.style = WS_CHILD\nwindow.parent = hMainWnd\nwindow.exstyle = WS_EX_MDICHILD\n",
+     "expect.exstyle.has = WS_EX_MDICHILD", CONDITION_NOT_MET},
+    {"window.exstyle = WS_EX_MDICHILD\n", "expect.style.has = WS_CLIPSIBLINGS", CONDITION_NOT_MET},
+    /* ChildNeverTopmost: WS_CHILD takes WS_EX_TOPMOST away, with WS_POPUP too. */
+    {"window.style = WS_CHILD | WS_POPUP\nwindow.exstyle = WS_EX_TOPMOST\n", "expect.exstyle.has = WS_EX_TOPMOST",
+     CONDITION_NOT_MET},
+    {"window.style = WS_CHILD\nwindow.parent = hMainWnd\nwindow.exstyle = WS_EX_PALETTEWINDOW\n",
+     "expect.exstyle.has = WS_EX_TOOLWINDOW", CONDITION_MET},
+    {"window.style = WS_POPUP\nwindow.exstyle = WS_EX_TOPMOST\n", "expect.exstyle.has = WS_EX_TOPMOST", CONDITION_MET},
+    /* NoFrameNoWindowEdge: without a frame the raised edge goes, even
+     * asked for; a static edge takes it from a framed child or popup, not
+     * from an overlapped window (FrameGetsWindowEdge). */
+    {"window.style = WS_POPUP\nwindow.exstyle = WS_EX_OVERLAPPEDWINDOW\n", "expect.exstyle.lacks = WS_EX_WINDOWEDGE",
+     CONDITION_MET},
+    {"window.style = WS_POPUP\nwindow.exstyle = WS_EX_OVERLAPPEDWINDOW\n", "expect.exstyle.has = WS_EX_CLIENTEDGE",
+     CONDITION_MET},
+    {"window.style = WS_POPUP | WS_THICKFRAME\nwindow.exstyle = WS_EX_STATICEDGE | WS_EX_WINDOWEDGE\n",
+     "expect.exstyle.has = WS_EX_WINDOWEDGE", CONDITION_NOT_MET},
+    {"window.style = WS_POPUP | WS_THICKFRAME\nwindow.exstyle = WS_EX_STATICEDGE | WS_EX_DLGMODALFRAME\n",
+     "expect.exstyle.has = WS_EX_WINDOWEDGE", CONDITION_MET},
+    {"window.exstyle = WS_EX_STATICEDGE\n", "expect.exstyle.has = WS_EX_WINDOWEDGE", CONDITION_MET},
+    /* What ShowWindow leaves of a window created minimized or maximized:
+     * WS_MINIMIZE wins, SW_HIDE keeps the bit, SW_SHOW and SW_SHOWNA the
+     * state, a restoring command gives a normal window. */
+    {"window.style = WS_OVERLAPPEDWINDOW | WS_MINIMIZE | WS_MAXIMIZE\ndisplay.show = SW_SHOW\n",
+     "expect.state = minimized", CONDITION_MET},
+    {"window.style = WS_OVERLAPPEDWINDOW | WS_MINIMIZE\ndisplay.show = SW_HIDE\n", "expect.style.has = WS_MINIMIZE",
+     CONDITION_MET},
+    {"window.style = WS_OVERLAPPEDWINDOW | WS_MAXIMIZE\ndisplay.show = SW_SHOWNA\n", "expect.state = maximized",
+     CONDITION_MET},
+    {"window.style = WS_OVERLAPPEDWINDOW | WS_MAXIMIZE\ndisplay.show = SW_SHOWNOACTIVATE\n",
+     "expect.style.lacks = WS_MAXIMIZE", CONDITION_MET},
+    {"window.style = WS_OVERLAPPEDWINDOW | WS_MAXIMIZE\nwindow.width = 300\nwindow.height = 200\n"
+     "display.show = SW_RESTORE\n", "expect.width = 300..300", CONDITION_MET},
+    /* FirstShowCommandFromY: x = CW_USEDEFAULT makes y the first show
+     * command of a visible overlapped window. */
+    {"window.style = WS_OVERLAPPEDWINDOW | WS_VISIBLE\nwindow.y = 3\ndisplay.show = SW_SHOW\n",
+     "expect.state = normal", CONDITION_UNDECIDED},
+    {"window.style = WS_OVERLAPPEDWINDOW | WS_VISIBLE\nwindow.y = 3\ndisplay.show = SW_HIDE\n",
+     "expect.state = hidden", CONDITION_MET},
+    {"window.style = WS_OVERLAPPEDWINDOW\nwindow.y = 3\ndisplay.show = SW_SHOW\n", "expect.state = normal",
+     CONDITION_MET},
+    /* Sizes: below 0 is 0 for a window the system does not keep between
+     * its tracking sizes; CW_USEDEFAULT gives a child or a popup no size;
+     * beyond a 1024 x 768 screen an overlapped window's is the screen's. */
+    {"window.style = WS_POPUP\nwindow.width = -5\nwindow.height = 50\n", "expect.width = 0..0", CONDITION_MET},
+    {"window.style = WS_POPUP\nwindow.height = 50\n", "expect.height = 0..0", CONDITION_MET},
+    {"window.style = WS_POPUP\nwindow.width = 300\n", "expect.height = 0..0", CONDITION_MET},
+    {"window.width = 1100\nwindow.height = 300\n", "expect.width = 1100..1100", CONDITION_UNDECIDED},
+    {"window.width = 300\nwindow.height = 800\n", "expect.width = 300..300", CONDITION_MET},
+    {"window.width = 300\nwindow.height = 800\n", "expect.height = 800..800", CONDITION_UNDECIDED},
     /* What only the settings say. */
     {"display.event = WM_LBUTTONDOWN\n", "expect.event = WM_LBUTTONDOWN", CONDITION_MET},
     {"", "expect.event = WM_PAINT", CONDITION_NOT_MET},
@@ -456,6 +519,32 @@ TEST(BatchCheck, ReportsEachAnswerAndASummaryAsDocumented)
     EXPECT_EQ(CHECK_NOT_ALL_MET, RunCheck(ExerciseFolder, arguments));
     EXPECT_EQ(ReadFixture("exercises/check-report.txt"), Output);
     EXPECT_EQ("", Complaints);
+}
+
+/* An answer whose window cannot be created meets no condition, and the
+ * report says why no window is made, in the rule's words. */
+TEST(BatchCheck, AWindowThatCannotBeCreatedMeetsNothingAndTheReportSaysWhy)
+{
+    EXPECT_EQ(CHECK_NOT_ALL_MET, RunCheck(ExerciseFolder, {"visible-child.lumevra", "answers/child-without-parent.lumevra",
+                                                           "answers/mdi-child.lumevra"}));
+    std::vector<std::string> lines;
+    for (size_t at = 0, end; (end = Output.find('\n', at)) != std::string::npos; at = end + 1)
+        lines.push_back(Output.substr(at, end - at));
+    ASSERT_EQ(3u, lines.size()) << Output;
+    const char *const prefixes[] = {
+        u8"answers/child-without-parent.lumevra: не выполнено, условий 0 из 2; окно не создаётся: WS_CHILD",
+        u8"answers/mdi-child.lumevra: не выполнено, условий 0 из 2; окно не создаётся: WS_EX_MDICHILD",
+    };
+    for (int i = 0; i < 2; i++)
+        EXPECT_EQ(0u, lines[(size_t)i].find(prefixes[i])) << lines[(size_t)i];
+    EXPECT_NE(std::string::npos, lines[0].find("1406")) << "the system's error";
+    EXPECT_EQ(u8"Ответов: 2; выполнено: 0, не выполнено: 2, не решено: 0, отказано: 0.", lines[2]);
+
+    /* In the gradebook every condition is not met. */
+    EXPECT_EQ(CHECK_NOT_ALL_MET, RunCheck(ExerciseFolder, {"--csv", "visible-child.lumevra",
+                                                           "answers/child-without-parent.lumevra"}));
+    EXPECT_NE(std::string::npos, Output.find(u8"answers/child-without-parent.lumevra;0;не выполнено;не выполнено;"))
+        << Output;
 }
 
 TEST(BatchCheck, ExitsWithZeroOnlyWhenEveryAnswerMeetsEveryCondition)
