@@ -970,12 +970,21 @@ TEST_F(WindowPropsLog, SelectedLinesAreCopiedWithCtrlC)
     }));
     HWND log = GetDlgItem(props, IDC_PROPS_LOG);
     Activate(props);
+    /* The newest line, at the bottom of the log: the lines that the
+     * activation itself logs may still come and scroll the log between
+     * the look and the click, so the line copied is the one selected. */
     RECT item;
     SendMessageA(log, LB_GETITEMRECT, (WPARAM)(lines.size() - 1), (LPARAM)&item);
     ClickAt(log, (item.left + item.right) / 2, (item.top + item.bottom) / 2);
-    ASSERT_TRUE(WaitUntil([&] { return SendMessageA(log, LB_GETSEL, lines.size() - 1, 0) > 0; }))
-        << "the newest line is selected";
-    const std::string expected = lines.back() + "\r\n";
+    ASSERT_TRUE(WaitUntil([&] { return SendMessageA(log, LB_GETSELCOUNT, 0, 0) == 1; }))
+        << "the click selected one line";
+    int selected = -1;
+    SendMessageA(log, LB_GETSELITEMS, 1, (LPARAM)&selected);
+    ASSERT_GE(selected, (int)lines.size() - 1) << "the click selected the newest line, or one logged after it";
+    char text[512] = "";
+    ASSERT_LT(SendMessageA(log, LB_GETTEXTLEN, selected, 0), (LRESULT)sizeof text);
+    SendMessageA(log, LB_GETTEXT, selected, (LPARAM)text);
+    const std::string expected = std::string(text) + "\r\n";
     ASSERT_TRUE(SetClipboardText("nothing yet"));
     /* Wine may let the Ctrl go under a window that has just gained the
      * focus; the keys are pressed again then, at most three times. */
