@@ -669,12 +669,27 @@ bool DragOnScreen(HWND window, POINT from, POINT to)
     WaitInputHandled();
     if (!PointReaches(from, window, "the drag of"))
         return false;
+    /* The moves wait until the system's loop has begun: the cursor's
+     * place is where the input sent last put it, not where the queue has
+     * got to, and a loop that began after the moves were sent would take
+     * the end of the drag for its start (in a loaded run, the window
+     * then did not change at all). */
     MouseEvent(from, MOUSEEVENTF_LEFTDOWN);
+    if (!WaitUntil([] { return (GuiThreadFlags() & GUI_INMOVESIZE) != 0; }, 10000)) {
+        MouseEvent(from, MOUSEEVENTF_LEFTUP);
+        WaitInputHandled();
+        ADD_FAILURE() << "the press on the frame of " << DescribeWindow(window) << " at " << from.x << ", "
+                      << from.y << " began no move or size";
+        return false;
+    }
     for (int i = 1; i <= 8; i++)
         MouseEvent({from.x + (to.x - from.x) * i / 8, from.y + (to.y - from.y) * i / 8}, 0);
     WaitInputHandled();
     MouseEvent(to, MOUSEEVENTF_LEFTUP);
-    return WaitInputHandled();
+    bool ended = WaitUntil([] { return (GuiThreadFlags() & GUI_INMOVESIZE) == 0; }, 10000);
+    if (!ended)
+        ADD_FAILURE() << "the move or size of " << DescribeWindow(window) << " did not end at the release";
+    return WaitInputHandled() && ended;
 }
 
 void ClickTab(HWND tab, int index)
@@ -716,6 +731,14 @@ void PressWithModifiers(const std::vector<WORD> &modifiers, WORD vk)
 static void PressWithModifier(WORD modifier, WORD vk)
 {
     PressWithModifiers({modifier}, vk);
+}
+
+DWORD GuiThreadFlags()
+{
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    GetGUIThreadInfo(ProgramThreadId(), &info);
+    return info.flags;
 }
 
 HWND ProgramFocus()

@@ -130,8 +130,9 @@ void DoubleClickAt(HWND hwnd, int x, int y);
  * naming it. */
 void ClickControl(HWND control);
 /* Drags with the left button from one screen point to another in steps,
- * the press once it reaches the window; false, with a failure naming the
- * window and what covers it, when it cannot be reached. */
+ * the press once it reaches the window and the moves once the system's
+ * loop has begun; false, with a failure naming the window, when it cannot
+ * be reached or the press begins no move or size. */
 bool DragOnScreen(HWND window, POINT from, POINT to);
 /* A window as a failure names it: class, text (in UTF-8) and control id. */
 std::string DescribeWindow(HWND hwnd);
@@ -146,6 +147,9 @@ bool WaitInputHandled();
 void PressKey(WORD vk, bool withAlt = false);
 /* Presses a key while the modifiers (VK_CONTROL, VK_SHIFT, ...) are held. */
 void PressWithModifiers(const std::vector<WORD> &modifiers, WORD vk);
+/* The GUI_ flags of the program's GUI thread (GUI_INMOVESIZE while the
+ * system's loop moves or sizes a window). */
+DWORD GuiThreadFlags();
 /* The window of the program's GUI thread that has the keyboard focus. */
 HWND ProgramFocus();
 /* Types a text (CP1251 bytes) into the window that has the focus. */
