@@ -685,6 +685,13 @@ bool DragOnScreen(HWND window, POINT from, POINT to)
     for (int i = 1; i <= 8; i++)
         MouseEvent({from.x + (to.x - from.x) * i / 8, from.y + (to.y - from.y) * i / 8}, 0);
     WaitInputHandled();
+    /* Each move also moves the display's own pointer, whose motion the
+     * display reports back: a report of an earlier step that comes after
+     * the last one moves the loop back there (in loaded runs the window
+     * grew by an eighth or three eighths of the drag). The end once more,
+     * once those reports are in, makes it the loop's last place. */
+    MouseEvent(to, 0);
+    WaitInputHandled();
     MouseEvent(to, MOUSEEVENTF_LEFTUP);
     bool ended = WaitUntil([] { return (GuiThreadFlags() & GUI_INMOVESIZE) == 0; }, 10000);
     if (!ended)

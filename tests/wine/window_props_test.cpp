@@ -1568,7 +1568,9 @@ TEST_F(WindowPropsWindow, TheResizedWindowShowsMoreLines)
     ASSERT_TRUE(WaitUntil([&] {
         GetWindowRect(props, &after);
         return after.bottom - after.top == before.bottom - before.top + 150;
-    })) << "the drag made the window taller";
+    })) << "the drag made the window taller: (" << before.left << ", " << before.top << ") - (" << before.right
+        << ", " << before.bottom << ") became (" << after.left << ", " << after.top << ") - (" << after.right << ", "
+        << after.bottom << ")";
     EXPECT_EQ(before.right - before.left + 100, after.right - after.left);
     ExpectLaidOut(props, "larger");
     /* Each gets half the height gained: five lines or more at any
