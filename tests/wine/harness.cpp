@@ -583,13 +583,23 @@ static bool PointReaches(POINT p, HWND target, const char *what)
     if (target == NULL || !IsWindowVisible(target) || !IsWindowEnabled(target))
         return true;
     HWND found = NULL;
-    if (WaitUntil([&] {
-            POINT at;
-            /* Asked on the window's own thread, which skips what is
-             * transparent to a click there (a group box). */
-            RunOnGuiThread([&] { found = WindowFromPoint(p); });
-            return GetCursorPos(&at) && at.x == p.x && at.y == p.y && (found == target || IsChild(target, found));
-        }))
+    auto reached = [&] {
+        POINT at;
+        /* Asked on the window's own thread, which skips what is
+         * transparent to a click there (a group box). */
+        RunOnGuiThread([&] { found = WindowFromPoint(p); });
+        return GetCursorPos(&at) && at.x == p.x && at.y == p.y && (found == target || IsChild(target, found));
+    };
+    if (WaitUntil(reached, 1000))
+        return true;
+    /* Another window of the program in front of the target's, although the
+     * target's was brought to the front (under load Wine has once put the
+     * main window back in front of it): once more to the front, then the
+     * wait goes on. */
+    HWND top = GetAncestor(target, GA_ROOT);
+    if (found != NULL && GetAncestor(found, GA_ROOT) != top && IsWindowVisible(top))
+        RunOnGuiThread([top] { SetForegroundWindow(top); });
+    if (WaitUntil(reached, 4000))
         return true;
     ADD_FAILURE() << what << " " << DescribeWindow(target) << " at " << p.x << ", " << p.y
                   << " cannot be reached: the point shows " << DescribeWindow(found);
@@ -617,14 +627,14 @@ void ClickAt(HWND hwnd, int x, int y)
 {
     POINT p = {x, y};
     ClientToScreen(hwnd, &p);
-    ClickScreenPoint(p, 1);
+    ClickScreenPoint(p, 1, hwnd);
 }
 
 void DoubleClickAt(HWND hwnd, int x, int y)
 {
     POINT p = {x, y};
     ClientToScreen(hwnd, &p);
-    ClickScreenPoint(p, 2);
+    ClickScreenPoint(p, 2, hwnd);
 }
 
 /* A check box or radio button that the system ticks on a click. */

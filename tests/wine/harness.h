@@ -118,7 +118,8 @@ void MenuByKeyboard(HWND window, wchar_t popupMnemonic, wchar_t itemMnemonic);
 /* Brings a top-level window to the front and gives it the focus. */
 void Activate(HWND hwnd);
 /* A mouse click (button down and up) at a point in the window's client
- * coordinates, as real input through SendInput. */
+ * coordinates, as real input through SendInput, once the point shows that
+ * window or a child of it (a failure names what covers it). */
 void ClickAt(HWND hwnd, int x, int y);
 /* One mouse event (a move, with the flags of a button) at a screen point,
  * once the screen has its size. */
