@@ -1142,33 +1142,74 @@ static void WaitForStartingThreads()
     WaitUntil([] { return ThreadsOfProcess() <= 1 + (ThreadsStarted - ThreadsEnded); }, 3000);
 }
 
-/* GoogleTest prints the bytes of a text that is not UTF-8 as escapes
- * ("\xE4\xEE\xEB"): the program's texts are code page 1251. A failure
- * whose message holds such escapes is printed once more after it, with
- * them read as code page 1251 and written in UTF-8, as the terminal shows
- * text. */
-class ReadableFailures : public ::testing::EmptyTestEventListener {
-    void OnTestPartResult(const ::testing::TestPartResult &result) override
-    {
-        if (!result.failed())
-            return;
-        std::string bytes;
-        bool escaped = false;
-        for (const char *p = result.message(); *p != '\0'; p++) {
-            unsigned value;
-            if (p[0] == '\\' && p[1] == 'x' && isxdigit((unsigned char)p[2]) && isxdigit((unsigned char)p[3]) &&
-                sscanf(p + 2, "%2x", &value) == 1 && value >= 0x80) {
-                bytes += (char)value;
-                p += 3;
-                escaped = true;
-            } else {
-                bytes += *p;
-            }
+/* A failure's message as the terminal shows text, in UTF-8. The program's
+ * texts are code page 1251: GoogleTest prints such a text that a check
+ * compares as escapes ("\xE4\xEE\xEB"), and one streamed into a message
+ * as its bytes. Both are read as code page 1251 here; what is UTF-8
+ * already (the harness's own descriptions of windows) stays as it is. */
+std::string ReadableMessage(const char *message)
+{
+    std::string bytes;
+    for (const char *p = message; *p != '\0'; p++) {
+        unsigned value;
+        if (p[0] == '\\' && p[1] == 'x' && isxdigit((unsigned char)p[2]) && isxdigit((unsigned char)p[3]) &&
+            sscanf(p + 2, "%2x", &value) == 1 && value >= 0x80) {
+            bytes += (char)value;
+            p += 3;
+        } else {
+            bytes += *p;
         }
-        if (!escaped)
-            return;
-        printf("As text (code page 1251):\n%s\n", Utf8OfCp1251(bytes).c_str());
     }
+    std::string out;
+    for (size_t i = 0; i < bytes.size();) {
+        unsigned char c = (unsigned char)bytes[i];
+        size_t n = c >= 0xF0 && c < 0xF5 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c < 0xE0 ? 2 : 1;
+        bool utf8 = c < 0x80 || (n > 1 && i + n <= bytes.size());
+        for (size_t k = 1; utf8 && c >= 0x80 && k < n; k++)
+            utf8 = ((unsigned char)bytes[i + k] & 0xC0) == 0x80;
+        if (c >= 0x80 && n == 1)
+            utf8 = false;
+        if (utf8) {
+            out.append(bytes, i, c < 0x80 ? 1 : n);
+            i += c < 0x80 ? 1 : n;
+        } else {
+            out += Utf8OfCp1251(std::string(1, (char)c));
+            i++;
+        }
+    }
+    return out;
+}
+
+/* GoogleTest's own printer, given each failure with its message made
+ * readable; every other event goes to it as it comes. */
+class ReadablePrinter : public ::testing::TestEventListener {
+public:
+    explicit ReadablePrinter(::testing::TestEventListener *printer) : inner(printer) {}
+    ~ReadablePrinter() override { delete inner; }
+    void OnTestProgramStart(const ::testing::UnitTest &u) override { inner->OnTestProgramStart(u); }
+    void OnTestIterationStart(const ::testing::UnitTest &u, int i) override { inner->OnTestIterationStart(u, i); }
+    void OnEnvironmentsSetUpStart(const ::testing::UnitTest &u) override { inner->OnEnvironmentsSetUpStart(u); }
+    void OnEnvironmentsSetUpEnd(const ::testing::UnitTest &u) override { inner->OnEnvironmentsSetUpEnd(u); }
+    void OnTestSuiteStart(const ::testing::TestSuite &t) override { inner->OnTestSuiteStart(t); }
+    void OnTestStart(const ::testing::TestInfo &t) override { inner->OnTestStart(t); }
+    void OnTestPartResult(const ::testing::TestPartResult &r) override
+    {
+        if (!r.failed()) {
+            inner->OnTestPartResult(r);
+            return;
+        }
+        const std::string message = ReadableMessage(r.message());
+        inner->OnTestPartResult(::testing::TestPartResult(r.type(), r.file_name(), r.line_number(), message.c_str()));
+    }
+    void OnTestEnd(const ::testing::TestInfo &t) override { inner->OnTestEnd(t); }
+    void OnTestSuiteEnd(const ::testing::TestSuite &t) override { inner->OnTestSuiteEnd(t); }
+    void OnEnvironmentsTearDownStart(const ::testing::UnitTest &u) override { inner->OnEnvironmentsTearDownStart(u); }
+    void OnEnvironmentsTearDownEnd(const ::testing::UnitTest &u) override { inner->OnEnvironmentsTearDownEnd(u); }
+    void OnTestIterationEnd(const ::testing::UnitTest &u, int i) override { inner->OnTestIterationEnd(u, i); }
+    void OnTestProgramEnd(const ::testing::UnitTest &u) override { inner->OnTestProgramEnd(u); }
+
+private:
+    ::testing::TestEventListener *inner;
 };
 
 int main(int argc, char **argv)
@@ -1177,7 +1218,8 @@ int main(int argc, char **argv)
      * everything it printed up to then. */
     setvbuf(stdout, NULL, _IONBF, 0);
     ::testing::InitGoogleTest(&argc, argv);
-    ::testing::UnitTest::GetInstance()->listeners().Append(new ReadableFailures);
+    ::testing::TestEventListeners &listeners = ::testing::UnitTest::GetInstance()->listeners();
+    listeners.Append(new ReadablePrinter(listeners.Release(listeners.default_result_printer())));
     int result = RUN_ALL_TESTS();
     WaitForStartingThreads();
     return result;

@@ -139,6 +139,9 @@ bool DragOnScreen(HWND window, POINT from, POINT to);
 std::string DescribeWindow(HWND hwnd);
 /* A text of code page 1251 in UTF-8, as a failure prints it. */
 std::string Utf8OfCp1251(const std::string &text);
+/* A failure's message as it is printed: the code page 1251 in it, as bytes
+ * or as GoogleTest's escapes of them, in UTF-8; UTF-8 left as it is. */
+std::string ReadableMessage(const char *message);
 /* Returns once the GUI thread has taken from its queue and handled all
  * input sent before the call, and the messages that input posted; true if
  * that happened within 10 s (a failure is reported if not). The actions

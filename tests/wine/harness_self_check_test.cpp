@@ -11,6 +11,10 @@
  * Win32 test runs, its output a pipe as under CTest, and checks that it
  * fails with this message and only this failure, soon, releases its output
  * and leaves no process behind.
+ *
+ * A failure's texts are printed in UTF-8, as the terminal shows them,
+ * whether a check printed the program's code page 1251 as escapes or as
+ * its bytes.
  */
 #include "tests/wine/harness.h"
 
@@ -49,3 +53,25 @@ TEST(HarnessSelfCheck, ThenTheProgramIsGoneBeforeTheNextTest)
     EXPECT_TRUE(gone) << "lumevra.exe " << startedProgramId << " still runs after the test that started it";
 }
 #endif
+
+TEST(HarnessSelfCheck, AFailuresTextsArePrintedAsTheTerminalShowsThem)
+{
+    struct Case {
+        const char *message;
+        const char *printed;
+    };
+    const Case cases[] = {
+        /* As GoogleTest escapes a compared text: "долж" in code page 1251. */
+        {"Which is: \"\\xE4\\xEE\\xEB\\xE6\"", u8"Which is: \"долж\""},
+        /* As a streamed text of the program's: its bytes. */
+        {"\xD1\xE2\xEE\xE9\xF1\xF2\xE2\xE0 \xEE\xEA\xED\xE0", u8"Свойства окна"},
+        /* The harness's own descriptions are UTF-8 already, and ASCII and a
+         * backslash that escapes nothing stay. */
+        {u8"Button \"Принять\" (id 1)", u8"Button \"Принять\" (id 1)"},
+        {"C:\\users\\x41 \\x7F", "C:\\users\\x41 \\x7F"},
+        /* Both in one message. */
+        {"\xCE\xCA and \\xCE\\xCA", u8"ОК and ОК"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(std::string(c.printed), ReadableMessage(c.message)) << c.message;
+}
