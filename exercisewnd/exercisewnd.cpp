@@ -1,5 +1,6 @@
 /* exercisewnd.cpp: the "Упражнение" window (see exercisewnd.h). The check
- * reads the newest live window through windowprops/, as the readout does,
+ * reads the newest live window as the shell answers it (ExerciseWindowHost),
+ * with the facts the readout reads,
  * and lists each condition in the readout's words (exercise/), after a line
  * that names the window checked. When the newest attempt of "Создать окно"
  * failed, it says so with the system's reason, and every condition is not
@@ -12,7 +13,8 @@
 #include "exercise/exercise.h"
 #include "resources/resource.h"
 #include "settings/options.h"
-#include "windowprops/windowprops.h"
+
+ExerciseWindowShell ExerciseWindowHost;
 
 static Exercise Current;
 static bool haveExercise;
@@ -88,13 +90,13 @@ static void OnCheck()
     TextClear(&out);
     static RequestedWindow request;
     DWORD error = 0;
-    if (NewestAttemptFailed(&request, &error)) {
+    if (ExerciseWindowHost.newestAttemptFailed(&request, &error)) {
         FormatFailedAttempt(&out, error);
         SetDlgItemTextA(hExerciseDlg, IDC_EXERCISE_RESULT, out.text);
         return;
     }
     static ActualWindow actual;
-    if (!ReadNewestWindow(&request, &actual)) {
+    if (!ExerciseWindowHost.readNewestWindow(&request, &actual)) {
         SetDlgItemTextA(hExerciseDlg, IDC_EXERCISE_RESULT, NoWindow);
         return;
     }
