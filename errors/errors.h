@@ -27,6 +27,10 @@ DWORD SystemErrorText(DWORD error, char *text, DWORD capacity, SystemTextForm fo
  * icon, owned by owner (may be null). */
 void ShowErrorBoxW(HWND owner, const WCHAR *text);
 
+/* The same box under a caption of its own: a failure told in the words
+ * of the window it happened in (a file dialog's title). */
+void ShowErrorBoxTitledW(HWND owner, const WCHAR *text, const WCHAR *caption);
+
 /* The same box for a text of the program's own (code page 1251). */
 void ShowErrorBox(HWND owner, const char *text);
 

@@ -32,7 +32,7 @@ const ExpectKey ExpectKeys[] = {
     {"expect.caption",           VALUE_TEXT,   FACT_CAPTION, 0, 0, 0, 0, 0, "заголовок"},
     {"expect.text",              VALUE_TEXT,   FACT_TEXT, 0, 0, 0, 0, 0, "текст"},
 };
-static_assert(sizeof ExpectKeys / sizeof ExpectKeys[0] == EXPECT_KEY_COUNT, "EXPECT_KEY_COUNT counts the keys");
+static_assert(COUNT_OF(ExpectKeys) == EXPECT_KEY_COUNT, "EXPECT_KEY_COUNT counts the keys");
 
 const ExpectKey &KeyOfFact(int32_t fact)
 {

@@ -30,8 +30,10 @@
 
 #include <string.h>
 
+#include "text/textbuf.h"
 #include "errors/errors.h"
 #include "resources/resource.h"
+#include "settings/options.h"
 #include "windowprops/internal.h"
 
 static const char NoWindowsText[] = "Окон, созданных командой \"Создать окно\", пока нет.";
@@ -222,7 +224,7 @@ static const ControlAnchor PropsLayout[] = {
     {IDC_PROPS_COMPARE_LABEL, 2, 0},
     {IDC_PROPS_COMPARE, 2, 0},
 };
-static_assert(sizeof PropsLayout / sizeof PropsLayout[0] == LAYOUT_ROWS, "a row of the layout for each control that follows the size");
+static_assert(COUNT_OF(PropsLayout) == LAYOUT_ROWS, "a row of the layout for each control that follows the size");
 
 static void TakeTemplateLayout(HWND hwnd)
 {

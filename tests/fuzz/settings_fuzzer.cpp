@@ -57,7 +57,6 @@
 #include "windowfacts/window.h"
 #include "tests/common/owned_tables.h"
 
-#define COUNT_OF(a) (int)(sizeof(a) / sizeof((a)[0]))
 
 /* ---- Counters and findings ------------------------------------------------ */
 
