@@ -11,6 +11,7 @@
 #include "text/textbuf.h"
 #include "errors/errors.h"
 #include "exercise/exercise.h"
+#include "modeless/modeless.h"
 #include "resources/resource.h"
 #include "settings/options.h"
 
@@ -134,12 +135,7 @@ static INT_PTR CALLBACK ExerciseDlgProc(HWND hwnd, UINT message, WPARAM wParam, 
 
 void OpenExerciseWindow(HINSTANCE instance, HWND owner)
 {
-    if (hExerciseDlg == NULL)
-        CreateDialogParamA(instance, MAKEINTRESOURCEA(IDD_EXERCISE), owner, ExerciseDlgProc, 0);
-    if (hExerciseDlg == NULL)
-        return;
-    ShowWindow(hExerciseDlg, IsIconic(hExerciseDlg) ? SW_RESTORE : SW_SHOW);
-    SetForegroundWindow(hExerciseDlg);
+    OpenModeless(hExerciseDlg, instance, IDD_EXERCISE, owner, ExerciseDlgProc);
 }
 
 void NoteOpenedExercise(HINSTANCE instance, HWND owner, const Exercise &exercise)
@@ -160,7 +156,7 @@ const Exercise *OpenedExercise()
 
 bool ExerciseWindowMessage(MSG *msg)
 {
-    return hExerciseDlg != NULL && IsDialogMessageA(hExerciseDlg, msg);
+    return ModelessMessage(hExerciseDlg, msg);
 }
 
 void ResetExerciseWindow()

@@ -32,6 +32,7 @@
 
 #include "text/textbuf.h"
 #include "errors/errors.h"
+#include "modeless/modeless.h"
 #include "resources/resource.h"
 #include "settings/options.h"
 #include "windowprops/internal.h"
@@ -464,21 +465,12 @@ static INT_PTR CALLBACK WindowPropsDlgProc(HWND hwnd, UINT message, WPARAM wPara
 
 void OpenWindowProps(HINSTANCE instance, HWND owner)
 {
-    if (Props.dialog != NULL) {
-        if (IsIconic(Props.dialog))
-            ShowWindow(Props.dialog, SW_RESTORE);
-        SetForegroundWindow(Props.dialog);
-        BringWindowToTop(Props.dialog);
-        return;
-    }
-    HWND hwnd = CreateDialogParamA(instance, MAKEINTRESOURCEA(IDD_WINDOWPROPS), owner, WindowPropsDlgProc, 0);
-    if (hwnd != NULL)
-        ShowWindow(hwnd, SW_SHOW);
+    OpenModeless(Props.dialog, instance, IDD_WINDOWPROPS, owner, WindowPropsDlgProc);
 }
 
 bool WindowPropsMessage(MSG *msg)
 {
-    return Props.dialog != NULL && IsDialogMessageA(Props.dialog, msg);
+    return ModelessMessage(Props.dialog, msg);
 }
 
 void ResetWindowProps()
