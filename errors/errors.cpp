@@ -44,6 +44,11 @@ void ShowErrorBoxW(HWND owner, const WCHAR *text)
     ShowErrorBoxTitledW(owner, text, caption);
 }
 
+void ShowFailureBox(HWND owner, const char *text, const char *caption, UINT type)
+{
+    MessageBoxA(owner, text, caption, type);
+}
+
 void ShowNoticeBoxW(HWND owner, const WCHAR *text)
 {
     WCHAR caption[sizeof ErrorBoxCaption];

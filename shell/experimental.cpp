@@ -128,7 +128,7 @@ static void ReportCreationFailure(DWORD error)
 {
     static char text[1024];
     SystemErrorText(error, text, sizeof text, SYSTEM_TEXT_AS_WRITTEN);
-    MessageBoxA(NULL, text, CreationFailureCaption, MB_OK | MB_ICONINFORMATION);
+    ShowFailureBox(NULL, text, CreationFailureCaption, MB_OK | MB_ICONINFORMATION);
 }
 
 static WindowNode *AllocateNode()
@@ -207,7 +207,7 @@ BOOL CommitWithClassRegisteredAnew(HWND owner, WindowsTeardown teardown, void (*
     else
         DestroyExperimentalWindowList();
     if (!UnregisterClassA(ExperimentalClassName, hInst)) {
-        MessageBoxA(IsWindow(owner) ? owner : NULL, ReRegistrationFailureText, ReRegistrationFailureCaption, MB_OK);
+        ShowFailureBox(IsWindow(owner) ? owner : NULL, ReRegistrationFailureText, ReRegistrationFailureCaption, MB_OK);
         return FALSE;
     }
     commit();
