@@ -120,12 +120,11 @@ void Unsubclass(WatchedWindow &w);
 int CompareTarget();
 /* The log starts anew; the list box is emptied with the next refresh. */
 void EmptyLog();
+/* Something noted waits to be shown: the refresh timer runs. */
+void ScheduleUpdate();
 
 /* facts.cpp: only calls that read; none of them sends the window a
  * message. */
 void ReadActualWindow(const WatchedWindow &w, ActualWindow *a);
-
-/* window.cpp: something noted waits to be shown: the refresh timer runs. */
-void ScheduleUpdate();
 
 #endif

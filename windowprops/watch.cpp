@@ -61,6 +61,17 @@ void EmptyLog()
     Props.logEmptied = true;
 }
 
+/* The first note of a burst starts the window's refresh timer (window.cpp
+ * remakes what was noted once the burst is over). */
+void ScheduleUpdate()
+{
+    Props.notedSinceTick = true;
+    if (Props.dialog != NULL && !Props.timerRunning) {
+        Props.waitingSince = GetTickCount();
+        Props.timerRunning = SetTimer(Props.dialog, REFRESH_TIMER, REFRESH_TICK_MS, NULL) != 0;
+    }
+}
+
 int CompareTarget()
 {
     int target = Props.compareWith == COMPARE_PREVIOUS ? Props.chosen + 1 : Props.compareWith;

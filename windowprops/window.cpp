@@ -39,15 +39,6 @@
 
 static const char NoWindowsText[] = "Окон, созданных командой \"Создать окно\", пока нет.";
 
-void ScheduleUpdate()
-{
-    Props.notedSinceTick = true;
-    if (Props.dialog != NULL && !Props.timerRunning) {
-        Props.waitingSince = GetTickCount();
-        Props.timerRunning = SetTimer(Props.dialog, REFRESH_TIMER, REFRESH_TICK_MS, NULL) != 0;
-    }
-}
-
 /* ---- The controls ----------------------------------------------------- */
 
 /* "0x00010044  Настраиваемое окно", with the window's state. */
