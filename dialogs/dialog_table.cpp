@@ -9,8 +9,8 @@
 #include "dialogs/internal.h"
 
 #include "resources/resource.h"
+#include "settings/options.h"
 
-#define COUNT_OF(a) (int)(sizeof(a) / sizeof((a)[0]))
 
 /* Class dialog, "Стиль и значок" (110). */
 static const TooltipRange StyleIconTooltips[] = {

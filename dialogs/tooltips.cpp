@@ -15,6 +15,7 @@
 
 #include <commctrl.h>
 
+#include "errors/errors.h"
 #include "seams/faults.h"
 
 /* The tools are registered with the TOOLINFO of the record's second
@@ -30,7 +31,7 @@ HWND CreatePageTooltip(HWND page)
                                   page, NULL, ParamDialogHost.instance, NULL);
     if (tooltip == NULL) {
         /* The page is filled all the same; it only shows no tooltips. */
-        MessageBoxA(NULL, "tooltip create failed", "", MB_OK);
+        ShowFailureBox(NULL, "tooltip create failed", "", MB_OK);
         return NULL;
     }
     SendMessageA(tooltip, TTM_ACTIVATE, TRUE, 0);

@@ -32,11 +32,21 @@ DWORD SystemErrorText(DWORD error, char *text, DWORD capacity, SystemTextForm fo
     return (DWORD)(n - 1);
 }
 
+void ShowErrorBoxTitledW(HWND owner, const WCHAR *text, const WCHAR *caption)
+{
+    MessageBoxW(owner, text, caption, MB_OK | MB_ICONERROR);
+}
+
 void ShowErrorBoxW(HWND owner, const WCHAR *text)
 {
     WCHAR caption[sizeof ErrorBoxCaption];
     MultiByteToWideChar(1251, 0, ErrorBoxCaption, -1, caption, sizeof caption / sizeof caption[0]);
-    MessageBoxW(owner, text, caption, MB_OK | MB_ICONERROR);
+    ShowErrorBoxTitledW(owner, text, caption);
+}
+
+void ShowFailureBox(HWND owner, const char *text, const char *caption, UINT type)
+{
+    MessageBoxA(owner, text, caption, type);
 }
 
 void ShowNoticeBoxW(HWND owner, const WCHAR *text)

@@ -1,7 +1,7 @@
 /* errors.h: the system's text for an error code and the program's error
- * box, one of each for the whole program. A Win32 folder on the ground
- * floor: it needs the window system alone, so that files/, windowprops/,
- * printmode/ and shell/ may all use it. */
+ * box, one of each for the whole program, and every other box of a
+ * failure. A Win32 folder on the ground floor: it needs the window system
+ * alone, so that every Win32 folder may use it. */
 #ifndef LUMEVRA_ERRORS_ERRORS_H
 #define LUMEVRA_ERRORS_ERRORS_H
 
@@ -27,8 +27,18 @@ DWORD SystemErrorText(DWORD error, char *text, DWORD capacity, SystemTextForm fo
  * icon, owned by owner (may be null). */
 void ShowErrorBoxW(HWND owner, const WCHAR *text);
 
+/* The same box under a caption of its own: a failure told in the words
+ * of the window it happened in (a file dialog's title). */
+void ShowErrorBoxTitledW(HWND owner, const WCHAR *text, const WCHAR *caption);
+
 /* The same box for a text of the program's own (code page 1251). */
 void ShowErrorBox(HWND owner, const char *text);
+
+/* A failure told in a box of its own caption, buttons and icon (type), a
+ * text of the program's own (code page 1251): the boxes the student's
+ * program shows as it is written (a failed "Создать окно", a class that
+ * cannot be registered anew), and a page left without tooltips. */
+void ShowFailureBox(HWND owner, const char *text, const char *caption, UINT type);
 
 /* The program's notice: the same caption and button with the information
  * icon, for what a command did otherwise than asked, not a failure. */

@@ -114,10 +114,11 @@ ConditionVerdict CheckCondition(const Exercise &exercise, const ExerciseConditio
  * отсутствовать", "ширина: 200..400". */
 void AppendConditionName(TextBuffer *out, const Exercise &exercise, const ExerciseCondition &c);
 
-/* The condition and what the window has: "WS_THICKFRAME: должен
- * отсутствовать, есть", "ширина: 200..400, есть 180". */
+/* The condition and what the window has, by the verdict CheckCondition
+ * gave it: "WS_THICKFRAME: должен отсутствовать, есть", "ширина: 200..400,
+ * есть 180". */
 void AppendConditionLine(TextBuffer *out, const Exercise &exercise, const ExerciseCondition &c,
-                         const ExerciseFacts &facts);
+                         const ExerciseFacts &facts, ConditionVerdict verdict);
 
 /* What "Проверить" writes: each condition on its line, marked met or not,
  * and "Упражнение выполнено" when all are. Returns how many are met. */

@@ -1,5 +1,6 @@
 /* exercisewnd.cpp: the "Упражнение" window (see exercisewnd.h). The check
- * reads the newest live window through windowprops/, as the readout does,
+ * reads the newest live window as the shell answers it (ExerciseWindowHost),
+ * with the facts the readout reads,
  * and lists each condition in the readout's words (exercise/), after a line
  * that names the window checked. When the newest attempt of "Создать окно"
  * failed, it says so with the system's reason, and every condition is not
@@ -10,9 +11,11 @@
 #include "text/textbuf.h"
 #include "errors/errors.h"
 #include "exercise/exercise.h"
+#include "modeless/modeless.h"
 #include "resources/resource.h"
 #include "settings/options.h"
-#include "windowprops/windowprops.h"
+
+ExerciseWindowShell ExerciseWindowHost;
 
 static Exercise Current;
 static bool haveExercise;
@@ -88,13 +91,13 @@ static void OnCheck()
     TextClear(&out);
     static RequestedWindow request;
     DWORD error = 0;
-    if (NewestAttemptFailed(&request, &error)) {
+    if (ExerciseWindowHost.newestAttemptFailed(&request, &error)) {
         FormatFailedAttempt(&out, error);
         SetDlgItemTextA(hExerciseDlg, IDC_EXERCISE_RESULT, out.text);
         return;
     }
     static ActualWindow actual;
-    if (!ReadNewestWindow(&request, &actual)) {
+    if (!ExerciseWindowHost.readNewestWindow(&request, &actual)) {
         SetDlgItemTextA(hExerciseDlg, IDC_EXERCISE_RESULT, NoWindow);
         return;
     }
@@ -132,12 +135,7 @@ static INT_PTR CALLBACK ExerciseDlgProc(HWND hwnd, UINT message, WPARAM wParam, 
 
 void OpenExerciseWindow(HINSTANCE instance, HWND owner)
 {
-    if (hExerciseDlg == NULL)
-        CreateDialogParamA(instance, MAKEINTRESOURCEA(IDD_EXERCISE), owner, ExerciseDlgProc, 0);
-    if (hExerciseDlg == NULL)
-        return;
-    ShowWindow(hExerciseDlg, IsIconic(hExerciseDlg) ? SW_RESTORE : SW_SHOW);
-    SetForegroundWindow(hExerciseDlg);
+    OpenModeless(hExerciseDlg, instance, IDD_EXERCISE, owner, ExerciseDlgProc);
 }
 
 void NoteOpenedExercise(HINSTANCE instance, HWND owner, const Exercise &exercise)
@@ -158,7 +156,7 @@ const Exercise *OpenedExercise()
 
 bool ExerciseWindowMessage(MSG *msg)
 {
-    return hExerciseDlg != NULL && IsDialogMessageA(hExerciseDlg, msg);
+    return ModelessMessage(hExerciseDlg, msg);
 }
 
 void ResetExerciseWindow()

@@ -1,6 +1,7 @@
 /* exercisewnd.h: "Упражнение", the modeless window of an opened exercise:
  * its title and task, and "Проверить", which checks each condition
- * against the newest live window "Создать окно" made, and names it; when
+ * against the newest live window "Создать окно" made (as the shell
+ * answers it), and names it; when
  * the newest attempt made no window, it says so, with the system's reason,
  * and meets nothing.
  *
@@ -14,6 +15,18 @@
 #include <windows.h>
 
 #include "exercise/exercise.h"
+#include "windowfacts/window.h"
+
+/* What "Проверить" asks of the shell, which keeps the attempts of
+ * "Создать окно" and the one list of their windows: whether the newest
+ * attempt failed (with what was asked for and its error), and the newest
+ * window that still exists (with what was asked for and what the system
+ * made of it). */
+struct ExerciseWindowShell {
+    bool (*newestAttemptFailed)(RequestedWindow *request, DWORD *error);
+    bool (*readNewestWindow)(RequestedWindow *request, ActualWindow *actual);
+};
+extern ExerciseWindowShell ExerciseWindowHost;
 
 /* A settings file has been opened with this exercise (present or not). */
 void NoteOpenedExercise(HINSTANCE instance, HWND owner, const Exercise &exercise);

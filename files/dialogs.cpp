@@ -330,7 +330,7 @@ static void TellDialogFailure(HWND owner, const WideDialogTexts &texts)
         WideAppend(&box, L"\n\n");
         WideAppend(&box, Chosen);
     }
-    MessageBoxW(owner, box.text, texts.title, MB_OK | MB_ICONERROR);
+    ShowErrorBoxTitledW(owner, box.text, texts.title);
 }
 
 /* ---- The folder a dialog starts in ------------------------------------ */

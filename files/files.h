@@ -122,14 +122,10 @@ DWORD ReadFileBytes(const WCHAR *path, void *bytes, DWORD capacity, DWORD *size,
  * code. */
 DWORD ReadStandardInput(void *bytes, DWORD capacity, DWORD *size);
 
-/* ReadFileBytes for the user: on any failure the message box of a failed
- * file operation ("Не удалось прочитать файл", the file's name, and the
- * reason, or for a file larger than capacity, its limit) is shown, owned
- * by owner, and the result is FALSE. */
-BOOL ReadFileWhole(HWND owner, const WCHAR *path, void *bytes, DWORD capacity, DWORD *size);
-
-/* That message box for a failure of ReadFileBytes: its error code, its
- * refusal and the capacity it was given. */
+/* The message box of a failed read of ReadFileBytes ("Не удалось
+ * прочитать файл", the file's name, and the reason, or for a file larger
+ * than capacity, its limit), owned by owner: its error code, its refusal
+ * and the capacity it was given. */
 void ShowReadFailure(HWND owner, const WCHAR *path, DWORD error, const char *refusal, DWORD capacity);
 
 /* Code page 1251 as wide text, and wide text as UTF-8 (what a path is

@@ -90,13 +90,3 @@ void ShowReadFailure(HWND owner, const WCHAR *path, DWORD error, const char *ref
         ShowFileError(owner, ReadFailure, path, error);
     }
 }
-
-BOOL ReadFileWhole(HWND owner, const WCHAR *path, void *bytes, DWORD capacity, DWORD *size)
-{
-    const char *refusal = 0;
-    DWORD error = ReadFileBytes(path, bytes, capacity, size, &refusal);
-    if (error == 0)
-        return TRUE;
-    ShowReadFailure(owner, path, error, refusal, capacity);
-    return FALSE;
-}

@@ -146,7 +146,7 @@ static void AppendConditionsOf(const AnswerResult &r, ConditionVerdict verdict, 
         if (verdict == CONDITION_UNDECIDED)
             AppendConditionName(&Part, Teacher, Teacher.conditions[i]);
         else
-            AppendConditionLine(&Part, Teacher, Teacher.conditions[i], r.facts);
+            AppendConditionLine(&Part, Teacher, Teacher.conditions[i], r.facts, verdict);
         separator = "; ";
     }
 }

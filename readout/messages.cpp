@@ -164,8 +164,6 @@ static const MessageName MessageNames[] = {
     {0x031A, 0, PARAMS_NONE, "WM_THEMECHANGED"},
 };
 
-#define COUNT_OF(rows) (int)(sizeof rows / sizeof rows[0])
-
 /* ---- The constants parameters are named with --------------------------- */
 
 static const ConstantName MkNames[] = {
@@ -389,11 +387,11 @@ static void (*const ParamsReaders[])(TextBuffer *out, const LoggedMessage &m) = 
     NULL,           AppendMouse,     AppendNcMouse, AppendSize,      AppendActivate, AppendShow,
     AppendWindowPos, AppendKey,      AppendCharacter, AppendCommand, AppendSysCommand,
 };
-static_assert(sizeof ParamsReaders / sizeof ParamsReaders[0] == PARAMS_SYSCOMMAND + 1, "a reader for every kind");
+static_assert(COUNT_OF(ParamsReaders) == PARAMS_SYSCOMMAND + 1, "a reader for every kind");
 
 const MessageName *FindMessageName(uint32_t number)
 {
-    size_t low = 0, high = sizeof MessageNames / sizeof MessageNames[0];
+    size_t low = 0, high = (size_t)COUNT_OF(MessageNames);
     while (low < high) {
         size_t middle = (low + high) / 2;
         if (MessageNames[middle].number < number)
@@ -401,7 +399,7 @@ const MessageName *FindMessageName(uint32_t number)
         else
             high = middle;
     }
-    if (low < sizeof MessageNames / sizeof MessageNames[0] && MessageNames[low].number == number)
+    if (low < (size_t)COUNT_OF(MessageNames) && MessageNames[low].number == number)
         return &MessageNames[low];
     return NULL;
 }
@@ -433,6 +431,6 @@ void FormatLogLine(TextBuffer *out, const LoggedMessage &m)
 
 const MessageName *MessageNameRows(int *count)
 {
-    *count = (int)(sizeof MessageNames / sizeof MessageNames[0]);
+    *count = COUNT_OF(MessageNames);
     return MessageNames;
 }

@@ -7,7 +7,6 @@
 
 #include <string.h>
 
-#define COUNT_OF(a) (int)(sizeof(a) / sizeof((a)[0]))
 
 /* Each byte in its form from TextAppendLiteral, but for two: the tab is
  * written \t, so that no control byte is left in a line, and a question
@@ -227,15 +226,6 @@ static const char *RowName(const OptionEntry *rows, int count, int32_t row)
     return row >= 0 && row < count ? rows[row].name : "?";
 }
 
-/* The value of the row named so; the tables hold every constant once. */
-static uint32_t ValueNamed(const OptionEntry *rows, int count, const char *name)
-{
-    for (int r = 0; r < count; r++)
-        if (rows[r].name != NULL && strcmp(rows[r].name, name) == 0)
-            return rows[r].value;
-    return 0;
-}
-
 static const struct {
     const OptionEntry *rows;
     int count;
@@ -250,7 +240,7 @@ static void WordOf(int word, const RequestedWindow &r, const ActualWindow &a, St
 {
     names->rows = Words[word].rows;
     names->count = Words[word].count;
-    names->child = (r.style & ValueNamed(WindowStyleOptions, WINDOW_STYLE_ROWS, "WS_CHILD")) != 0;
+    names->child = (r.style & WindowStyleOptions[WINDOW_STYLE_ROW_CHILD].value) != 0;
     h->showCommand = RowName(ShowOptions, SHOW_ROWS, r.showRow);
     if (word == WORD_CLASS) {
         names->ticked = r.classStyleRows;
@@ -281,17 +271,17 @@ static void AppendRequestedWord(TextBuffer *out, int word, const RequestedWindow
 static bool DoubleClickWithoutClassStyle(const RequestedWindow &request)
 {
     return TextOptions[TEXT_ROW_LBUTTONDBLCLK].selected &&
-           !(request.classStyle & ValueNamed(ClassStyleOptions, CLASS_STYLE_ROWS, "CS_DBLCLKS"));
+           !(request.classStyle & ClassStyleOptions[CLASS_STYLE_ROW_DBLCLKS].value);
 }
 
 static bool ChildWithoutParent(const RequestedWindow &request)
 {
-    return (request.style & ValueNamed(WindowStyleOptions, WINDOW_STYLE_ROWS, "WS_CHILD")) && request.parent == 0;
+    return (request.style & WindowStyleOptions[WINDOW_STYLE_ROW_CHILD].value) && request.parent == 0;
 }
 
 static bool PopupWithDefaultSize(const RequestedWindow &request)
 {
-    return (request.style & ValueNamed(WindowStyleOptions, WINDOW_STYLE_ROWS, "WS_POPUP")) &&
+    return (request.style & WindowStyleOptions[WINDOW_STYLE_ROW_POPUP].value) &&
            ((uint32_t)request.position[2] == POSITION_DEFAULT || (uint32_t)request.position[3] == POSITION_DEFAULT);
 }
 

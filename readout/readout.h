@@ -14,8 +14,8 @@
  * message's parameters are read (the constants they are named with are
  * the window system's, and a command's id is resource.h's).
  *
- * Portable code: the facts come in as plain numbers (the Win32 side reads
- * them from the window), the texts go out in code page 1251 with CR LF line
+ * Portable code: the facts come in as plain numbers, the records of
+ * windowfacts/window.h (the Win32 side reads them from the window), the texts go out in code page 1251 with CR LF line
  * ends, for a multi-line edit control, built in the TextBuffers of
  * text/textbuf.h.
  */
@@ -26,57 +26,7 @@
 
 #include "text/textbuf.h"
 #include "settings/options.h"
-
-/* What one "Создать окно" asked for, taken at the moment of the call. */
-struct RequestedWindow {
-    char className[64];
-    char caption[TEXT_BUFFER_SIZE];
-    /* The class the window is made of, as it was registered. */
-    uint32_t classStyle;
-    int32_t iconRow;              /* IconOptions row */
-    int32_t cursorRow;            /* CursorOptions row */
-    int32_t backgroundRow;        /* BackgroundOptions row */
-    const char *classMenu;        /* the menu's resource name; null: none */
-    /* The CreateWindowEx arguments. */
-    uint32_t style;
-    uint32_t exStyle;
-    int32_t position[4];          /* x, y, width, height; CW_USEDEFAULT as POSITION_DEFAULT */
-    const char *parentLabel;      /* the parent choice as the dialog lists it */
-    uintptr_t parent;             /* its handle; 0: none */
-    /* The window each row of ParentChoices stood for at the call; 0: none. */
-    uintptr_t choiceWindows[4];
-    const char *windowMenuLabel;  /* the window-menu choice as the dialog lists it */
-    uintptr_t windowMenu;         /* its handle; 0: none */
-    /* The rows ticked in the dialogs, bit r = row r. */
-    uint32_t classStyleRows, styleRows, exStyleRows;
-    int32_t procedure;            /* the class's WindowProcedureChoice */
-    int32_t showRow;              /* the ShowOptions row of the show command */
-};
-
-/* What the window system has made of it, read from the window. */
-struct ActualWindow {
-    uintptr_t window;             /* its handle */
-    int32_t exists;               /* 0: the window is gone; nothing below counts */
-    uint32_t classStyle;          /* GetClassLong(GCL_STYLE) */
-    uintptr_t icon, cursor, background;
-    /* The rows whose object the class holds, bit r = row r; 0: no row's. */
-    uint32_t iconRows, cursorRows, backgroundRows;
-    uint32_t style;               /* GetWindowLong(GWL_STYLE) */
-    uint32_t exStyle;             /* GetWindowLong(GWL_EXSTYLE) */
-    int32_t windowRect[4];        /* left, top, right, bottom */
-    int32_t rectInParent;         /* 1: windowRect in the parent's client coordinates; 0: on the screen */
-    int32_t clientRect[4];
-    int32_t visible, minimized, maximized;
-    uintptr_t parent;             /* 0: none (a top-level window) */
-    uintptr_t owner;              /* 0: none */
-    uintptr_t menu;               /* 0: none */
-    /* The style words as they were right after CreateWindowEx returned,
-     * and right after the program's ShowWindow. */
-    uint32_t createdStyle, createdExStyle;
-    uint32_t shownStyle, shownExStyle;
-    int32_t shownYet;             /* 0: ShowWindow has not been called yet */
-};
-
+#include "windowfacts/window.h"
 
 /* A text as a C literal spells it, without the quotes, so that a caption
  * with line breaks or control bytes stays on its line: \" and \\, \r, \n

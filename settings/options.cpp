@@ -235,7 +235,6 @@ const MainClassRows MainClass = {0, ICON_ROW_APPLICATION, CURSOR_ROW_ARROW, BACK
 static const char ExperimentalMenuName[] = "EXPERIMENTAL";
 static const char MainMenuName[] = "MAINWNDMENU";
 
-#define COUNT_OF(a) (int)(sizeof(a) / sizeof((a)[0]))
 #define CHOICES(rows) {rows, COUNT_OF(rows)}
 
 /* "Функция окна" of page 109: the cls.lpfnWndProc line and the procedure. */
@@ -414,14 +413,12 @@ void InitSettings()
  * dialog opens, back into the option tables and texts when it is accepted. */
 enum BindingDirection { INTO_WORKING_COPY, BACK_TO_SETTINGS };
 
-/* Where a binding's working values lie in another record of the
- * WorkingCopy's layout: at the same offsets. */
-static int32_t *ValuesIn(WorkingCopyRecord *record, const WorkingBinding &b)
+int32_t *BoundValuesIn(WorkingCopyRecord *record, const WorkingBinding &b)
 {
     return (int32_t *)((char *)record + ((const char *)b.values - (const char *)&WorkingCopy));
 }
 
-static char *TextIn(WorkingCopyRecord *record, const WorkingBinding &b)
+char *BoundTextIn(WorkingCopyRecord *record, const WorkingBinding &b)
 {
     return (char *)record + (b.text - (const char *)&WorkingCopy);
 }
@@ -437,7 +434,7 @@ static void MoveBoundValues(BindingDirection direction, ParamDialogKind dialog, 
             continue;
         switch (FieldOf(b.kind)) {
         case FIELD_SELECTED: {
-            int32_t *values = ValuesIn(record, b);
+            int32_t *values = BoundValuesIn(record, b);
             for (int i = 0; i < b.count; i++) {
                 if (into)
                     values[i] = b.rows[i].selected;
@@ -447,7 +444,7 @@ static void MoveBoundValues(BindingDirection direction, ParamDialogKind dialog, 
             break;
         }
         case FIELD_VALUE: {
-            int32_t *values = ValuesIn(record, b);
+            int32_t *values = BoundValuesIn(record, b);
             for (int i = 0; i < b.count; i++) {
                 if (into)
                     values[i] = (int32_t)b.rows[i].value;
@@ -458,9 +455,9 @@ static void MoveBoundValues(BindingDirection direction, ParamDialogKind dialog, 
         }
         case FIELD_BUFFER:
             if (into)
-                CopySettingText(TextIn(record, b), CommittedBuffer(b));
+                CopySettingText(BoundTextIn(record, b), CommittedBuffer(b));
             else
-                CopySettingText(CommittedBuffer(b), TextIn(record, b));
+                CopySettingText(CommittedBuffer(b), BoundTextIn(record, b));
             break;
         case FIELD_NONE:
             break;

@@ -57,6 +57,10 @@ struct OptionTable {
     const char *label;     /* the table's own name, for messages */
 };
 
+/* The count of a table's rows (of any array's elements), for the tables
+ * of every folder. */
+#define COUNT_OF(a) (int)(sizeof(a) / sizeof((a)[0]))
+
 /* Row counts, fixed for the life of the program. */
 enum {
     CLASS_STYLE_ROWS = 11,
@@ -93,9 +97,11 @@ enum {
     SHOW_ROW_SHOWNA = 9, SHOW_ROW_SHOWNOACTIVATE = 10, SHOW_ROW_SHOWNORMAL = 11
 };
 
-/* The rows of the style tables that the rules of the window system speak
- * of (windowfacts/), by their place in WindowStyleOptions and
- * ExStyleOptions. */
+/* The rows of the style tables that the code speaks of (the rules of the
+ * window system in windowfacts/, the readout's pitfalls), by their place in
+ * ClassStyleOptions, WindowStyleOptions and ExStyleOptions: a bit's value
+ * is its row's, never a copy. */
+enum { CLASS_STYLE_ROW_DBLCLKS = 3 };
 enum {
     WINDOW_STYLE_ROW_BORDER = 0, WINDOW_STYLE_ROW_CAPTION = 1, WINDOW_STYLE_ROW_CHILD = 2,
     WINDOW_STYLE_ROW_CLIPSIBLINGS = 4, WINDOW_STYLE_ROW_DLGFRAME = 6, WINDOW_STYLE_ROW_MAXIMIZE = 10,
@@ -271,6 +277,11 @@ struct WorkingBinding {
 
 enum { WORKING_BINDING_COUNT = 20 };
 extern const WorkingBinding WorkingBindings[WORKING_BINDING_COUNT];
+
+/* Where a binding's working values (its text) lie in another record of the
+ * WorkingCopy's layout, such as an image: at the same offsets. */
+int32_t *BoundValuesIn(WorkingCopyRecord *record, const WorkingBinding &b);
+char *BoundTextIn(WorkingCopyRecord *record, const WorkingBinding &b);
 
 /* Index of a dialog in rememberedPage: 0 class, 1 window, 2 display;
  * -1 for any other value. */

@@ -48,8 +48,8 @@ const SettingKey SettingKeys[] = {
     {"display.event",      TextOptions + TEXT_ROW_NO_EVENT, EventWords},
 };
 
-const int SettingKeyCount = (int)(sizeof SettingKeys / sizeof SettingKeys[0]);
-static_assert(sizeof SettingKeys / sizeof SettingKeys[0] <= SETTING_KEYS_MAX, "SETTING_KEYS_MAX holds every key");
+const int SettingKeyCount = COUNT_OF(SettingKeys);
+static_assert(COUNT_OF(SettingKeys) <= SETTING_KEYS_MAX, "SETTING_KEYS_MAX holds every key");
 
 BoundKey Bind(const SettingKey &k, SettingsImage *image)
 {
@@ -60,13 +60,12 @@ BoundKey Bind(const SettingKey &k, SettingsImage *image)
             continue;
         /* The binding's members of the WorkingCopy, at the same place in
          * the image. */
-        const char *base = (const char *)&WorkingCopy;
         bound.binding = &b;
         bound.index = (int)(k.row - b.rows);
         if (b.values != 0)
-            bound.values = (int32_t *)((char *)image + ((const char *)b.values - base)) + bound.index;
+            bound.values = BoundValuesIn(image, b) + bound.index;
         if (b.text != 0)
-            bound.text = (char *)image + (b.text - base);
+            bound.text = BoundTextIn(image, b);
         break;
     }
     return bound;

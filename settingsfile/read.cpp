@@ -7,6 +7,7 @@
 
 #include <string.h>
 
+#include "text/span.h"
 #include "text/textbuf.h"
 #include "settings/options.h"
 #include "settingsfile/internal.h"
@@ -69,32 +70,6 @@ static bool Refuse(SettingsFileError *error, int32_t line, const char *what, con
 }
 
 /* ---- Reading ----------------------------------------------------------- */
-
-/* A part of a line: bytes and their count. */
-struct Span {
-    const char *p;
-    uint32_t n;
-};
-
-static bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
-static Span Trim(Span s)
-{
-    while (s.n > 0 && IsBlank(s.p[0]))
-        s.p++, s.n--;
-    while (s.n > 0 && IsBlank(s.p[s.n - 1]))
-        s.n--;
-    return s;
-}
-
-static bool SpanIs(Span s, const char *word)
-{
-    uint32_t n = (uint32_t)strlen(word);
-    return s.n == n && memcmp(s.p, word, n) == 0;
-}
 
 /* Everything from a '#' on is a comment. */
 static Span CutComment(Span s)

@@ -40,9 +40,18 @@
 #include "settings/options.h"
 #include "shell/app.h"
 #include "shell/internal.h"
+#include "windowfacts/window.h"
 #include "windowprops/windowprops.h"
 
 WindowNode *ExperimentalWindowList;
+
+/* The newest attempt that made no window, while no later one has made
+ * one. */
+static struct {
+    bool failed;
+    DWORD error;
+    RequestedWindow request;
+} NewestAttempt;
 
 static const char AllocationFailureText[] = "Ошибка выделения памяти";
 static const char CreationFailureCaption[] = "Error";
@@ -61,6 +70,30 @@ bool ExperimentalWindowListed(HWND hwnd, LONG_PTR mark)
         if ((LONG_PTR)node == mark && node->window == hwnd)
             return NodeWindowAlive(node);
     return false;
+}
+
+bool NewestAttemptFailed(RequestedWindow *request, DWORD *error)
+{
+    if (!NewestAttempt.failed)
+        return false;
+    *request = NewestAttempt.request;
+    *error = NewestAttempt.error;
+    return true;
+}
+
+bool ReadNewestWindow(RequestedWindow *request, ActualWindow *actual)
+{
+    for (const WindowNode *node = ExperimentalWindowList; node != NULL; node = node->next)
+        if (NodeWindowAlive(node)) {
+            *request = node->request;
+            return ReadWindowFacts(node->window, actual);
+        }
+    return false;
+}
+
+void ForgetNewestAttempt()
+{
+    NewestAttempt.failed = false;
 }
 
 /* Frees the nodes whose window is gone; the order of the others stays. */
@@ -95,7 +128,7 @@ static void ReportCreationFailure(DWORD error)
 {
     static char text[1024];
     SystemErrorText(error, text, sizeof text, SYSTEM_TEXT_AS_WRITTEN);
-    MessageBoxA(NULL, text, CreationFailureCaption, MB_OK | MB_ICONINFORMATION);
+    ShowFailureBox(NULL, text, CreationFailureCaption, MB_OK | MB_ICONINFORMATION);
 }
 
 static WindowNode *AllocateNode()
@@ -124,6 +157,9 @@ void CreateExperimentalWindow()
                                 hInst, CreateParams.lpParam);
     if (hwnd == NULL) {
         DWORD error = GetLastError();
+        NewestAttempt.failed = true;
+        NewestAttempt.error = error;
+        NewestAttempt.request = request;
         NoteFailedCreation(request, error);
         ReportCreationFailure(error);
         return;
@@ -137,6 +173,8 @@ void CreateExperimentalWindow()
     }
     node->window = hwnd;
     node->next = ExperimentalWindowList;
+    node->request = request;
+    NewestAttempt.failed = false;
     ExperimentalWindowList = node;
     SetWindowLongPtrA(hwnd, GWLP_USERDATA, (LONG_PTR)node);
     NoteCreatedWindow(hwnd, request);
@@ -169,7 +207,7 @@ BOOL CommitWithClassRegisteredAnew(HWND owner, WindowsTeardown teardown, void (*
     else
         DestroyExperimentalWindowList();
     if (!UnregisterClassA(ExperimentalClassName, hInst)) {
-        MessageBoxA(IsWindow(owner) ? owner : NULL, ReRegistrationFailureText, ReRegistrationFailureCaption, MB_OK);
+        ShowFailureBox(IsWindow(owner) ? owner : NULL, ReRegistrationFailureText, ReRegistrationFailureCaption, MB_OK);
         return FALSE;
     }
     commit();

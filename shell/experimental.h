@@ -7,9 +7,12 @@
 
 #include <windows.h>
 
+#include "windowfacts/window.h"
+
 struct WindowNode {
     HWND window;
     WindowNode *next;
+    RequestedWindow request;   /* what "Создать окно" asked for */
 };
 /* Every window "Создать окно" created and that still exists, newest first. */
 extern WindowNode *ExperimentalWindowList;
@@ -19,6 +22,19 @@ void CreateExperimentalWindow();
  * mark mark (its node's address, kept in its user data): for the readout. */
 bool ExperimentalWindowListed(HWND hwnd, LONG_PTR mark);
 void DestroyExperimentalWindowList();
+
+/* What every reader of the attempts asks of the shell ("Проверить", the
+ * tests). Whether the newest attempt of "Создать окно" failed: true with
+ * what was asked for and GetLastError() of the failed call; false when the
+ * newest attempt made a window, or there has been none. The list makes no
+ * node for a failed attempt, so the newest attempt is kept beside it. */
+bool NewestAttemptFailed(RequestedWindow *request, DWORD *error);
+/* The newest window of the list that still exists: true with what was
+ * asked for and what the system made of it, as the readout reads them;
+ * false when there is none. */
+bool ReadNewestWindow(RequestedWindow *request, ActualWindow *actual);
+/* Forgets the newest attempt, as a new process starts. */
+void ForgetNewestAttempt();
 /* The same for a command of the program's own (opening a settings file):
  * a window that MainWndProc serves is closed without ending the program,
  * and the main window's viewer gets the program text again (mainwnd.cpp). */

@@ -11,8 +11,4 @@ void InstallWindowSystem();
  * screen: the same at 96, half as much again at 144 (startup.cpp). */
 int ScaledToScreen(int pixels);
 
-/* What "Создать окно" asks for now, for the readout (request.cpp). */
-struct RequestedWindow;
-void DescribeRequest(RequestedWindow *request);
-
 #endif

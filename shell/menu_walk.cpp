@@ -46,13 +46,3 @@ BOOL ReadLoadedMenu(HMENU loaded, const char *name, MenuScriptMenu *menu)
     menu->count = 0;
     return AppendLevel(loaded, menu);
 }
-
-BOOL ReadResourceMenu(HINSTANCE module, const char *name, MenuScriptMenu *menu)
-{
-    HMENU loaded = LoadMenuA(module, name);
-    if (!loaded)
-        return FALSE;
-    BOOL read = ReadLoadedMenu(loaded, name, menu);
-    DestroyMenu(loaded);
-    return read;
-}

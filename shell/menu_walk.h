@@ -11,13 +11,10 @@
 
 #include "codegen/menu_script.h"
 
-/* Loads the menu of that name from the module and reads its popups, items
- * and separators, in order, into *menu (whose name becomes name). FALSE if
- * the menu cannot be loaded or read, or has more items than the list holds;
- * GetLastError then says why where the system does. */
-BOOL ReadResourceMenu(HINSTANCE module, const char *name, MenuScriptMenu *menu);
-
-/* The same for a menu already loaded (a window's, for instance). */
+/* Reads the popups, items and separators of a loaded menu (a window's),
+ * in order, into *menu (whose name becomes name). FALSE if the menu cannot
+ * be read, or has more items than the list holds; GetLastError then says
+ * why where the system does. */
 BOOL ReadLoadedMenu(HMENU loaded, const char *name, MenuScriptMenu *menu);
 
 #endif

@@ -116,6 +116,8 @@ static void InstallDialogHost()
     ParamDialogHost.tabLogFont = &TabLogFont;
     ParamDialogHost.commitWithClassRegisteredAnew = CommitClassDialog;
     WindowPropsHost.experimentalWindowListed = ExperimentalWindowListed;
+    ExerciseWindowHost.newestAttemptFailed = NewestAttemptFailed;
+    ExerciseWindowHost.readNewestWindow = ReadNewestWindow;
 }
 
 /* The exit code is the quit message's, 0; a program that could not create
@@ -127,6 +129,7 @@ int RunProgram(HINSTANCE instance, const WCHAR *settingsFile)
     InstallWindowSystem();
     InstallDialogHost();
     ResetSettingsFiles();
+    ForgetNewestAttempt();
     InitCommonControls();
     RegisterClasses(hInst);
     if (!CreateMainWindow(hInst, settingsFile))

@@ -12,7 +12,7 @@
 
 #include <windows.h>
 
-#include "readout/readout.h"
+#include "windowfacts/window.h"
 
 /* "Создать окно" is about to call CreateWindowEx: what the new window gets
  * during the call (WM_NCCREATE, WM_CREATE, ...) is kept for its log. */
@@ -37,15 +37,10 @@ struct WindowPropsShell {
 };
 extern WindowPropsShell WindowPropsHost;
 
-/* The newest window "Создать окно" made that is still there: true with
- * what was asked for and what the system made of it, as the readout reads
- * them; false when there is none. */
-bool ReadNewestWindow(RequestedWindow *request, ActualWindow *actual);
-
-/* Whether the newest attempt of "Создать окно" failed: true with what
- * was asked for and GetLastError() of the failed call; false when the
- * newest attempt made a window, or there has been none. */
-bool NewestAttemptFailed(RequestedWindow *request, DWORD *error);
+/* What the system made of the listed window hwnd, as the readout reads
+ * it (the style words of its creation and its show included): true, or
+ * false when the window has no record or is gone. */
+bool ReadWindowFacts(HWND hwnd, ActualWindow *actual);
 
 /* Opens the window, or brings it to the front when it is open. */
 void OpenWindowProps(HINSTANCE instance, HWND owner);

@@ -54,9 +54,9 @@
 #include "paths/paths.h"
 #include "settingsfile/settingsfile.h"
 #include "exercise/exercise.h"
+#include "windowfacts/window.h"
 #include "tests/common/owned_tables.h"
 
-#define COUNT_OF(a) (int)(sizeof(a) / sizeof((a)[0]))
 
 /* ---- Counters and findings ------------------------------------------------ */
 
@@ -802,29 +802,6 @@ static int BitCount(uint32_t word)
     return n;
 }
 
-/* What "Создать окно" would ask for now, as the shell describes it. */
-static void DescribeCommittedRequest(RequestedWindow *r)
-{
-    memset(r, 0, sizeof *r);
-    snprintf(r->className, sizeof r->className, "%s", CreateParams.lpClassName);
-    snprintf(r->caption, sizeof r->caption, "%s", CreateParams.lpWindowName);
-    r->classStyle = ExperimentalClassRecord.style;
-    r->iconRow = SelectedRow(IconOptions, 0, ICON_ROWS, "IconOptions");
-    r->cursorRow = SelectedRow(CursorOptions, 0, CURSOR_ROWS, "CursorOptions");
-    r->backgroundRow = SelectedRow(BackgroundOptions, 0, BACKGROUND_ROWS, "BackgroundOptions");
-    r->classMenu = ExperimentalClassRecord.lpszMenuName;
-    r->style = CreateParams.dwStyle;
-    r->exStyle = CreateParams.dwExStyle;
-    r->position[0] = CreateParams.x;
-    r->position[1] = CreateParams.y;
-    r->position[2] = CreateParams.nWidth;
-    r->position[3] = CreateParams.nHeight;
-    r->parentLabel = "NULL";
-    r->parent = (uintptr_t)CreateParams.hWndParent;
-    r->windowMenuLabel = "NULL";
-    r->windowMenu = (uintptr_t)CreateParams.hMenu;
-}
-
 /* The readout of the window the committed settings make, against a window
  * whose words differ from the request by bits of the commit count: the
  * text is whole and terminated, every line ends with CR LF and holds no
@@ -836,7 +813,7 @@ static void DescribeCommittedRequest(RequestedWindow *r)
 static void CheckReadout()
 {
     RequestedWindow r;
-    DescribeCommittedRequest(&r);
+    DescribeRequest(&r);
     ActualWindow a;
     memset(&a, 0, sizeof a);
     a.window = 0x00010044;

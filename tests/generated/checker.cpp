@@ -29,7 +29,7 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "shell/menu_walk.h"
+#include "tests/generated/resource_menu.h"
 #include "tests/common/menu_facts.h"
 #include "tests/common/system_added_styles.h"
 #include "tests/common/window_facts.h"

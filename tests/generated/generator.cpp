@@ -22,7 +22,7 @@
 #include "codegen/platform.h"
 #include "codegen/source.h"
 #include "settings/options.h"
-#include "shell/menu_walk.h"
+#include "tests/generated/resource_menu.h"
 #include "tests/common/expected_facts.h"
 #include "tests/common/menu_facts.h"
 #include "tests/common/null_window_system.h"

@@ -750,6 +750,7 @@ TEST(LiveWindowFacts, AreTheWindowsOwnWithTheMenuAndParentItWasGiven)
     static char bytes[2048];
     TextBuffer out = {bytes, sizeof bytes, 0};
     TextClear(&out);
-    AppendConditionLine(&out, p.exercise, p.exercise.conditions[1], facts);
+    AppendConditionLine(&out, p.exercise, p.exercise.conditions[1], facts,
+                        CheckCondition(p.exercise, p.exercise.conditions[1], facts));
     EXPECT_EQ("родительское окно: hMainWnd, есть другое", TextOf(out));
 }

@@ -40,8 +40,6 @@ uint32_t Ticked(const OptionEntry *rows, int count, std::initializer_list<const 
     return set;
 }
 
-const uint32_t WS_CHILD_BIT = 0x40000000u;
-
 /* The request of the default settings: ExperimentalClass, WS_OVERLAPPEDWINDOW,
  * CW_USEDEFAULT everywhere, no parent, no menu. */
 RequestedWindow DefaultRequest()
@@ -220,7 +218,7 @@ TEST_F(ReadoutTest, AChildNamesTheGroupAndTheTabStop)
     /* WS_OVERLAPPEDWINDOW says "no child": on a child its bits are named by
      * their parts. */
     names.ticked = Ticked(WindowStyleOptions, WINDOW_STYLE_ROWS, {"WS_CHILD", "WS_OVERLAPPEDWINDOW"});
-    const StyleHistory child = {0x40CF0000u | WS_CHILD_BIT, 0x40CF0000u, 0x40CF0000u, 0x40CF0000u, "SW_SHOW"};
+    const StyleHistory child = {0x40CF0000u | WindowStyleOptions[WINDOW_STYLE_ROW_CHILD].value, 0x40CF0000u, 0x40CF0000u, 0x40CF0000u, "SW_SHOW"};
     Text u;
     AppendStyleWord(&u.out, names, child);
     EXPECT_EQ(std::string::npos, u.str().find("WS_OVERLAPPEDWINDOW =")) << u.str();

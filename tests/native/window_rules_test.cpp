@@ -25,6 +25,7 @@ struct NamedRow {
 };
 
 const NamedRow NamedRows[] = {
+    {ClassStyleOptions, CLASS_STYLE_ROW_DBLCLKS, "CS_DBLCLKS"},
     {WindowStyleOptions, WINDOW_STYLE_ROW_BORDER, "WS_BORDER"},
     {WindowStyleOptions, WINDOW_STYLE_ROW_CAPTION, "WS_CAPTION"},
     {WindowStyleOptions, WINDOW_STYLE_ROW_CHILD, "WS_CHILD"},

@@ -11,7 +11,9 @@
  * keeps the exercise's lines after the student's settings. And on every
  * hand-written answer of tests/fixtures/exercises that is not refused,
  * "Проверить" marks each condition the batch check decides as the batch
- * check does (the examples' answers are the batch check's own tests).
+ * check does (the examples' answers are the batch check's own tests). The
+ * menu command brings the open window to the front, restored when it was
+ * minimized, as it does "Свойства окна".
  */
 #include "tests/wine/experimental_support.h"
 
@@ -354,4 +356,25 @@ TEST_F(ExerciseWindow, WithoutAnExerciseItSaysHowToOpenOneAndAPlainFileForgetsIt
     /* And a save writes the settings alone, as before. */
     ChooseFile(IDM_SAVESETTINGS, nullptr, In("saved.lumevra"));
     EXPECT_TRUE(SameBytes(Fixture("settings/startup.lumevra"), Bytes(In("saved.lumevra"))));
+}
+
+TEST_F(ExerciseWindow, TheCommandBringsTheOpenWindowToTheFrontRestored)
+{
+    MenuCommand(hMainWnd, IDM_EXERCISE);
+    HWND window = WaitForDialog(ExerciseCaption);
+    ASSERT_NE((HWND)NULL, window);
+    EXPECT_EQ(hMainWnd, GetWindow(window, GW_OWNER));
+    Activate(hMainWnd);
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == hMainWnd; }));
+    MenuCommand(hMainWnd, IDM_EXERCISE);
+    EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == window; })) << "brought to the front";
+    PostMessageA(window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    ASSERT_TRUE(WaitUntil([&] { return IsIconic(window) != 0; }));
+    MenuCommand(hMainWnd, IDM_EXERCISE);
+    EXPECT_TRUE(WaitUntil([&] { return !IsIconic(window) && GetForegroundWindow() == window; }))
+        << "restored and brought to the front";
+    int found = 0;
+    for (HWND w : GuiThreadWindows())
+        found += WindowText(w) == ExerciseCaption;
+    EXPECT_EQ(1, found) << "opened once";
 }

@@ -66,6 +66,15 @@ inline void AnswerNoAndCancel(HWND question, HWND dialog)
     SyncGui();
 }
 
+/* "Yes" to the question whether to save over a file: the Save As dialog
+ * goes with the save made. */
+inline void AnswerYesAndWait(HWND question, HWND dialog)
+{
+    PostButtonClick(question, IDYES);
+    ASSERT_TRUE(WaitWindowGone(dialog, 10000));
+    SyncGui();
+}
+
 /* OK to the box that refuses a name: the box goes, the Save As dialog
  * stays open for another name, and is then cancelled. */
 inline void AcknowledgeRefusalAndCancel(HWND box, HWND dialog)

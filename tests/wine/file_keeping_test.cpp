@@ -228,9 +228,7 @@ TEST_F(ProgramAndScript, ABuildFileOnlyIsAskedAboutAndYesReplacesIt)
     PressKey(VK_RETURN);
     question = WaitForBoxOwnedBy(dialog);
     ASSERT_NE((HWND)NULL, question);
-    PostButtonClick(question, IDYES);
-    ASSERT_TRUE(WaitWindowGone(dialog, 10000));
-    SyncGui();
+    ASSERT_NO_FATAL_FAILURE(AnswerYesAndWait(question, dialog));
     EXPECT_TRUE(SameBytes(Fixture("build_file_window_rc.txt"), Bytes(In("CMakeLists.txt"))));
     EXPECT_EQ((std::set<std::string>{"window.c", "window.rc", "CMakeLists.txt"}), FilesIn(folder));
 }

@@ -1212,6 +1212,22 @@ private:
     ::testing::TestEventListener *inner;
 };
 
+HWND CreateTestHost(const char *caption, DWORD style, int x, int y, int width, int height)
+{
+    static const char className[] = "LumevraTestHost";
+    static bool registered;
+    if (!registered) {
+        WNDCLASSA wc = {};
+        wc.lpfnWndProc = DefWindowProcA;
+        wc.hInstance = GetModuleHandleA(NULL);
+        wc.hbrBackground = (HBRUSH)(COLOR_BTNFACE + 1);
+        wc.lpszClassName = className;
+        registered = RegisterClassA(&wc) != 0;
+    }
+    return CreateWindowExA(0, className, caption, style, x, y, width, height, NULL, NULL, GetModuleHandleA(NULL),
+                           NULL);
+}
+
 int main(int argc, char **argv)
 {
     /* Unbuffered, so that a test stopped for taking too long still leaves

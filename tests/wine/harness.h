@@ -196,6 +196,14 @@ std::string WindowsPathFromEnvironment(const char *variable);
 /* Windows path of a file of the source tree (LUMEVRA_SOURCE_DIR). */
 std::string SourcePath(const char *relative);
 
+/* ---- Windows of the tests' own ---------------------------------------- */
+
+/* A plain top-level window of the tests' own class (DefWindowProc, the
+ * dialog face), for the page templates, which are child dialogs, to be
+ * made in, as a host dialog's tab control holds a page in the program.
+ * Made on the calling thread; the caller destroys it. */
+HWND CreateTestHost(const char *caption, DWORD style, int x, int y, int width, int height);
+
 /* ---- The real executable ---------------------------------------------- */
 
 /* A process a test started, owned by the test: whatever way the test ends

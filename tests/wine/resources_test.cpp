@@ -533,18 +533,7 @@ private:
  * control does. Hidden, or shown and active where buttons are clicked. */
 HWND CreatePageHost(bool visible)
 {
-    static const char className[] = "LumevraResourcesTestHost";
-    static bool registered;
-    if (!registered) {
-        WNDCLASSA wc = {};
-        wc.lpfnWndProc = DefWindowProcA;
-        wc.hInstance = Module();
-        wc.hbrBackground = (HBRUSH)(COLOR_BTNFACE + 1);
-        wc.lpszClassName = className;
-        registered = RegisterClassA(&wc) != 0;
-    }
-    HWND host = CreateWindowExA(0, className, "Resources", WS_POPUP | WS_CAPTION | (visible ? WS_VISIBLE : 0),
-                                20, 20, 600, 420, NULL, NULL, Module(), NULL);
+    HWND host = CreateTestHost("Resources", WS_POPUP | WS_CAPTION | (visible ? WS_VISIBLE : 0), 20, 20, 600, 420);
     if (host != NULL && visible) {
         SetForegroundWindow(host);
         SetActiveWindow(host);

@@ -104,9 +104,7 @@ TEST_F(SettingsFiles, SaveOverAFileAsksFirstAndThenReplacesItWhole)
     PressKey(VK_RETURN);
     question = WaitForBoxOwnedBy(dialog);
     ASSERT_NE((HWND)NULL, question);
-    PostButtonClick(question, IDYES);
-    ASSERT_TRUE(WaitWindowGone(dialog, 10000));
-    SyncGui();
+    ASSERT_NO_FATAL_FAILURE(AnswerYesAndWait(question, dialog));
     EXPECT_TRUE(SameBytes(Fixture("settings/startup.lumevra"), Bytes(In("old.lumevra"))));
 }
 

@@ -32,18 +32,7 @@ INT_PTR CALLBACK QuietDialogProc(HWND, UINT message, WPARAM, LPARAM)
 /* A plain window for the page templates, which are child dialogs. */
 HWND CreateHost()
 {
-    static const char className[] = "LumevraTextFitHost";
-    static bool registered;
-    if (!registered) {
-        WNDCLASSA wc = {};
-        wc.lpfnWndProc = DefWindowProcA;
-        wc.hInstance = Module();
-        wc.hbrBackground = (HBRUSH)(COLOR_BTNFACE + 1);
-        wc.lpszClassName = className;
-        registered = RegisterClassA(&wc) != 0;
-    }
-    return CreateWindowExA(0, className, "Text fit", WS_POPUP | WS_CAPTION, 0, 0, 900, 700,
-                           NULL, NULL, Module(), NULL);
+    return CreateTestHost("Text fit", WS_POPUP | WS_CAPTION, 0, 0, 900, 700);
 }
 
 struct TemplateCase {

@@ -25,7 +25,7 @@
 #include "exercise/exercise.h"
 #include "settingsfile/settingsfile.h"
 #include "windowfacts/rules.h"
-#include "windowprops/windowprops.h"
+#include "shell/experimental.h"
 
 namespace {
 

@@ -1,14 +1,15 @@
-/* request.cpp: what "Создать окно" asks for at this moment, described for
- * the readout: the class the window is made of, as it was registered, and
- * the creation arguments of CreateParams.
+/* request.cpp: what "Создать окно" asks for at this moment (see
+ * window.h): the class the window is made of, as it was registered, and the
+ * creation arguments of CreateParams; the windows the parent choices stand
+ * for are the program's own, as WindowSystem gives them.
  */
+#include "windowfacts/window.h"
+
 #include <string.h>
 
 #include "codegen/applied.h"
-#include "readout/readout.h"
+#include "codegen/platform.h"
 #include "settings/options.h"
-#include "shell/app.h"
-#include "shell/internal.h"
 
 /* The selected row of a radio group; 0 when none is. */
 static int32_t SelectedRow(const OptionEntry *rows, int count)
@@ -93,8 +94,8 @@ void DescribeRequest(RequestedWindow *r)
     r->parent = (uintptr_t)CreateParams.hWndParent;
     for (int32_t i = 0; i < ParentChoices.count && i < 4; i++) {
         int32_t target = ParentChoices.rows[i].target;
-        r->choiceWindows[i] = target == TARGET_EDIT_WINDOW   ? (uintptr_t)hEditWnd
-                              : target == TARGET_MAIN_WINDOW ? (uintptr_t)hMainWnd
+        r->choiceWindows[i] = target == TARGET_EDIT_WINDOW   ? (uintptr_t)WindowSystem.editWindow()
+                              : target == TARGET_MAIN_WINDOW ? (uintptr_t)WindowSystem.mainWindow()
                                                              : 0;
     }
     r->windowMenuLabel = ChoiceLabel(WindowMenuChoices, WINDOW_CHOICE_MENU);
