@@ -8,33 +8,38 @@
 #include "errors/errors.h"
 #include "paths/paths.h"
 
-/* The box: failure, path, reason, closing line, each apart. */
-void ShowFileBox(HWND owner, const char *failure, const WCHAR *path, const WCHAR *reason, const WCHAR *closing)
+/* The text of a box about a file: a first line of the program's own (may
+ * be null), the path, and after a blank line the rest, each part apart. */
+static const WCHAR *FileBoxText(const char *first, const WCHAR *path, const WCHAR *rest, const WCHAR *closing)
 {
     static WCHAR buffer[FILE_PATH_CAPACITY + 2048];
     WideText text = {buffer, sizeof buffer / sizeof buffer[0], 0};
     WideClear(&text);
-    WideAppendCp1251(&text, failure);
-    WideAppend(&text, L"\n");
+    if (first != 0) {
+        WideAppendCp1251(&text, first);
+        WideAppend(&text, L"\n");
+    }
     WideAppend(&text, path);
     WideAppend(&text, L"\n\n");
-    WideAppend(&text, reason);
+    WideAppend(&text, rest);
     if (closing != 0) {
         WideAppend(&text, L"\n\n");
         WideAppend(&text, closing);
     }
-    ShowErrorBoxW(owner, text.text);
+    return text.text;
+}
+
+/* The box: failure, path, reason, closing line, each apart. */
+void ShowFileBox(HWND owner, const char *failure, const WCHAR *path, const WCHAR *reason, const WCHAR *closing)
+{
+    ShowErrorBoxW(owner, FileBoxText(failure, path, reason, closing));
 }
 
 void ShowFileNotice(HWND owner, const WCHAR *path, const char *notice)
 {
-    static WCHAR buffer[FILE_PATH_CAPACITY + 1024];
-    WideText text = {buffer, sizeof buffer / sizeof buffer[0], 0};
-    WideClear(&text);
-    WideAppend(&text, path);
-    WideAppend(&text, L"\n\n");
-    WideAppendCp1251(&text, notice);
-    ShowNoticeBoxW(owner, text.text);
+    static WCHAR wide[1024];
+    WideOfCp1251(notice, wide, 1024);
+    ShowNoticeBoxW(owner, FileBoxText(0, path, wide, 0));
 }
 
 void FileErrorReason(DWORD error, WCHAR *reason, int capacity)

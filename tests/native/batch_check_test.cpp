@@ -122,40 +122,6 @@ bool IsUtf8(const std::string &text)
     return true;
 }
 
-/* A CSV reader as RFC 4180 reads it, with ';' between fields. */
-std::vector<std::vector<std::string>> ReadCsv(const std::string &text)
-{
-    std::vector<std::vector<std::string>> rows(1, std::vector<std::string>(1));
-    size_t i = 0;
-    while (i < text.size()) {
-        char c = text[i];
-        std::string &field = rows.back().back();
-        if (c == '"' && field.empty()) {
-            for (i++; i < text.size(); i++) {
-                if (text[i] == '"' && i + 1 < text.size() && text[i + 1] == '"')
-                    field += text[++i];
-                else if (text[i] == '"')
-                    break;
-                else
-                    field += text[i];
-            }
-            i++;
-        } else if (c == ';') {
-            rows.back().emplace_back();
-            i++;
-        } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-            rows.emplace_back(1);
-            i += 2;
-        } else {
-            field += c;
-            i++;
-        }
-    }
-    if (rows.back().size() == 1 && rows.back()[0].empty())
-        rows.pop_back();
-    return rows;
-}
-
 const char Met[] = u8"выполнено, условий 14 из 14";
 const char OneMissed[] = u8"не выполнено, условий 13 из 14; не выполнены: WS_THICKFRAME: должен отсутствовать, есть";
 

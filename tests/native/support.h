@@ -59,6 +59,10 @@ std::string TextOf(const TextBuffer &buffer);
 /* The bytes of a file of tests/fixtures. */
 std::string ReadFixture(const char *name);
 
+/* The rows of a table for a gradebook as a CSV reader reads them (RFC
+ * 4180, with ';' between fields, CR LF after each row). */
+std::vector<std::vector<std::string>> ReadCsv(const std::string &text);
+
 /* A decimal number as the generated text writes it, for expectations. */
 std::string Decimal(long long n);
 
