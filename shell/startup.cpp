@@ -11,6 +11,7 @@
 #include "codegen/applied.h"
 #include "codegen/platform.h"
 #include "dialogs/dialogs.h"
+#include "files/files.h"
 #include "seams/faults.h"
 #include "settings/options.h"
 #include "shell/app.h"
@@ -98,6 +99,7 @@ static int CreateMainWindow(HINSTANCE instance, const WCHAR *settingsFile)
     strcpy(TabLogFont.lfFaceName, "MS Sans Serif");
 
     InitSettings();
+    FinishNotedSave(hMainWnd);
     StartWithSettingsFile(hMainWnd, settingsFile);
     return 1;
 }
