@@ -59,6 +59,13 @@ const char *RefusedForWriting(const WCHAR *path);
  * FALSE with the error when it cannot be read. */
 BOOL SumOfFile(const WCHAR *system, uint32_t *size, uint32_t *sum);
 
+/* The name beside the file at path that holds its old contents or its new
+ * ones while a save runs: the file's name and the ending
+ * (NAME.lumevra-old); a name too long for that keeps as much of its start
+ * as fits, with ~ and the file's place in the save (index) before the
+ * ending. FALSE when the path would be too long. */
+BOOL NameBeside(const WCHAR *path, const char *ending, int index, WCHAR *out);
+
 /* The path of the record of a save in a folder (with its separator, or
  * "."), in out (FILE_PATH_CAPACITY). */
 void RecordPathOf(const WCHAR *folder, WCHAR *out);

@@ -29,6 +29,26 @@ BOOL SumOfFile(const WCHAR *system, uint32_t *size, uint32_t *sum)
     return read;
 }
 
+BOOL NameBeside(const WCHAR *path, const char *ending, int index, WCHAR *out)
+{
+    WCHAR wide[32];
+    WideOfCp1251(ending, wide, 32);
+    int length = lstrlenW(path), extra = lstrlenW(wide), name = length;
+    while (name > 0 && path[name - 1] != L'\\' && path[name - 1] != L'/')
+        name--;
+    /* The longest name of a file: 255 characters. */
+    int keep = length - name + extra <= 255 ? length : name + 255 - extra - 2;
+    if (keep + extra + 2 >= FILE_PATH_CAPACITY)
+        return FALSE;
+    lstrcpynW(out, path, keep + 1);
+    if (keep < length) {
+        WCHAR mark[3] = {L'~', (WCHAR)(L'0' + index), 0};
+        lstrcatW(out, mark);
+    }
+    lstrcatW(out, wide);
+    return TRUE;
+}
+
 void RecordPathOf(const WCHAR *folder, WCHAR *out)
 {
     if (lstrcmpW(folder, L".") == 0)
@@ -128,9 +148,8 @@ static void RemoveLeftovers(const WCHAR *record)
     static WCHAR fresh[FILE_PATH_CAPACITY];
     for (int i = 0; i < FoundRecord.count; i++) {
         DeleteFileW(Found[i].copy);
-        lstrcpynW(fresh, Found[i].path, FILE_PATH_CAPACITY - 16);
-        lstrcatW(fresh, L"" SAVE_NEW_SUFFIX);
-        DeleteFileW(fresh);
+        if (NameBeside(Found[i].path, SAVE_NEW_SUFFIX, i, fresh))
+            DeleteFileW(fresh);
     }
     DeleteFileW(record);
     ForgetUnfinishedSave();
@@ -208,8 +227,8 @@ static void FinishInFolder(HWND owner, const WCHAR *folder)
         RecordPathOf(folder, f.path);
         f.path[lstrlenW(f.path) - (sizeof SAVE_RECORD_NAME - 1)] = 0;
         lstrcatW(f.path, name);
-        lstrcpyW(f.copy, f.path);
-        lstrcatW(f.copy, L"" SAVE_COPY_SUFFIX);
+        if (!NameBeside(f.path, SAVE_COPY_SUFFIX, i, f.copy))
+            f.copy[0] = 0;
         uint32_t fileSize = 0, fileSum = 0, copySize = 0, copySum = 0;
         BOOL present = GetFileAttributesW(f.path) != INVALID_FILE_ATTRIBUTES;
         BOOL readable = present && SumOfFile(f.path, &fileSize, &fileSum);

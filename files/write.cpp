@@ -115,27 +115,14 @@ static HANDLE CreatePrivate(const WCHAR *path)
     return file;
 }
 
-/* The name of the file at path with an ending added (NAME.lumevra-old),
- * in out; FALSE when it would be too long. */
-static BOOL NameBeside(const WCHAR *path, const char *ending, WCHAR *out)
-{
-    WCHAR wide[32];
-    WideOfCp1251(ending, wide, 32);
-    if (lstrlenW(path) + lstrlenW(wide) >= FILE_PATH_CAPACITY)
-        return FALSE;
-    lstrcpyW(out, path);
-    lstrcatW(out, wide);
-    return TRUE;
-}
-
 /* A new file beside path under its name with the ending, made for writing
  * (a file of the program's own left there by a save cut short is replaced):
  * its handle, with its name in made, or INVALID_HANDLE_VALUE. A copy of
  * old contents is private; the new contents get the folder's usual mode,
  * as the new file that they become. */
-static HANDLE CreateBeside(const WCHAR *path, const char *ending, BOOL private_, WCHAR *made)
+static HANDLE CreateBeside(const WCHAR *path, const char *ending, int index, BOOL private_, WCHAR *made)
 {
-    if (!NameBeside(path, ending, made)) {
+    if (!NameBeside(path, ending, index, made)) {
         SetLastError(ERROR_FILENAME_EXCED_RANGE);
         return INVALID_HANDLE_VALUE;
     }
@@ -194,7 +181,7 @@ static BOOL IsLinkToNothing(const WCHAR *system)
  * and on the disk, into its private copy, before any file is touched. */
 static DWORD CopyAside(FileWrite *w)
 {
-    HANDLE copy = CreateBeside(w->system, SAVE_COPY_SUFFIX, TRUE, w->copy);
+    HANDLE copy = CreateBeside(w->system, SAVE_COPY_SUFFIX, (int)(w - Writes), TRUE, w->copy);
     if (copy == INVALID_HANDLE_VALUE) {
         w->copy[0] = 0;
         w->noCopy = TRUE;
@@ -231,7 +218,7 @@ static DWORD WriteOne(FileWrite *w, const void *bytes, DWORD size)
     /* A new file: complete under its name with .lumevra-new, then moved to
      * its own (never over a file that has appeared there meanwhile). */
     static WCHAR temporary[FILE_PATH_CAPACITY];
-    HANDLE file = CreateBeside(w->system, SAVE_NEW_SUFFIX, FALSE, temporary);
+    HANDLE file = CreateBeside(w->system, SAVE_NEW_SUFFIX, (int)(w - Writes), FALSE, temporary);
     if (file == INVALID_HANDLE_VALUE)
         return GetLastError();
     DWORD error = StepDone(FinishWrite(file, WriteSaved(file, bytes, size)));

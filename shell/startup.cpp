@@ -99,8 +99,8 @@ static int CreateMainWindow(HINSTANCE instance, const WCHAR *settingsFile)
     strcpy(TabLogFont.lfFaceName, "MS Sans Serif");
 
     InitSettings();
-    FinishNotedSave(hMainWnd);
     StartWithSettingsFile(hMainWnd, settingsFile);
+    FinishNotedSave(hMainWnd);
     return 1;
 }
 
