@@ -403,9 +403,13 @@ protected:
             DeleteFileA(In(name).c_str());
     }
 
-    /* Сохранить программу over the files, cut short after the step. */
+    /* Сохранить программу over the files, cut short after the step. The
+     * program started again after an earlier cut has its default window,
+     * without a menu: it is given the menu again, so that every save is of
+     * the same three files. */
     void CutSaveAt(int step)
     {
+        CommitDialog(WindowDialog, [](WorkingCopyRecord &w) { w.windowMenuChoice = 1; });
         RunOnGuiThread([step] {
             FaultDelay[FAULT_SAVE_CRASH] = step - 1;
             FaultCountdown[FAULT_SAVE_CRASH] = 1;

@@ -450,12 +450,13 @@ TEST_F(SaveProgram, ANameOfEveryClassIsSavedAndBuiltOrRefused)
             CreateDirectoryA(saved.c_str(), NULL);
             CreateDirectoryA(to.c_str(), NULL);
             for (const std::string &file : FilesIn(to))
-                DeleteFileA((to + "\\" + file).c_str());
+                DeleteFileW(LongForm(Wide(to + "\\" + file)).c_str());
             for (const std::string &file : files)
-                EXPECT_TRUE(MoveFileA(In(file.c_str()).c_str(), (to + "\\" + file).c_str())) << file;
+                EXPECT_TRUE(MoveFileW(LongForm(Wide(In(file.c_str()))).c_str(), LongForm(Wide(to + "\\" + file)).c_str()))
+                    << file;
         } else {
             for (const std::string &file : files)
-                DeleteFileA(In(file.c_str()).c_str());
+                DeleteFileW(LongForm(Wide(In(file.c_str()))).c_str());
         }
     }
 }
