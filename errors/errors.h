@@ -44,4 +44,10 @@ void ShowFailureBox(HWND owner, const char *text, const char *caption, UINT type
  * icon, for what a command did otherwise than asked, not a failure. */
 void ShowNoticeBoxW(HWND owner, const WCHAR *text);
 
+/* The program's question between two ways on (code page 1251 button
+ * texts, each on a button wide enough for it), with the warning icon and
+ * the same caption; the box cannot be closed but by one of them. TRUE for
+ * the first. */
+BOOL AskChoiceBoxW(HWND owner, const WCHAR *text, const char *first, const char *second);
+
 #endif

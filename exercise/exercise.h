@@ -29,7 +29,10 @@ enum {
     EXERCISE_TITLE_LIMIT = SETTINGS_TEXT_LIMIT,   /* bytes of the title */
     EXERCISE_TASK_LIMIT = 4000,                   /* bytes (characters) of the task */
     EXERCISE_CONDITIONS_MAX = 128,
-    EXERCISE_SOURCE_SIZE = 12288                  /* the exercise's lines as read */
+    /* The exercise's lines as read: room for the title and the task at
+     * their limits written wholly as escapes (\ooo, four bytes a
+     * character), and for the conditions. */
+    EXERCISE_SOURCE_SIZE = 28672
 };
 
 /* What a condition is about: a bit of a style word, or one fact. */

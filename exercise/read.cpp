@@ -167,7 +167,7 @@ static int ReadExerciseLine(void *context, const SettingsLine &l, SettingsFileEr
         return Refused(error, l.line, "у ключа ", key, " нет значения.");
     e->present = true;
     if (!KeepLine(e, l))
-        return Refused(error, l.line, "упражнение длиннее 12 КиБ", Span{0, 0}, ".");
+        return Refused(error, l.line, "упражнение длиннее 28 КиБ", Span{0, 0}, ".");
     const ExpectKey &expect = ExpectKeys[k];
     if (expect.value == VALUE_TITLE) {
         char *text = expect.fact == KEY_TITLE ? e->title : e->task;

@@ -90,6 +90,21 @@ void ForgetFileFolder();
  * state the files are in. */
 BOOL WriteFilesWhole(HWND owner, const FileSave &save);
 
+/* A save of several files in the folder of path that was cut short (the
+ * program killed, the machine off: its record is beside the files), found
+ * and told: which files are new, which old, which cut in the middle, and
+ * where the old contents are; the user then chooses "Вернуть прежние
+ * файлы" (the old set comes back whole) or "Оставить как есть" (the new
+ * files stay), and the copies and the record go. A copy that is not the
+ * whole of the old contents is never offered: the files are then left as
+ * they are, and the box says so. Nothing is shown when there is no such
+ * save. Each open and save of a file looks so into its folder first. */
+void FinishInterruptedSave(HWND owner, const WCHAR *path);
+
+/* The same for the folder of the last save of any run that did not end,
+ * noted in the user's application data: the program's start looks there. */
+void FinishNotedSave(HWND owner);
+
 /* The message box of a failed file operation (caption "Lumevra", error
  * icon): the failure (code page 1251, such as "Не удалось записать
  * файл"), the file's name, the system's text for the error code, and a

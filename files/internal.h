@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <stdint.h>
+
 /* A wide text in a fixed buffer, built by appending; cut at its capacity. */
 struct WideText {
     WCHAR *text;
@@ -49,5 +51,29 @@ void FileErrorReason(DWORD error, WCHAR *reason, int capacity);
 /* Why a file of a save is refused before anything is written (RefusedFile,
  * and a read-only file), or 0. */
 const char *RefusedForWriting(const WCHAR *path);
+
+/* ---- The record of a save (write.cpp, recover.cpp) ------------------ */
+
+/* Whether a file is there (the path as the system takes it), and if so
+ * its size and the checksum of its contents (saverecord/saverecord.h);
+ * FALSE with the error when it cannot be read. */
+BOOL SumOfFile(const WCHAR *system, uint32_t *size, uint32_t *sum);
+
+/* The name beside the file at path that holds its old contents or its new
+ * ones while a save runs: the file's name and the ending
+ * (NAME.lumevra-old); a name too long for that keeps as much of its start
+ * as fits, with ~ and the file's place in the save (index) before the
+ * ending. FALSE when the path would be too long. */
+BOOL NameBeside(const WCHAR *path, const char *ending, int index, WCHAR *out);
+
+/* The path of the record of a save in a folder (with its separator, or
+ * "."), in out (FILE_PATH_CAPACITY). */
+void RecordPathOf(const WCHAR *folder, WCHAR *out);
+
+/* Notes, where the next start of the program looks (the user's
+ * application data), the folder of a save that runs; forgets it when the
+ * save has ended. */
+void NoteUnfinishedSave(const WCHAR *folder);
+void ForgetUnfinishedSave();
 
 #endif

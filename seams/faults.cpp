@@ -6,4 +6,5 @@
 int FaultCountdown[FAULT_POINTS];
 int FaultDelay[FAULT_POINTS];
 int ParamDialogStatesAlive;
+void (*SaveHeld)();
 #endif

@@ -19,6 +19,7 @@ enum FaultPoint {
     FAULT_TOOLTIP_CREATE,  /* the page's tooltip control is not created */
     FAULT_MAIN_WINDOW,     /* CreateWindowEx of the main window returns NULL */
     FAULT_SAVE_WRITE,      /* a saved file's bytes stop at half, as on a full disk */
+    FAULT_SAVE_CRASH,      /* a save stops after a file's bytes are on the disk, as a crash stops it */
     FAULT_POINTS
 };
 
@@ -41,7 +42,16 @@ inline bool FaultInjected(FaultPoint point)
     return true;
 }
 inline void CountParamDialogState(int change) { ParamDialogStatesAlive += change; }
+/* Called by a save between the copies of the old contents and the first
+ * write, when a test has set it: the test looks at the save there. */
+extern void (*SaveHeld)();
+inline void HoldSave()
+{
+    if (SaveHeld)
+        SaveHeld();
+}
 #else
+inline void HoldSave() {}
 inline bool FaultInjected(FaultPoint) { return false; }
 inline void CountParamDialogState(int) {}
 #endif

@@ -54,6 +54,23 @@ static void BuildFileNameOf(WCHAR *path, char *name)
     Utf8OfWide(NameOf(path), name, 1024);
 }
 
+/* The path as the system will store it: its file's name without the dots
+ * and blanks it ends with, which Windows drops. */
+static void AsStored(WCHAR *path)
+{
+    WCHAR *name = NameOf(path);
+    int n = lstrlenW(name);
+    while (n > 0 && (name[n - 1] == L'.' || name[n - 1] == L' '))
+        name[--n] = 0;
+}
+
+/* Whether two paths of one folder name one file for the system: the same
+ * name in any case. */
+static BOOL OneFile(const WCHAR *a, const WCHAR *b)
+{
+    return lstrcmpiW(a, b) == 0;
+}
+
 /* The path with its file's extension (if any) replaced by .rc. */
 static void ScriptPathOf(const WCHAR *path, WCHAR *script)
 {
@@ -96,6 +113,7 @@ static BOOL BuildFileIsOurs(const WCHAR *path)
 static BOOL PlanProgramSave(const WCHAR *chosen, FileSave *save, char *refusal)
 {
     lstrcpynW(ProgramPath, chosen, FILE_PATH_CAPACITY);
+    AsStored(ProgramPath);
     static char name[1024];
     BuildFileNameOf(ProgramPath, name);
     WCHAR *folderEnd = NameOf(ProgramPath);
@@ -107,22 +125,43 @@ static BOOL PlanProgramSave(const WCHAR *chosen, FileSave *save, char *refusal)
     save->paths[save->count++] = ProgramPath;
     const char *names[2] = {0, 0};
     const char *refused = 0;
+    if (*folderEnd == 0) {
+        lstrcpyA(refusal, "имя программы состоит из одних точек и пробелов, а их Windows отбрасывает в конце имени. "
+                          "Введите другое имя.");
+        return FALSE;
+    }
     if (!BuildFileTakesName(name)) {
         lstrcpyA(refusal, "в имени программы не должно быть знаков $ и ;: с ними её не соберёт файл сборки "
                           BUILD_FILE_NAME ", который сохраняется рядом с программой.");
         return FALSE;
     }
-    if (lstrcmpiW(folderEnd, L"" BUILD_FILE_NAME) == 0)
+    if (OneFile(ProgramPath, BuildFilePath))
         refused = "файл сборки " BUILD_FILE_NAME;
-    if (MenusLoadedByName(names) != 0) {
+    BOOL withScript = MenusLoadedByName(names) != 0;
+    if (withScript) {
         ScriptPathOf(ProgramPath, ScriptPath);
-        if (lstrcmpiW(ScriptPath, ProgramPath) == 0)
+        AsStored(ScriptPath);
+        if (OneFile(ScriptPath, ProgramPath))
             refused = "сценарий ресурсов меню";
+        else if (OneFile(ScriptPath, BuildFilePath))
+            refused = "файл сборки " BUILD_FILE_NAME;
         save->paths[save->count++] = ScriptPath;
     }
     if (refused) {
         wsprintfA(refusal, "под этим именем встал бы %s, который сохраняется рядом с программой: выберите для "
                            "программы имя с расширением .c.", refused);
+        return FALSE;
+    }
+    static char script[1024];
+    if (withScript)
+        BuildFileNameOf(ScriptPath, script);
+    BOOL programFits = BuildFileNameFits(name);
+    if (!programFits || (withScript && !BuildFileNameFits(script))) {
+        wsprintfA(refusal, "имя %s слишком длинное для сборки: Make и Ninja делают из имени каждого файла имена "
+                           "на 7 байт длиннее, а имя файла не может быть длиннее 255 байт, так что имя файла "
+                           "сборки может занимать не больше %d байт в UTF-8 (%d латинских букв или %d русских).",
+                  programFits ? "сценария меню" : "программы", BUILD_FILE_NAME_LIMIT, BUILD_FILE_NAME_LIMIT,
+                  BUILD_FILE_NAME_LIMIT / 2);
         return FALSE;
     }
     LeftBuildFileAlone = !BuildFileIsOurs(BuildFilePath);

@@ -55,6 +55,7 @@ static BOOL ReadSettingsImage(HWND owner, const WCHAR *path, SettingsImage *imag
 {
     DWORD size = 0;
     const char *refusal = 0;
+    FinishInterruptedSave(owner, path);
     DWORD failure = ReadFileBytes(path, FileBytes, sizeof FileBytes, &size, &refusal);
     if (failure != 0) {
         before();

@@ -11,6 +11,7 @@
 #include "codegen/applied.h"
 #include "codegen/platform.h"
 #include "dialogs/dialogs.h"
+#include "files/files.h"
 #include "seams/faults.h"
 #include "settings/options.h"
 #include "shell/app.h"
@@ -99,6 +100,7 @@ static int CreateMainWindow(HINSTANCE instance, const WCHAR *settingsFile)
 
     InitSettings();
     StartWithSettingsFile(hMainWnd, settingsFile);
+    FinishNotedSave(hMainWnd);
     return 1;
 }
 

@@ -97,7 +97,52 @@ INSTANTIATE_TEST_SUITE_P(
                       NamedBuild{"window.cpp", "window.rc", "window", "\"window.cpp\" \"window.rc\"", true},
                       NamedBuild{"window.C", 0, "window", "\"window.C\"", true},
                       NamedBuild{"window", 0, "window", "\"window\"", true},
-                      NamedBuild{"window.c.txt", 0, "window.c", "\"window.c.txt\"", true}));
+                      NamedBuild{"window.c.txt", 0, "window.c", "\"window.c.txt\"", true},
+                      /* The targets CMake keeps for its own, in any case. */
+                      NamedBuild{"all.c", 0, "program", "\"all.c\"", false},
+                      NamedBuild{"install.c", "install.rc", "program", "\"install.c\" \"install.rc\"", false},
+                      NamedBuild{"Clean.c", 0, "program", "\"Clean.c\"", false},
+                      NamedBuild{"help.c", 0, "program", "\"help.c\"", false},
+                      NamedBuild{"ALL_BUILD.c", 0, "program", "\"ALL_BUILD.c\"", false},
+                      NamedBuild{"ZERO_CHECK.c", 0, "program", "\"ZERO_CHECK.c\"", false},
+                      NamedBuild{"edit_cache.c", 0, "program", "\"edit_cache.c\"", false},
+                      NamedBuild{"rebuild_cache.c", 0, "program", "\"rebuild_cache.c\"", false},
+                      NamedBuild{"installer.c", 0, "installer", "\"installer.c\"", false},
+                      /* Scripts the resource compiler's command does not carry: compiled from a copy. */
+                      NamedBuild{"a'b.c", "a'b.rc", "program", "\"a'b.c\" \"${CMAKE_CURRENT_BINARY_DIR}/program.rc\"", false},
+                      NamedBuild{"a(b).c", "a(b).rc", "program", "\"a(b).c\" \"${CMAKE_CURRENT_BINARY_DIR}/program.rc\"", false},
+                      NamedBuild{"a`b.c", "a`b.rc", "program", "\"a`b.c\" \"${CMAKE_CURRENT_BINARY_DIR}/program.rc\"", false},
+                      NamedBuild{"a(b).c", 0, "program", "\"a(b).c\"", false}));
+
+TEST(BuildFile, AScriptTheResourceCompilerCannotNameIsCopied)
+{
+    for (const char *name : {"a'b", "a(b)", "a`b"}) {
+        const std::string program = std::string(name) + ".c", script = std::string(name) + ".rc";
+        const std::string text = BuildFileOf(program.c_str(), script.c_str());
+        EXPECT_TRUE(HasLine(text, "configure_file(\"" + script +
+                                      "\" \"${CMAKE_CURRENT_BINARY_DIR}/program.rc\" COPYONLY)")) << text;
+    }
+    EXPECT_EQ(std::string::npos, BuildFileOf("a b.c", "a b.rc").find("configure_file"));
+    EXPECT_EQ(std::string::npos, BuildFileOf("a(b).c", 0).find("configure_file"));
+}
+
+TEST(BuildFile, ATargetLongerThanNinjaTakesIsProgram)
+{
+    const std::string fits(BUILD_TARGET_LIMIT, 'a'), longer(BUILD_TARGET_LIMIT + 1, 'a');
+    EXPECT_TRUE(HasLine(BuildFileOf((fits + ".c").c_str(), 0), "add_executable(" + fits + " WIN32 \"" + fits + ".c\")"));
+    EXPECT_TRUE(HasLine(BuildFileOf((longer + ".c").c_str(), 0), "add_executable(program WIN32 \"" + longer + ".c\")"));
+}
+
+TEST(BuildFile, NamesTheGeneratorsTakeAreAtMost248Bytes)
+{
+    EXPECT_TRUE(BuildFileNameFits(std::string(248, 'a').c_str()));
+    EXPECT_FALSE(BuildFileNameFits(std::string(249, 'a').c_str()));
+    std::string russian;
+    for (int i = 0; i < 124; i++)
+        russian += u8"ж";
+    EXPECT_TRUE(BuildFileNameFits(russian.c_str()));
+    EXPECT_FALSE(BuildFileNameFits((russian + "x").c_str()));
+}
 
 TEST(BuildFile, NamesWithADollarOrASemicolonAreNotTaken)
 {

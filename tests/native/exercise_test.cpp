@@ -163,6 +163,27 @@ TEST(ExerciseTexts, TaskTakesFourThousandCharactersAndNotOneMore)
     EXPECT_STREQ("Строка 2: текст длиннее 4000 байт.", p.error.message);
 }
 
+/* However the characters are written: as letters of UTF-8 or as escapes,
+ * each counts once, and 4,000 of them are taken with the longest title. */
+TEST(ExerciseTexts, TaskTakesFourThousandCharactersHoweverWritten)
+{
+    std::string octal, russian, title;
+    for (int i = 0; i < EXERCISE_TASK_LIMIT; i++) {
+        octal += "\\101";
+        russian += u8"ж";
+    }
+    for (int i = 0; i < EXERCISE_TITLE_LIMIT; i++)
+        title += "\\102";
+    for (const std::string *task : {&octal, &russian}) {
+        Parsed &p = Parse("exercise.title = \"" + title + "\"\nexercise.task = \"" + *task + "\"\n");
+        ASSERT_TRUE(p.ok) << p.error.message;
+        EXPECT_EQ((size_t)EXERCISE_TASK_LIMIT, strlen(p.exercise.task));
+    }
+    Parsed &p = Parse("exercise.task = \"" + octal + "\\101\"\n");
+    ASSERT_FALSE(p.ok);
+    EXPECT_STREQ("Строка 2: текст длиннее 4000 байт.", p.error.message);
+}
+
 TEST(ExerciseFiles, WithoutExerciseKeysReadAsSettingsFilesDo)
 {
     for (const char *name : {"settings/startup.lumevra", "settings/exercise.lumevra"}) {

@@ -324,3 +324,239 @@ INSTANTIATE_TEST_SUITE_P(Files, ProgramAndScriptFailure,
                                            FailedPair{"BuildFileOverOldFiles", true, 2},
                                            FailedPair{"BuildFileOfNewFiles", false, 2}),
                          [](const ::testing::TestParamInfo<FailedPair> &info) { return std::string(info.param.name); });
+
+/* ---- Copies and the record of a save ----------------------------------- */
+
+/* The copies of a save over files of mode 600 and 640 are made with mode
+ * 600 before a byte is copied, named after their files; looked at while
+ * the save is held between the copies and the first write. */
+TEST_F(FileKeeping, TheCopiesOfASaveAreAsPrivateAsTheirFiles)
+{
+    CommitDialog(WindowDialog, [](WorkingCopyRecord &w) { w.windowMenuChoice = 1; });
+    for (const char *mode : {"600", "640"}) {
+        SCOPED_TRACE(mode);
+        ASSERT_TRUE(WriteBytes(In("window.c"), "old program"));
+        ASSERT_TRUE(WriteBytes(In("window.rc"), "old script"));
+        ASSERT_TRUE(WriteBytes(In("CMakeLists.txt"), OwnBuildFile("old build file")));
+        RunShell(folder, std::string("chmod ") + mode + " window.c window.rc CMakeLists.txt");
+        /* The save waits at the seam until the test has looked. */
+        static HANDLE held, release;
+        held = CreateEventA(NULL, TRUE, FALSE, NULL);
+        release = CreateEventA(NULL, TRUE, FALSE, NULL);
+        RunOnGuiThread([] {
+            SaveHeld = [] {
+                SetEvent(held);
+                WaitForSingleObject(release, 20000);
+            };
+        });
+        HWND dialog = CommandAndType(IDM_SAVEPROGRAM, "window.c", In("window.c"));
+        ASSERT_NE((HWND)NULL, dialog);
+        PressKey(VK_RETURN);
+        HWND question = WaitForBoxOwnedBy(dialog);
+        ASSERT_NE((HWND)NULL, question);
+        PostButtonClick(question, IDYES);
+        const bool wasHeld = WaitForSingleObject(held, 10000) == WAIT_OBJECT_0;
+        const std::string copies = wasHeld ? RunShell(folder, "stat -c '%n %a' *.lumevra-old") : "";
+        SetEvent(release);
+        ASSERT_TRUE(wasHeld) << "the save did not reach the point between the copies and the writes";
+        ASSERT_TRUE(WaitWindowGone(dialog, 10000));
+        SyncGui();
+        RunOnGuiThread([] { SaveHeld = 0; });
+        CloseHandle(held);
+        CloseHandle(release);
+        const std::string &held_ = copies;
+        EXPECT_EQ("CMakeLists.txt.lumevra-old 600\nwindow.c.lumevra-old 600\nwindow.rc.lumevra-old 600", held_);
+        EXPECT_EQ(std::string(mode) + " " + mode + " " + mode,
+                  RunShell(folder, "stat -c '%a' window.c window.rc CMakeLists.txt | tr '\\n' ' ' | sed 's/ $//'"))
+            << "the files keep their own modes";
+        EXPECT_EQ((std::set<std::string>{"window.c", "window.rc", "CMakeLists.txt"}), FilesIn(folder))
+            << "the copies and the record go when the save ends";
+    }
+}
+
+/* A save of three files cut short after each of its steps, as a crash cuts
+ * it (the test build's seam: nothing after the step is done, nothing is
+ * cleaned up); then the program starts again. Over old files the steps
+ * are the record (1), the copies (2 to 4) and the writes (5 to 7); of new
+ * files, the record (1), then for each file its new contents written (2,
+ * 4, 6) and moved to its name (3, 5, 7). */
+struct CutSave {
+    const char *name;
+    bool oldFiles;
+    int step;
+};
+
+class ProgramAndScriptCut : public ProgramAndScript, public ::testing::WithParamInterface<CutSave> {
+protected:
+    const char *const names[3] = {"window.c", "window.rc", "CMakeLists.txt"};
+    std::string oldFiles[3], newFiles[3];
+
+    void WriteOldFiles()
+    {
+        for (int i = 0; i < 3; i++)
+            ASSERT_TRUE(WriteBytes(In(names[i]), oldFiles[i]));
+    }
+
+    void RemoveFiles()
+    {
+        for (const char *name : names)
+            DeleteFileA(In(name).c_str());
+    }
+
+    /* Сохранить программу over the files, cut short after the step. The
+     * program started again after an earlier cut has its default window,
+     * without a menu: it is given the menu again, so that every save is of
+     * the same three files. */
+    void CutSaveAt(int step)
+    {
+        CommitDialog(WindowDialog, [](WorkingCopyRecord &w) { w.windowMenuChoice = 1; });
+        RunOnGuiThread([step] {
+            FaultDelay[FAULT_SAVE_CRASH] = step - 1;
+            FaultCountdown[FAULT_SAVE_CRASH] = 1;
+        });
+        HWND dialog = OpenAndType(In("window.c"));
+        ASSERT_NE((HWND)NULL, dialog);
+        PressKey(VK_RETURN);
+        if (GetParam().oldFiles) {
+            HWND question = WaitForBoxOwnedBy(dialog);
+            ASSERT_NE((HWND)NULL, question);
+            PostButtonClick(question, IDYES);
+        }
+        ASSERT_TRUE(WaitWindowGone(dialog, 10000));
+        SyncGui();
+        RunOnGuiThread([] { FaultCountdown[FAULT_SAVE_CRASH] = 0; });
+        ASSERT_TRUE(FilesIn(folder).count("lumevra-save.txt")) << "the save keeps no record beside its files";
+        StopProgram();
+        ASSERT_TRUE(StartProgram()) << "the program did not start again after the cut";
+    }
+
+    /* Whether the file i was written whole before the cut. */
+    bool Written(int i) const
+    {
+        const CutSave &c = GetParam();
+        return c.oldFiles ? c.step >= 5 + i : c.step >= 3 + 2 * i;
+    }
+
+    void ExpectOnly(const std::set<std::string> &files)
+    {
+        EXPECT_EQ(files, FilesIn(folder)) << "no copy, no new contents aside, no record is left";
+    }
+};
+
+TEST_P(ProgramAndScriptCut, TheNextStartSaysWhatItFoundAndPutsBackOrKeeps)
+{
+    const CutSave &c = GetParam();
+    oldFiles[0] = std::string(2000, 'p');
+    oldFiles[1] = std::string(2000, 's');
+    oldFiles[2] = OwnBuildFile(std::string(2000, 'b'));
+    /* The new files, as a save that is not cut writes them. */
+    ASSERT_TRUE(CreateDirectoryA(In("new").c_str(), NULL));
+    HWND dialog = OpenAndType(In("new\\window.c"));
+    ASSERT_NE((HWND)NULL, dialog);
+    PressKey(VK_RETURN);
+    ASSERT_TRUE(WaitWindowGone(dialog, 10000));
+    SyncGui();
+    for (int i = 0; i < 3; i++)
+        newFiles[i] = Bytes(In((std::string("new\\") + names[i]).c_str()));
+    const bool anyWritten = Written(0);
+
+    for (bool putBack : {true, false}) {
+        SCOPED_TRACE(putBack ? "Вернуть прежние файлы" : "Оставить как есть");
+        if (c.oldFiles)
+            ASSERT_NO_FATAL_FAILURE(WriteOldFiles());
+        else
+            RemoveFiles();
+        ASSERT_NO_FATAL_FAILURE(CutSaveAt(c.step));
+        HWND box = WaitForBoxOwnedBy(hMainWnd);
+        ASSERT_NE((HWND)NULL, box) << "the start said nothing of the save that was cut short";
+        const std::string text = MessageText(box);
+        EXPECT_EQ(0u, text.find("Сохранение файлов в этой папке было прервано")) << text;
+        for (int i = 0; i < 3; i++) {
+            const char *state = Written(i) ? " — новый" : " — прежний";
+            EXPECT_NE(std::string::npos, text.find(In(names[i]) + state)) << names[i] << ": " << text;
+        }
+        if (!anyWritten) {
+            /* Nothing changed: a notice, and the files stay old. */
+            EXPECT_NE(std::string::npos, text.find("Ни один файл не изменён")) << text;
+            EXPECT_EQ((HWND)NULL, GetDlgItem(box, IDYES)) << "nothing to choose";
+            PostButtonClick(box, IDOK);
+            ASSERT_TRUE(WaitWindowGone(box));
+            SyncGui();
+            if (c.oldFiles) {
+                for (int i = 0; i < 3; i++)
+                    EXPECT_TRUE(SameBytes(oldFiles[i], Bytes(In(names[i])))) << names[i];
+                ExpectOnly({"window.c", "window.rc", "CMakeLists.txt"});
+            } else {
+                ExpectOnly({});
+            }
+            break;
+        }
+        ASSERT_NE((HWND)NULL, GetDlgItem(box, IDYES));
+        EXPECT_EQ("Вернуть прежние файлы", WindowText(GetDlgItem(box, IDYES)));
+        EXPECT_EQ("Оставить как есть", WindowText(GetDlgItem(box, IDNO)));
+        if (c.oldFiles) {
+            EXPECT_NE(std::string::npos, text.find(In("window.c.lumevra-old"))) << "where the old contents are: "
+                                                                                << text;
+        }
+        PostButtonClick(box, putBack ? IDYES : IDNO);
+        ASSERT_TRUE(WaitWindowGone(box));
+        SyncGui();
+        std::set<std::string> left;
+        for (int i = 0; i < 3; i++) {
+            const bool isNew = !putBack && Written(i);
+            if (isNew || c.oldFiles)
+                left.insert(names[i]);
+            if (isNew) {
+                EXPECT_TRUE(SameBytes(newFiles[i], Bytes(In(names[i])))) << names[i] << " is the new file";
+            } else if (c.oldFiles) {
+                EXPECT_TRUE(SameBytes(oldFiles[i], Bytes(In(names[i])))) << names[i] << " is the old file";
+            }
+        }
+        ExpectOnly(left);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, ProgramAndScriptCut,
+    ::testing::Values(CutSave{"OldAfterTheRecord", true, 1}, CutSave{"OldAfterTheFirstCopy", true, 2},
+                      CutSave{"OldAfterTheCopies", true, 4}, CutSave{"OldAfterTheProgram", true, 5},
+                      CutSave{"OldAfterTheScript", true, 6}, CutSave{"OldAfterAll", true, 7},
+                      CutSave{"NewBeforeTheFirstMove", false, 2}, CutSave{"NewAfterTheProgram", false, 3},
+                      CutSave{"NewAfterAll", false, 7}),
+    [](const ::testing::TestParamInfo<CutSave> &info) { return std::string(info.param.name); });
+
+/* A copy cut short (its size or contents not the old ones) is never
+ * offered: the start says the old files cannot come back, and leaves them. */
+TEST_F(ProgramAndScript, ACopyThatIsNotWholeIsNeverOffered)
+{
+    const std::string oldProgram(2000, 'p');
+    ASSERT_TRUE(WriteBytes(In("window.c"), oldProgram));
+    ASSERT_TRUE(WriteBytes(In("window.rc"), "old script"));
+    ASSERT_TRUE(WriteBytes(In("CMakeLists.txt"), OwnBuildFile("old")));
+    RunOnGuiThread([] {
+        FaultDelay[FAULT_SAVE_CRASH] = 4;   /* after the program's write */
+        FaultCountdown[FAULT_SAVE_CRASH] = 1;
+    });
+    HWND dialog = OpenAndType(In("window.c"));
+    ASSERT_NE((HWND)NULL, dialog);
+    PressKey(VK_RETURN);
+    HWND question = WaitForBoxOwnedBy(dialog);
+    ASSERT_NE((HWND)NULL, question);
+    PostButtonClick(question, IDYES);
+    ASSERT_TRUE(WaitWindowGone(dialog, 10000));
+    SyncGui();
+    const std::string written = Bytes(In("window.c"));
+    ASSERT_TRUE(WriteBytes(In("window.c.lumevra-old"), oldProgram.substr(0, 1000))) << "the copy cut in half";
+    StopProgram();
+    ASSERT_TRUE(StartProgram());
+    HWND box = WaitForBoxOwnedBy(hMainWnd);
+    ASSERT_NE((HWND)NULL, box);
+    const std::string text = MessageText(box);
+    EXPECT_NE(std::string::npos, text.find("не цела")) << text;
+    EXPECT_EQ((HWND)NULL, GetDlgItem(box, IDYES)) << "a copy that is not whole is offered: " << text;
+    PostButtonClick(box, IDOK);
+    ASSERT_TRUE(WaitWindowGone(box));
+    SyncGui();
+    EXPECT_TRUE(SameBytes(written, Bytes(In("window.c"))));
+    EXPECT_EQ((std::set<std::string>{"window.c", "window.rc", "CMakeLists.txt"}), FilesIn(folder));
+}

@@ -384,3 +384,79 @@ TEST_F(SaveProgram, AScriptWhoseMenusCannotBeReadIsToldAndNotWritten)
         << "the build file builds the program without its script";
     EXPECT_EQ((std::set<std::string>{"window.c", "CMakeLists.txt"}), FilesIn(folder)) << "no script, no temporary file";
 }
+
+/* ---- Names of every class ----------------------------------------------- */
+
+/* A name typed into the dialog, with or without a menu: saved, its build
+ * file naming the files as they are stored and the target given, or
+ * refused with a message before anything is written. The saved ones are
+ * left in LUMEVRA_SAVED_CASES as names_N, for tests/generated to build
+ * with Make and with Ninja. */
+struct NameClass {
+    std::string name;
+    bool menu;
+    const char *target;     /* null: refused */
+    const char *refusal;    /* what the refusal says */
+};
+
+TEST_F(SaveProgram, ANameOfEveryClassIsSavedAndBuiltOrRefused)
+{
+    const std::string longName = std::string(244, 'a') + ".c", tooLong = std::string(247, 'a') + ".c";
+    const NameClass cases[] = {
+        {"all.c", false, "program", nullptr},
+        {"install.c", true, "program", nullptr},
+        {"ZERO_CHECK.c", false, "program", nullptr},
+        {"a'b.c", true, "program", nullptr},
+        {"a(b).c", true, "program", nullptr},
+        {"a`b.c", true, "program", nullptr},
+        {longName, true, "program", nullptr},
+        {longName, false, "program", nullptr},
+        {tooLong, true, nullptr, "248 байт"},
+        {std::string(249, 'a') + ".c", false, nullptr, "248 байт"},
+        {"prog.c.", false, nullptr, "кончается точкой"},
+        {"CMakeLists.txt.", false, nullptr, "кончается точкой"},
+    };
+    const std::string saved = WindowsPathFromEnvironment("LUMEVRA_SAVED_CASES");
+    int number = 0;
+    for (const NameClass &c : cases) {
+        SCOPED_TRACE(c.name.substr(0, 20) + (c.menu ? " with a menu" : ""));
+        CommitDialog(WindowDialog, [&](WorkingCopyRecord &w) { w.windowMenuChoice = c.menu ? 1 : 0; });
+        HWND dialog = OpenAndType(In(c.name.c_str()));
+        ASSERT_NE((HWND)NULL, dialog);
+        PressKey(VK_RETURN);
+        if (!c.target) {
+            HWND box = WaitForBoxOwnedBy(dialog);
+            ASSERT_NE((HWND)NULL, box) << "the name was not refused";
+            EXPECT_NE(std::string::npos, MessageText(box).find(c.refusal)) << MessageText(box);
+            ASSERT_NO_FATAL_FAILURE(AcknowledgeRefusalAndCancel(box, dialog));
+            EXPECT_TRUE(FilesIn(folder).empty()) << "nothing is written";
+            continue;
+        }
+        ASSERT_TRUE(WaitWindowGone(dialog, 10000));
+        SyncGui();
+        const std::string script = c.name.substr(0, c.name.size() - 2) + ".rc";
+        std::set<std::string> files = {c.name, "CMakeLists.txt"};
+        if (c.menu)
+            files.insert(script);
+        EXPECT_EQ(files, FilesIn(folder));
+        const std::string build = Bytes(In("CMakeLists.txt"));
+        EXPECT_NE(std::string::npos, build.find(std::string("add_executable(") + c.target + " WIN32 \"" + c.name + "\""))
+            << build;
+        if (c.menu) {
+            EXPECT_NE(std::string::npos, build.find("\"" + script + "\"")) << "the script as it is stored: " << build;
+        }
+        if (!saved.empty()) {
+            const std::string to = saved + "\\names_" + std::to_string(++number);
+            CreateDirectoryA(saved.c_str(), NULL);
+            CreateDirectoryA(to.c_str(), NULL);
+            for (const std::string &file : FilesIn(to))
+                DeleteFileW(LongForm(Wide(to + "\\" + file)).c_str());
+            for (const std::string &file : files)
+                EXPECT_TRUE(MoveFileW(LongForm(Wide(In(file.c_str()))).c_str(), LongForm(Wide(to + "\\" + file)).c_str()))
+                    << file;
+        } else {
+            for (const std::string &file : files)
+                DeleteFileW(LongForm(Wide(In(file.c_str()))).c_str());
+        }
+    }
+}
