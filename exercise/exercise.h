@@ -80,6 +80,14 @@ struct Exercise {
 bool ParseExerciseFile(const char *bytes, uint32_t size, SettingsImage *image, Exercise *exercise,
                        SettingsFileError *error);
 
+/* Appends the exercise's lines as a file holds them, in UTF-8: the title
+ * and the task, then one line per key of the conditions, in the order of
+ * the keys' table, the constants of one key in the order of the list (a
+ * key whose conditions are none is left out). Every value is spelled as
+ * the reader reads it; whether the reader takes the whole is the reader's
+ * to say. False when out was too small. */
+bool AppendExerciseLines(TextBuffer *out, const Exercise &exercise);
+
 /* Whether two exercises hold the same conditions (in any order). */
 bool SameConditions(const Exercise &a, const Exercise &b);
 

@@ -8,7 +8,8 @@
  *               conditions;
  *   decide.cpp  what a window is, as the settings decide it (by the rules
  *               of windowfacts/) or as a live window's facts say;
- *   check.cpp   each condition checked once, and written with its verdict.
+ *   check.cpp   each condition checked once, and written with its verdict;
+ *   write.cpp   the lines of an exercise written from its conditions.
  */
 #ifndef LUMEVRA_EXERCISE_INTERNAL_H
 #define LUMEVRA_EXERCISE_INTERNAL_H

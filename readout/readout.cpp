@@ -139,6 +139,28 @@ static void AppendParts(TextBuffer *out, const StyleNames &names, int whole)
     }
 }
 
+int StyleNamingRow(const StyleNames &names, int r)
+{
+    return NamingRow(names, r);
+}
+
+int StyleLargestParts(const StyleNames &names, int whole, int *parts, int max)
+{
+    const OptionEntry &w = names.rows[whole];
+    int n = 0;
+    for (int r = 0; r < names.count && n < max; r++) {
+        if (!PartOf(names.rows[r], w) || NamingRow(names, r) != r)
+            continue;
+        bool largest = true;
+        for (int j = 0; j < names.count && largest; j++)
+            largest = j == r || !PartOf(names.rows[j], w) || NamingRow(names, j) != j ||
+                      !PartOf(names.rows[r], names.rows[j]);
+        if (largest)
+            parts[n++] = r;
+    }
+    return n;
+}
+
 void AppendBitStory(TextBuffer *out, const StyleHistory &h, uint32_t bit)
 {
     NameJoin join = {out, ", ", false};

@@ -60,6 +60,16 @@ struct StyleHistory {
  * hexadecimal ("0x00000040") when no row names it. */
 void AppendBitName(TextBuffer *out, const StyleNames &names, uint32_t bit);
 
+/* The row that names row r's constant on this window, as the lines of a
+ * word name it: the row whose context applies, the ticked one before the
+ * others, a first name before a synonym. */
+int StyleNamingRow(const StyleNames &names, int r);
+
+/* The largest parts of a combined constant, each by the row that names
+ * it, into parts (at most max); returns how many. The part of value 0
+ * (WS_OVERLAPPED) is among them. */
+int StyleLargestParts(const StyleNames &names, int whole, int *parts, int max);
+
 /* How one bit came to be, the moments joined by ", ": "запрошен" or
  * "добавлен системой при создании", "снят системой при создании",
  * "установлен"/"снят вызовом ShowWindow(SW_...)", "установлен"/"снят позже

@@ -54,6 +54,7 @@
 #include "paths/paths.h"
 #include "settingsfile/settingsfile.h"
 #include "exercise/exercise.h"
+#include "exercisemaker/exercisemaker.h"
 #include "windowfacts/window.h"
 #include "tests/common/owned_tables.h"
 
@@ -1132,6 +1133,30 @@ static void CheckNameOfFirstLine(const uint8_t *data, size_t size)
     Require(refusal == PATH_ACCEPTED || PathRefusalMessage(refusal)[0] != '\0', "a refused name without a message");
 }
 
+/* An exercise made of the window the settings decide, with the input's
+ * bytes as the ticks: the writer's file is read back by the exercise
+ * reader, never refused, with the same conditions. */
+static void CheckMadeExercise(const uint8_t *data, size_t size, const SettingsImage &settings)
+{
+    static CandidateList list;
+    ListCandidates(settings, 0, (int32_t)(size % 200), &list);
+    for (int32_t i = 0; i < list.count; i++)
+        list.rows[i].ticked = size > 0 && ((data[(size_t)i % size] >> (i % 8)) & 1);
+    static Exercise made, read;
+    ExerciseOfTicks(list, "Title", "Task\nline", &made);
+    static char bytes[EXERCISE_FILE_CAPACITY], message[512];
+    TextBuffer file = {bytes, sizeof bytes, 0}, why = {message, sizeof message, 0};
+    bool written = WriteExerciseFile(made, &settings, &file, &why);
+    Require(written || made.count == 0, "a made exercise is refused: %s", why.text);
+    if (!written)
+        return;
+    static SettingsImage image;
+    SettingsFileError error;
+    Require(ParseExerciseFile(file.text, file.length, &image, &read, &error), "a made exercise is not read: %s",
+            error.message);
+    Require(SameConditions(made, read) && read.count == made.count, "a made exercise reads back as another");
+}
+
 /* The same file read as an exercise: a file the settings reader takes is
  * the same settings with no exercise; one with an exercise is refused
  * with a line of the file, or gives conditions that each get a verdict and
@@ -1190,6 +1215,8 @@ static void OpenSettingsFile(const uint8_t *data, size_t size)
     ViewerTextCount = 0;
     bool plainAccepted = ParseSettingsFile((const char *)data, (uint32_t)size, &image, &error);
     CheckExerciseFile(data, size, plainAccepted, image);
+    if (plainAccepted)
+        CheckMadeExercise(data, size, image);
     if (!plainAccepted) {
         CheckNothingCommitted("a refused settings file");
         Require(ViewerTextCount == 0, "a refused settings file reaches the viewer");
