@@ -2,7 +2,8 @@
  *
  * Turns the committed class settings into the ExperimentalClassRecord and the
  * ClassFragment, the nine lines that fill the generated program's cls record,
- * from "\tcls.style = ..." to "\tRegisterClass(&cls);". Also decides whether
+ * from "\tcls.style = ..." to "\tRegisterClass(&cls);", each line with its
+ * origin (the rows behind it). Also decides whether
  * the class menu is EXPERIMENTAL, which the HandlerFragment reads.
  */
 #include "codegen/applied.h"
@@ -15,11 +16,12 @@ int32_t classMenuExperimental;
 /* "\tcls.style = A | B;" and the OR of the selected class styles. */
 static void AppendClassStyles()
 {
-    TextSet(&ClassFragment, "\tcls.style = ");
-    TextClear(&WindowStyleExpression);
-    ExperimentalClassRecord.style = AppendStyleNames(&WindowStyleExpression, ClassStyleOptions, CLASS_STYLE_ROWS);
-    TextAppendBuffer(&ClassFragment, &WindowStyleExpression);
-    TextAppend(&ClassFragment, ";\r\n");
+    PieceStart(ClassPiece, PART_CLASS_RECORD);
+    PieceFixed(ClassPiece, "\tcls.style = ");
+    PieceStart(WindowStylePiece, PART_CLASS_RECORD);
+    ExperimentalClassRecord.style = AppendStyleNames(WindowStylePiece, ClassStyleOptions, CLASS_STYLE_ROWS);
+    PieceAppend(ClassPiece, WindowStylePiece);
+    PieceFixed(ClassPiece, ";\r\n");
 }
 
 WinHandle IconOfRow(int row)
@@ -46,7 +48,7 @@ WinHandle BackgroundOfRow(int row)
 struct ResourceLine {
     const OptionEntry *rows;
     int count;
-    const char *nullLine;     /* for the "NULL" row 0 */
+    const char *nullPrefix;   /* before the "NULL" of row 0 */
     const char *loadPrefix;   /* before the row's name */
     WinHandle (*objectOfRow)(int row);
     WinHandle *field;
@@ -60,12 +62,14 @@ static void AppendResourceLine(const ResourceLine &line)
         if (!line.rows[r].selected)
             continue;
         if (r == 0) {
-            TextAppend(&ClassFragment, line.nullLine);
+            PieceFixed(ClassPiece, line.nullPrefix);
+            PieceRow(ClassPiece, line.rows[r].name, &line.rows[r]);
         } else {
-            TextAppend(&ClassFragment, line.loadPrefix);
-            TextAppend(&ClassFragment, line.rows[r].name);
-            TextAppend(&ClassFragment, ");\r\n");
+            PieceFixed(ClassPiece, line.loadPrefix);
+            PieceRow(ClassPiece, line.rows[r].name, &line.rows[r]);
+            PieceFixed(ClassPiece, ")");
         }
+        PieceFixed(ClassPiece, ";\r\n");
         *line.field = line.objectOfRow(r);
     }
 }
@@ -73,10 +77,10 @@ static void AppendResourceLine(const ResourceLine &line)
 static void AppendIconAndCursor()
 {
     static const ResourceLine icon = {
-        IconOptions, ICON_ROWS, "\tcls.hIcon = NULL;\r\n", "\tcls.hIcon = LoadIcon(NULL, ",
+        IconOptions, ICON_ROWS, "\tcls.hIcon = ", "\tcls.hIcon = LoadIcon(NULL, ",
         IconOfRow, &ExperimentalClassRecord.hIcon};
     static const ResourceLine cursor = {
-        CursorOptions, CURSOR_ROWS, "\tcls.hCursor = NULL;\r\n", "\tcls.hCursor = LoadCursor(NULL, ",
+        CursorOptions, CURSOR_ROWS, "\tcls.hCursor = ", "\tcls.hCursor = LoadCursor(NULL, ",
         CursorOfRow, &ExperimentalClassRecord.hCursor};
     AppendResourceLine(icon);
     AppendResourceLine(cursor);
@@ -92,15 +96,17 @@ static void AppendBackground()
         const OptionEntry &row = BackgroundOptions[r];
         ExperimentalClassRecord.hbrBackground = BackgroundOfRow(r);
         if (r == BACKGROUND_ROW_NULL) {
-            TextAppend(&ClassFragment, "\tcls.hbrBackground = NULL;\r\n");
+            PieceFixed(ClassPiece, "\tcls.hbrBackground = ");
+            PieceRow(ClassPiece, row.name, &row);
+            PieceFixed(ClassPiece, ";\r\n");
         } else if (r <= BACKGROUND_ROW_LAST_STOCK) {
-            TextAppend(&ClassFragment, "\tcls.hbrBackground = (HBRUSH)GetStockObject(");
-            TextAppend(&ClassFragment, row.name);
-            TextAppend(&ClassFragment, ");\r\n");
+            PieceFixed(ClassPiece, "\tcls.hbrBackground = (HBRUSH)GetStockObject(");
+            PieceRow(ClassPiece, row.name, &row);
+            PieceFixed(ClassPiece, ");\r\n");
         } else {
-            TextAppend(&ClassFragment, "\tcls.hbrBackground = (HBRUSH)(");
-            TextAppend(&ClassFragment, row.name);
-            TextAppend(&ClassFragment, " + 1);\r\n");
+            PieceFixed(ClassPiece, "\tcls.hbrBackground = (HBRUSH)(");
+            PieceRow(ClassPiece, row.name, &row);
+            PieceFixed(ClassPiece, " + 1);\r\n");
         }
     }
 }
@@ -112,17 +118,18 @@ void ApplyClassSettings()
 
     const ChoiceEntry *proc = ChosenEntry(WndProcChoices, ClassChoiceOptions[CLASS_CHOICE_WNDPROC].value);
     if (proc != 0) {
-        TextAppend(&ClassFragment, proc->line);
+        PieceRow(ClassPiece, proc->line, &ClassChoiceOptions[CLASS_CHOICE_WNDPROC]);
         ExperimentalClassRecord.lpfnWndProc = WindowSystem.procedures[proc->target];
     }
 
     const ChoiceEntry *menu = ChosenEntry(ClassMenuChoices, ClassChoiceOptions[CLASS_CHOICE_MENU].value);
     if (menu != 0) {
-        TextAppend(&ClassFragment, menu->line);
+        PieceRow(ClassPiece, menu->line, &ClassChoiceOptions[CLASS_CHOICE_MENU]);
         ExperimentalClassRecord.lpszMenuName = menu->name;
         classMenuExperimental = menu->experimental;
     }
 
     AppendBackground();
-    TextAppend(&ClassFragment, "\r\n\tRegisterClass(&cls);\r\n\r\n");
+    PieceInPart(ClassPiece, PART_CLASS_REGISTRATION);
+    PieceFixed(ClassPiece, "\r\n\tRegisterClass(&cls);\r\n\r\n");
 }

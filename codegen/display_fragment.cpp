@@ -6,7 +6,9 @@
  * block that draws the display text on the chosen event, the same drawing
  * that the live experimental windows do. The display text is written as a C
  * string literal (quotes and backslashes escaped); its TextOut count stays
- * the number of bytes the live window draws.
+ * the number of bytes the live window draws. Every line is written with its
+ * origin: the TextOptions rows behind the drawing, the event row behind its
+ * block, the menu rows behind the WM_COMMAND block.
  */
 #include "codegen/applied.h"
 #include "codegen/internal.h"
@@ -14,14 +16,15 @@
 
 void ApplyDisplaySettings()
 {
-    TextSet(&ShowFragment, "\r\n\t");
+    PieceStart(ShowPiece, PART_SHOW_WINDOW);
+    PieceFixed(ShowPiece, "\r\n\t");
     for (int r = 0; r < SHOW_ROWS; r++) {
         if (!ShowOptions[r].selected)
             continue;
         CreateParams.nCmdShow = (int32_t)ShowOptions[r].value;
-        TextAppend(&ShowFragment, "ShowWindow(hWin, ");
-        TextAppend(&ShowFragment, ShowOptions[r].name);
-        TextAppend(&ShowFragment, ");\r\n");
+        PieceFixed(ShowPiece, "ShowWindow(hWin, ");
+        PieceRow(ShowPiece, ShowOptions[r].name, &ShowOptions[r]);
+        PieceFixed(ShowPiece, ");\r\n");
     }
 }
 
@@ -48,48 +51,58 @@ static const EventBlock EventBlocks[] = {
  * the next one (indent). */
 static void AppendDrawing(const char *indent)
 {
-    int transparent = TextOptions[TEXT_ROW_TRANSPARENT].selected;
-    if (transparent) {
-        TextAppend(&HandlerFragment, "\tSetBkMode(hDC, TRANSPARENT);\r\n");
-        TextAppend(&HandlerFragment, indent);
+    const OptionEntry *transparent = &TextOptions[TEXT_ROW_TRANSPARENT];
+    if (transparent->selected) {
+        PieceRow(HandlerPiece, "\tSetBkMode(hDC, TRANSPARENT);\r\n", transparent);
+        PieceFixed(HandlerPiece, indent);
     }
-    TextAppend(&HandlerFragment, "\tTextOut(hDC, ");
-    TextAppendInt(&HandlerFragment, (int32_t)TextOptions[TEXT_ROW_X].value);
-    TextAppend(&HandlerFragment, ", ");
-    TextAppendInt(&HandlerFragment, (int32_t)TextOptions[TEXT_ROW_Y].value);
-    TextAppend(&HandlerFragment, ", \"");
-    TextAppendLiteral(&HandlerFragment, committedText);
-    TextAppend(&HandlerFragment, "\", ");
-    TextAppendInt(&HandlerFragment, (int32_t)TextLength(committedText));
-    TextAppend(&HandlerFragment, ");\r\n");
-    TextAppend(&HandlerFragment, indent);
-    if (transparent) {
-        TextAppend(&HandlerFragment, "\tSetBkMode(hDC, OPAQUE);\r\n");
-        TextAppend(&HandlerFragment, indent);
+    PieceFixed(HandlerPiece, "\tTextOut(hDC, ");
+    PieceInt(HandlerPiece, (int32_t)TextOptions[TEXT_ROW_X].value, &TextOptions[TEXT_ROW_X]);
+    PieceFixed(HandlerPiece, ", ");
+    PieceInt(HandlerPiece, (int32_t)TextOptions[TEXT_ROW_Y].value, &TextOptions[TEXT_ROW_Y]);
+    PieceFixed(HandlerPiece, ", ");
+    PieceLiteral(HandlerPiece, committedText, &TextOptions[TEXT_ROW_TEXT]);
+    PieceFixed(HandlerPiece, ", ");
+    PieceInt(HandlerPiece, (int32_t)TextLength(committedText), &TextOptions[TEXT_ROW_TEXT]);
+    PieceFixed(HandlerPiece, ");\r\n");
+    PieceFixed(HandlerPiece, indent);
+    if (transparent->selected) {
+        PieceRow(HandlerPiece, "\tSetBkMode(hDC, OPAQUE);\r\n", transparent);
+        PieceFixed(HandlerPiece, indent);
     }
 }
 
 void BuildHandlerFragment()
 {
-    TextClear(&HandlerFragment);
+    PieceStart(HandlerPiece, PART_COMMAND_HANDLER);
 
     if (classMenuExperimental || windowMenuExperimental) {
-        TextAppend(&HandlerFragment,
-                   "\tcase WM_COMMAND:\r\n\t\tif(wParam==IDM_WINCLOSE)\r\n\t\t"
-                   "\tSendMessage(hWnd, WM_CLOSE, 0, 0L);\r\n\t"
-                   "\telse if(wParam == IDM_WINTXT)\r\n\t\t{\r\n\t\t"
-                   "\thDC = GetDC(hWnd);\r\n\t\t");
+        /* The menu rows that chose the EXPERIMENTAL menu wrote the block. */
+        const OptionEntry *menus[2];
+        int count = 0;
+        if (classMenuExperimental)
+            menus[count++] = &ClassChoiceOptions[CLASS_CHOICE_MENU];
+        if (windowMenuExperimental)
+            menus[count++] = &WindowChoiceOptions[WINDOW_CHOICE_MENU];
+        PieceRows(HandlerPiece,
+                  "\tcase WM_COMMAND:\r\n\t\tif(wParam==IDM_WINCLOSE)\r\n\t\t"
+                  "\tSendMessage(hWnd, WM_CLOSE, 0, 0L);\r\n\t"
+                  "\telse if(wParam == IDM_WINTXT)\r\n\t\t{\r\n\t\t"
+                  "\thDC = GetDC(hWnd);\r\n\t\t",
+                  menus, count);
         AppendDrawing("\t\t");
-        TextAppend(&HandlerFragment, "\tReleaseDC(hWnd, hDC);\r\n\t\t}\r\n\t\tbreak;\r\n\r\n");
+        PieceRows(HandlerPiece, "\tReleaseDC(hWnd, hDC);\r\n\t\t}\r\n\t\tbreak;\r\n\r\n", menus, count);
     }
 
+    PieceInPart(HandlerPiece, PART_EVENT_HANDLER);
     for (unsigned e = 0; e < sizeof(EventBlocks) / sizeof(EventBlocks[0]); e++) {
-        if (!TextOptions[EventBlocks[e].row].selected)
+        const OptionEntry *event = &TextOptions[EventBlocks[e].row];
+        if (!event->selected)
             continue;
-        TextAppend(&HandlerFragment, EventBlocks[e].head);
+        PieceRow(HandlerPiece, EventBlocks[e].head, event);
         AppendDrawing("\t");
-        TextAppend(&HandlerFragment, EventBlocks[e].end);
-        TextAppend(&HandlerFragment, "\tbreak;\r\n\r\n");
+        PieceRow(HandlerPiece, EventBlocks[e].end, event);
+        PieceRow(HandlerPiece, "\tbreak;\r\n\r\n", event);
         break;
     }
 }

@@ -2,7 +2,9 @@
  * buffers, the start-up text, the join of selected style names that the
  * class and creation fragments share, AssembleSource and the order of
  * CommitSettings and of the commit of a whole SettingsImage.
- * Every line of every text ends with CR LF.
+ * Every line of every text ends with CR LF. The origins of the lines of the
+ * fixed texts and of the start-up fragments are beside them, in
+ * origin.cpp, line for line.
  */
 #include "codegen/source.h"
 
@@ -120,21 +122,31 @@ void BuildStartupSource()
     TextSet(&CreateFragment, StartupCreateFragment);
     TextSet(&ShowFragment, StartupShowFragment);
     TextClear(&HandlerFragment);
+    OriginClear(&ClassOrigins);
+    OriginAppendFixed(&ClassOrigins, StartupClassLines, STARTUP_CLASS_LINES);
+    OriginClear(&CreateOrigins);
+    OriginAppendFixed(&CreateOrigins, StartupCreateLines, STARTUP_CREATE_LINES);
+    OriginClear(&ShowOrigins);
+    OriginAppendFixed(&ShowOrigins, StartupShowLines, STARTUP_SHOW_LINES);
+    OriginClear(&HandlerOrigins);
     AssembleSource();
 }
 
-uint32_t AppendStyleNames(TextBuffer *expression, const OptionEntry *rows, int count)
+uint32_t AppendStyleNames(const Piece &expression, const OptionEntry *rows, int count)
 {
     uint32_t mask = 0;
-    NameJoin names = {expression, " | ", false};
+    bool named = false;
     for (int r = 0; r < count; r++) {
         if (!rows[r].selected)
             continue;
         mask |= rows[r].value;
-        TextJoinName(&names, rows[r].name);
+        if (named)
+            PieceFixed(expression, " | ");
+        named = true;
+        PieceRow(expression, rows[r].name, &rows[r]);
     }
-    if (!names.named)
-        TextAppend(expression, "0");
+    if (!named)
+        PieceNoRow(expression, "0", rows);
     return mask;
 }
 
@@ -149,6 +161,14 @@ void AssembleSource()
     TextAppendBytes(&SourceText, SourceMiddle, sizeof SourceMiddle - 1);
     TextAppendBuffer(&SourceText, &HandlerFragment);
     TextAppendBytes(&SourceText, SourceTail, sizeof SourceTail - 1);
+    OriginClear(&SourceOrigins);
+    OriginAppendFixed(&SourceOrigins, SourceHeaderLines, SOURCE_HEADER_LINES);
+    OriginAppendRecord(&SourceOrigins, &ClassOrigins);
+    OriginAppendRecord(&SourceOrigins, &CreateOrigins);
+    OriginAppendRecord(&SourceOrigins, &ShowOrigins);
+    OriginAppendFixed(&SourceOrigins, SourceMiddleLines, SOURCE_MIDDLE_LINES);
+    OriginAppendRecord(&SourceOrigins, &HandlerOrigins);
+    OriginAppendFixed(&SourceOrigins, SourceTailLines, SOURCE_TAIL_LINES);
     WindowSystem.setWindowText(WindowSystem.editWindow(), SourceText.text);
 }
 

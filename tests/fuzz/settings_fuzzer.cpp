@@ -9,7 +9,8 @@
  * list, any signed 32-bit position or text position, a text of 0 to 255
  * non-zero bytes. After every snapshot and every commit the target checks
  * what must always hold of the settings and of the generated program, and
- * of the window readout of the window they make, and aborts with a message naming the broken rule when something does not.
+ * of the window readout of the window they make, and of the origin of
+ * every line of the program (CheckOrigins), and aborts with a message naming the broken rule when something does not.
  *
  * Input format, byte by byte (a missing byte reads as 0, and the input ends
  * after the session in which it runs out, or after MAX_SESSIONS sessions):
@@ -46,6 +47,7 @@
 #include "codegen/applied.h"
 #include "codegen/internal.h"
 #include "codegen/menu_script.h"
+#include "codegen/origin.h"
 #include "codegen/platform.h"
 #include "codegen/source.h"
 #include "text/textbuf.h"
@@ -895,11 +897,63 @@ static void CheckReadout()
     }
 }
 
+/* Every line of the program has an origin; every row an origin names
+ * exists, is in effect and lies within its line; and every row the
+ * settings write (all that are in effect but those the list of unwritten
+ * rows leaves out) stands behind at least one line. */
+static void CheckOrigins()
+{
+    Require(!SourceOrigins.cut, "the origins of the lines do not fit their record");
+    const char *text = SourceText.text;
+    uint32_t start = 0;
+    int line = 0;
+    static bool seen[OPTION_TABLE_COUNT][64];
+    memset(seen, 0, sizeof seen);
+    for (uint32_t at = 0; at < SourceText.length; at++) {
+        if (text[at] != '\n')
+            continue;
+        uint32_t length = at - start;   /* with its CR */
+        FindingLine = text + start;
+        FindingLineLength = length;
+        Require(line < SourceOrigins.lineCount, "line %d has no origin", line + 1);
+        const LineOrigin &origin = SourceOrigins.lines[line];
+        Require(origin.part < PROGRAM_PART_COUNT, "line %d lies in no part of the program", line + 1);
+        for (int k = 0; k < origin.rowCount; k++) {
+            const OriginRow &r = SourceOrigins.rows[origin.firstRow + k];
+            Require(r.table < OPTION_TABLE_COUNT, "line %d names table %d", line + 1, r.table);
+            Require(r.start < r.end && r.end < length, "line %d: a span of %u to %u in a line of %u bytes",
+                    line + 1, r.start, r.end, length);
+            const OptionTable &t = OptionTables[r.table];
+            if (r.row == ORIGIN_NO_ROW) {
+                for (int row = 0; row < t.count; row++)
+                    Require(!t.rows[row].selected, "line %d names %s as without a row, and row %d is selected",
+                            line + 1, t.label, row);
+                continue;
+            }
+            Require(r.row < t.count, "line %d names row %d of %s", line + 1, r.row, t.label);
+            Require(RowChosen(r.table, r.row), "line %d names row %d of %s, which is not in effect", line + 1,
+                    r.row, t.label);
+            Require(RowWritten(r.table, r.row), "line %d names row %d of %s, which the text never writes",
+                    line + 1, r.row, t.label);
+            seen[r.table][r.row] = true;
+        }
+        start = at + 1;
+        line++;
+    }
+    FindingLine = 0;
+    Require(line == SourceOrigins.lineCount, "%d lines, %d origins", line, (int)SourceOrigins.lineCount);
+    for (int t = 0; t < OPTION_TABLE_COUNT; t++)
+        for (int row = 0; row < OptionTables[t].count; row++)
+            Require(!RowWritten(t, row) || seen[t][row], "row %d of %s is written and behind no line", row,
+                    OptionTables[t].label);
+}
+
 static void CheckProgram()
 {
     CheckBuffers();
     CheckAssembly();
     CheckLines(SourceText);
+    CheckOrigins();
     CheckCreateFragment();
     CheckHandlerFragment();
     CheckAppliedValues();
