@@ -9,18 +9,6 @@
 #include "exercise/internal.h"
 #include "settingsfile/settingsfile.h"
 
-/* A text in double quotes with the escapes of settings texts, in UTF-8. */
-static void WriteText(TextBuffer *out, const char *text)
-{
-    static char literal[4 * EXERCISE_TASK_LIMIT + 8];
-    TextBuffer escaped = {literal, sizeof literal, 0};
-    TextClear(&escaped);
-    TextAppendLiteral(&escaped, text);
-    TextAppend(out, "\"");
-    AppendUtf8OfCp1251(out, escaped.text, escaped.length);
-    TextAppend(out, "\"");
-}
-
 static void WriteKey(TextBuffer *out, const ExpectKey &k, const Exercise &e)
 {
     uint32_t start = out->length;
@@ -28,7 +16,7 @@ static void WriteKey(TextBuffer *out, const ExpectKey &k, const Exercise &e)
     TextAppend(out, " = ");
     bool written = false;
     if (k.value == VALUE_TITLE) {
-        WriteText(out, k.fact == KEY_TITLE ? e.title : e.task);
+        AppendSettingsText(out, k.fact == KEY_TITLE ? e.title : e.task);
         written = true;
     }
     NameJoin names = {out, " | ", false};
@@ -42,7 +30,7 @@ static void WriteKey(TextBuffer *out, const ExpectKey &k, const Exercise &e)
         } else if (k.value == VALUE_RANGE) {
             TextAppendFormat(out, "%d..%d", (int)c.value, (int)c.high);
         } else if (k.value == VALUE_TEXT) {
-            WriteText(out, k.fact == FACT_CAPTION ? e.caption : e.text);
+            AppendSettingsText(out, k.fact == FACT_CAPTION ? e.caption : e.text);
         } else {
             TextAppend(out, KeyWord(k, c.value));
         }

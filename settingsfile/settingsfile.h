@@ -97,4 +97,9 @@ extern const char *const EventWords[EVENT_WORD_COUNT];
  * where UTF-8 is expected). */
 void AppendUtf8OfCp1251(TextBuffer *out, const char *text, uint32_t n);
 
+/* A text of the program's (code page 1251, at most 4,096 bytes) as a
+ * settings file writes it: in double quotes, with the generated literal's
+ * escapes, in UTF-8. */
+void AppendSettingsText(TextBuffer *file, const char *text);
+
 #endif

@@ -19,10 +19,11 @@ static void WriteFlags(TextBuffer *file, const BoundKey &bound)
         TextAppend(file, "0");
 }
 
-/* A text as the generated literal writes it, in UTF-8. */
-static void WriteText(TextBuffer *file, const char *text)
+void AppendSettingsText(TextBuffer *file, const char *text)
 {
-    static char literal[4 * TEXT_BUFFER_SIZE];
+    /* Room for the longest text a file writes, an exercise's task, with
+     * every byte an escape. */
+    static char literal[4 * 4096 + 8];
     TextBuffer escaped = {literal, sizeof literal, 0};
     TextClear(&escaped);
     TextAppendLiteral(&escaped, text);
@@ -69,7 +70,7 @@ static bool WriteValue(TextBuffer *file, const SettingKey &k, const BoundKey &bo
         TextAppendInt(file, bound.values[0]);
         return true;
     case BIND_TEXT:
-        WriteText(file, bound.text);
+        AppendSettingsText(file, bound.text);
         return true;
     default:
         return false;
