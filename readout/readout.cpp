@@ -7,6 +7,8 @@
 
 #include <string.h>
 
+#include "windowfacts/rules.h"
+
 
 /* Each byte in its form from TextAppendLiteral, but for two: the tab is
  * written \t, so that no control byte is left in a line, and a question
@@ -298,7 +300,8 @@ static bool DoubleClickWithoutClassStyle(const RequestedWindow &request)
 
 static bool ChildWithoutParent(const RequestedWindow &request)
 {
-    return (request.style & WindowStyleOptions[WINDOW_STYLE_ROW_CHILD].value) && request.parent == 0;
+    /* With WS_POPUP too the window is a top-level popup: it needs no parent. */
+    return IsChildStyle(request.style) && request.parent == 0;
 }
 
 static bool PopupWithDefaultSize(const RequestedWindow &request)

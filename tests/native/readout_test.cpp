@@ -271,6 +271,13 @@ TEST_F(ReadoutTest, EachPitfallHoldsOnlyWhenItsConditionDoes)
          },
          nullptr},
         {"child without parent", [](RequestedWindow &r) { r.style = 0x40000000u; }, &child},
+        {"child and popup without parent: a top-level popup",
+         [](RequestedWindow &r) {
+             r.style = 0xC0000000u;
+             r.position[2] = 200;
+             r.position[3] = 100;
+         },
+         nullptr},
         {"child with parent",
          [](RequestedWindow &r) {
              r.style = 0x40000000u;
