@@ -11,6 +11,7 @@
 #include "errors/errors.h"
 #include "files/files.h"
 #include "files/internal.h"
+#include "paths/paths.h"
 
 #include <commctrl.h>
 #include <commdlg.h>
@@ -141,17 +142,14 @@ static BOOL AcceptChosenPath(HWND dialog, const SaveDialogContext *context, cons
 
 /* ---- Names Windows does not allow ----------------------------------- */
 
-/* The characters no file name of Windows may hold (control characters
- * aside, which cannot be typed into the field). */
-static const WCHAR ForbiddenInNames[] = L"\"*:<>?|";
-
 /* Why Windows would not take the name typed into the name field, as the
  * user typed it (the system's dialog would quietly make another name of
  * it: the part after a quote, the name without its trailing dot): a
  * message in reason (code page 1251), or FALSE when the name may be
  * used. A name in quotes as a whole is taken as it stands inside them, as
  * the dialog takes it; only its last part is looked at (a folder that
- * does not exist is the dialog's to tell). */
+ * does not exist is the dialog's to tell), by the rule print mode applies
+ * too (paths/: nothing after the folder, "." and ".." pass). */
 static BOOL ForbiddenTypedName(const WCHAR *typed, char *reason, int capacity)
 {
     int length = lstrlenW(typed);
@@ -172,30 +170,28 @@ static BOOL ForbiddenTypedName(const WCHAR *typed, char *reason, int capacity)
     for (int i = 0; i < length; i++)
         if (name[i] == L'\\' || name[i] == L'/')
             start = i + 1;
-    /* Nothing after the folder, or a folder of its own ("." and ".."). */
-    if (start == length || (name[start] == L'.' && (start + 1 == length ||
-                                                    (name[start + 1] == L'.' && start + 2 == length))))
-        return FALSE;
     /* A pattern ("*.c") is not a name: the dialog shows the files that
      * match it, and saves nothing. */
     for (int i = start; i < length; i++)
         if (name[i] == L'*' || name[i] == L'?')
             return FALSE;
-    for (int i = start; i < length; i++) {
-        for (const WCHAR *f = ForbiddenInNames; *f != 0; f++)
-            if (name[i] == *f) {
-                wsprintfA(reason, "в имени файла есть знак «%c», а Windows не допускает в именах файлов ни одного "
-                                  "из знаков \" * : < > ? |. Введите другое имя.", (char)*f);
-                return TRUE;
-            }
-    }
-    WCHAR last = name[length - 1];
-    if (last == L'.' || last == L' ') {
-        lstrcpynA(reason, last == L'.' ? "имя файла кончается точкой" : "имя файла кончается пробелом", capacity);
-        lstrcatA(reason, ", а Windows не допускает имён, которые кончаются точкой или пробелом. Введите другое имя.");
+    static WCHAR last[FILE_PATH_CAPACITY];
+    static char utf8[3 * FILE_PATH_CAPACITY];
+    lstrcpynW(last, name + start, length - start + 1);
+    Utf8OfWide(last, utf8, sizeof utf8);
+    char which = 0;
+    NamePartFault fault = WindowsFaultOfPart(utf8, (size_t)lstrlenA(utf8), &which);
+    if (fault == PART_FORBIDDEN_CHARACTER) {
+        wsprintfA(reason, "в имени файла есть знак «%c», а Windows не допускает в именах файлов ни одного "
+                          "из знаков \" * : < > ? |. Введите другое имя.", which);
         return TRUE;
     }
-    return FALSE;
+    if (fault == PART_ALLOWED)
+        return FALSE;
+    lstrcpynA(reason, fault == PART_ENDS_WITH_DOT ? "имя файла кончается точкой" : "имя файла кончается пробелом",
+              capacity);
+    lstrcatA(reason, ", а Windows не допускает имён, которые кончаются точкой или пробелом. Введите другое имя.");
+    return TRUE;
 }
 
 /* The name field's text as typed; FALSE when the dialog has none. */

@@ -133,17 +133,28 @@ static const char *FirstPart(const char *path)
     return path;
 }
 
+NamePartFault WindowsFaultOfPart(const char *part, size_t n, char *which)
+{
+    for (size_t i = 0; i < n; i++)
+        if ((unsigned char)part[i] < 0x20 || part[i] == 0x7F || strchr("\"*:<>?|", part[i]) != 0) {
+            *which = part[i];
+            return PART_FORBIDDEN_CHARACTER;
+        }
+    bool dots = (n == 1 && part[0] == '.') || (n == 2 && part[0] == '.' && part[1] == '.');
+    if (n == 0 || dots)
+        return PART_ALLOWED;
+    return part[n - 1] == '.' ? PART_ENDS_WITH_DOT : part[n - 1] == ' ' ? PART_ENDS_WITH_SPACE : PART_ALLOWED;
+}
+
 bool WindowsForbidsName(const char *path)
 {
     const char *p = FirstPart(path);
     while (*p != '\0') {
         const char *start = p;
-        for (; *p != '\0' && !IsSeparator(*p); p++)
-            if ((unsigned char)*p < 0x20 || *p == 0x7F || strchr("\"*:<>?|", *p) != 0)
-                return true;
-        size_t n = (size_t)(p - start);
-        bool dots = (n == 1 && start[0] == '.') || (n == 2 && start[0] == '.' && start[1] == '.');
-        if (n > 0 && !dots && (p[-1] == '.' || p[-1] == ' '))
+        while (*p != '\0' && !IsSeparator(*p))
+            p++;
+        char which;
+        if (WindowsFaultOfPart(start, (size_t)(p - start), &which) != PART_ALLOWED)
             return true;
         if (*p != '\0')
             p++;

@@ -11,6 +11,7 @@
 #ifndef LUMEVRA_PATHS_PATHS_H
 #define LUMEVRA_PATHS_PATHS_H
 
+#include <stddef.h>
 #include <stdint.h>
 
 /* Why a path is refused by its name alone. */
@@ -43,6 +44,13 @@ const char *PathRefusalMessage(PathRefusal refusal);
  * refuses such a name with WindowsForbiddenNameMessage, where the system
  * would only say the name is wrong. */
 bool WindowsForbidsName(const char *path);
+
+/* What Windows finds wrong with one part of a path (n bytes, UTF-8), the
+ * rule WindowsForbidsName applies to each part: nothing, a character it
+ * does not allow (*which: the first such byte), or the dot or the space
+ * the part ends with. */
+enum NamePartFault { PART_ALLOWED, PART_FORBIDDEN_CHARACTER, PART_ENDS_WITH_DOT, PART_ENDS_WITH_SPACE };
+NamePartFault WindowsFaultOfPart(const char *part, size_t n, char *which);
 extern const char WindowsForbiddenNameMessage[];
 
 /* ---- Patterns and folders of answers ---------------------------------- */
