@@ -35,6 +35,15 @@ void WideOfMessage(const char *message, WCHAR *wide, int capacity);
 /* The folder part of a path, with its last separator ("." if none). */
 void FolderOfPath(const WCHAR *path, WCHAR *folder);
 
+/* Ends a write: the file cut where the writing ended, on the disk,
+ * closed; the first error wins. */
+DWORD FinishWrite(HANDLE file, DWORD error);
+/* Copies the whole contents of one file into another, open for writing,
+ * which is then finished as FinishWrite finishes it. */
+DWORD CopyInto(const WCHAR *from, HANDLE to);
+/* A file opened for writing in place, from its start. */
+HANDLE OpenInPlace(const WCHAR *system, DWORD disposition);
+
 /* Keeps the folder of a file opened or saved (the file dialogs start there
  * when they are given a bare name). */
 void NoteFileFolder(const WCHAR *path);

@@ -103,26 +103,12 @@ struct FoundFile {
 static FoundFile Found[SAVE_RECORD_FILES_MAX];
 static SaveRecord FoundRecord;
 
-/* The file's old contents written back from its copy, in place. */
+/* The file's old contents written back from its copy, in place, as a
+ * failed save puts a file back. */
 static DWORD PutBackFromCopy(const FoundFile &f)
 {
-    HANDLE from = CreateFileW(f.copy, GENERIC_READ, FILE_SHARE_READ, 0, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, 0);
-    if (from == INVALID_HANDLE_VALUE)
-        return GetLastError();
-    HANDLE to = CreateFileW(f.path, GENERIC_WRITE, FILE_SHARE_READ, 0, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, 0);
-    DWORD error = to == INVALID_HANDLE_VALUE ? GetLastError() : 0;
-    static char chunk[1 << 16];
-    DWORD got = 0, written = 0;
-    while (error == 0 && ReadFile(from, chunk, sizeof chunk, &got, 0) && got != 0)
-        if (!WriteFile(to, chunk, got, &written, 0) || written != got)
-            error = GetLastError() ? GetLastError() : (DWORD)ERROR_DISK_FULL;
-    if (to != INVALID_HANDLE_VALUE) {
-        if (error == 0 && (!SetEndOfFile(to) || !FlushFileBuffers(to)))
-            error = GetLastError();
-        CloseHandle(to);
-    }
-    CloseHandle(from);
-    return error;
+    HANDLE to = OpenInPlace(f.path, OPEN_ALWAYS);
+    return to == INVALID_HANDLE_VALUE ? GetLastError() : CopyInto(f.copy, to);
 }
 
 /* One file of the set as it was before the save. */
@@ -134,12 +120,8 @@ static DWORD PutBackFound(const SavedFile &saved, const FoundFile &f)
         return PutBackFromCopy(f);
     if (saved.kind == SAVED_FILE_NEW)
         return DeleteFileW(f.path) ? 0 : GetLastError();
-    HANDLE file = CreateFileW(f.path, GENERIC_WRITE, FILE_SHARE_READ, 0, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, 0);
-    if (file == INVALID_HANDLE_VALUE)
-        return GetLastError();
-    DWORD error = SetEndOfFile(file) && FlushFileBuffers(file) ? 0 : GetLastError();
-    CloseHandle(file);
-    return error;
+    HANDLE file = OpenInPlace(f.path, OPEN_EXISTING);
+    return file == INVALID_HANDLE_VALUE ? GetLastError() : FinishWrite(file, 0);
 }
 
 /* The copies, the files of new contents not yet moved, and the record go. */

@@ -68,7 +68,7 @@ static DWORD WriteSaved(HANDLE file, const void *bytes, DWORD size)
 
 /* Ends a write: the file cut where the writing ended, on the disk, closed.
  * The first error wins. */
-static DWORD FinishWrite(HANDLE file, DWORD error)
+DWORD FinishWrite(HANDLE file, DWORD error)
 {
     if (error == 0 && !SetEndOfFile(file))
         error = GetLastError();
@@ -134,7 +134,7 @@ static HANDLE CreateBeside(const WCHAR *path, const char *ending, int index, BOO
 
 /* Copies the whole contents of one file into another, open for writing,
  * which is then finished (cut, flushed, closed). */
-static DWORD CopyInto(const WCHAR *from, HANDLE to)
+DWORD CopyInto(const WCHAR *from, HANDLE to)
 {
     HANDLE source = CreateFileW(from, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, 0, OPEN_EXISTING,
                                 FILE_ATTRIBUTE_NORMAL, 0);
@@ -156,7 +156,7 @@ static DWORD CopyInto(const WCHAR *from, HANDLE to)
 }
 
 /* An existing file opened for writing in place, from its start. */
-static HANDLE OpenInPlace(const WCHAR *system, DWORD disposition)
+HANDLE OpenInPlace(const WCHAR *system, DWORD disposition)
 {
     return CreateFileW(system, GENERIC_WRITE, FILE_SHARE_READ, 0, disposition, FILE_ATTRIBUTE_NORMAL, 0);
 }
