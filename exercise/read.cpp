@@ -196,13 +196,19 @@ bool ParseExerciseFile(const char *bytes, uint32_t size, SettingsImage *image, E
     OtherKeysReader other = {ReadExerciseLine, &reading};
     if (!ParseSettingsFileWith(bytes, size, image, &other, error))
         return false;
-    /* No window can be a child without a parent. */
+    /* No window can be a child without a parent, unless it is a popup too:
+     * WS_CHILD with WS_POPUP and no parent makes a top-level popup that
+     * keeps both bits. So the conditions meet no window only when WS_POPUP
+     * is forbidden beside them. */
     const ExerciseCondition *child = FindCondition(*exercise, FACT_STYLE, WINDOW_STYLE_ROW_CHILD);
+    const ExerciseCondition *popup = FindCondition(*exercise, FACT_STYLE, WINDOW_STYLE_ROW_POPUP);
     const ExerciseCondition *parent = FindCondition(*exercise, FACT_PARENT, 0);
-    if (child != 0 && !child->lacks && parent != 0) {
+    if (child != 0 && !child->lacks && parent != 0 && popup != 0 && popup->lacks) {
         int32_t line = child->line > parent->line ? child->line : parent->line;
-        return RefuseSettingsLine(error, line, "WS_CHILD требуется, а родительского окна нет (expect.parent = NULL): "
-                                               "такого окна не создать.");
+        if (popup->line > line)
+            line = popup->line;
+        return RefuseSettingsLine(error, line, "WS_CHILD требуется, WS_POPUP запрещён, а родительского окна нет "
+                                               "(expect.parent = NULL): такого окна не создать.");
     }
     return true;
 }

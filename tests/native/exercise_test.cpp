@@ -239,10 +239,12 @@ static const BadExercise BadExercises[] = {
     {"expect.width = 200-400\n", 2, "Строка 2: «200-400» — не диапазон: пишется «от..до», в пикселях."},
     {"expect.height = -5..10\n", 2, "Строка 2: «-5..10» — не диапазон: пишется «от..до», в пикселях."},
     {"expect.height = 10..\n", 2, "Строка 2: «10..» — не диапазон: пишется «от..до», в пикселях."},
-    {"expect.style.has = WS_CHILD\nexpect.parent = NULL\n", 3,
-     "Строка 3: WS_CHILD требуется, а родительского окна нет (expect.parent = NULL): такого окна не создать."},
-    {"expect.parent = NULL\n\nexpect.style.has = WS_VISIBLE | WS_CHILD\n", 4,
-     "Строка 4: WS_CHILD требуется, а родительского окна нет (expect.parent = NULL): такого окна не создать."},
+    {"expect.style.has = WS_CHILD\nexpect.style.lacks = WS_POPUP\nexpect.parent = NULL\n", 4,
+     "Строка 4: WS_CHILD требуется, WS_POPUP запрещён, а родительского окна нет (expect.parent = NULL): "
+     "такого окна не создать."},
+    {"expect.style.lacks = WS_POPUP\nexpect.parent = NULL\n\nexpect.style.has = WS_VISIBLE | WS_CHILD\n", 5,
+     "Строка 5: WS_CHILD требуется, WS_POPUP запрещён, а родительского окна нет (expect.parent = NULL): "
+     "такого окна не создать."},
     {u8"expect.caption = Окно\n", 2, "Строка 2: текст ключа «expect.caption» пишется в двойных кавычках."},
     {u8"exercise.title = \"Окно\n", 2, "Строка 2: текст не закрыт кавычкой."},
     {"expect.icon = IDI_HAND\nexpect.icon = IDI_HAND\n", 3, "Строка 3: ключ «expect.icon» уже задан."},
@@ -264,6 +266,25 @@ TEST_P(ExerciseBadLines, RefuseTheFileWithTheirLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ExerciseBadLines, ::testing::ValuesIn(BadExercises));
+
+/* A child without a parent is a window still, when it is a popup too: the
+ * system makes a top-level popup that keeps WS_CHILD. Such an exercise is
+ * read, and the popup child meets it. */
+TEST(ExerciseConditions, AChildWithoutAParentStandsWhileWsPopupIsAllowed)
+{
+    static const char *const Bodies[] = {
+        "expect.style.has = WS_CHILD\nexpect.parent = NULL\n",
+        "expect.parent = NULL\nexpect.style.has = WS_VISIBLE | WS_CHILD | WS_POPUP\n",
+    };
+    for (const char *body : Bodies) {
+        Parsed &p = Parse(std::string("window.style = WS_CHILD | WS_POPUP | WS_VISIBLE\n") + body);
+        ASSERT_TRUE(p.ok) << body << p.error.message;
+        static ExerciseFacts facts;
+        DecideWindowFacts(p.image, &facts);
+        for (int32_t i = 0; i < p.exercise.count; i++)
+            EXPECT_EQ(CONDITION_MET, CheckCondition(p.exercise, p.exercise.conditions[i], facts)) << body << i;
+    }
+}
 
 TEST(ExerciseConditions, AreTheSameInAnyOrderAndDifferByAnyValue)
 {
