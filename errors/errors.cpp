@@ -32,6 +32,8 @@ DWORD SystemErrorText(DWORD error, char *text, DWORD capacity, SystemTextForm fo
     return (DWORD)(n - 1);
 }
 
+const char CreateWindowExGaveNoReason[] = "CreateWindowEx вернула NULL, не сообщив причины (GetLastError() = 0).";
+
 void ShowErrorBoxTitledW(HWND owner, const WCHAR *text, const WCHAR *caption)
 {
     MessageBoxW(owner, text, caption, MB_OK | MB_ICONERROR);

@@ -23,6 +23,10 @@ DWORD SystemErrorTextW(DWORD error, WCHAR *text, DWORD capacity, SystemTextForm 
 /* The same text in the code page of the program's narrow texts. */
 DWORD SystemErrorText(DWORD error, char *text, DWORD capacity, SystemTextForm form);
 
+/* What is said of a CreateWindowEx that returned NULL and left error 0:
+ * the system's text for 0 tells of a success, so it is never shown. */
+extern const char CreateWindowExGaveNoReason[];
+
 /* The program's error box: caption "Lumevra", an OK button and the error
  * icon, owned by owner (may be null). */
 void ShowErrorBoxW(HWND owner, const WCHAR *text);

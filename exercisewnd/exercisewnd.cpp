@@ -25,7 +25,6 @@ static const char NoExercise[] = "Упражнение не открыто";
 static const char HowToOpen[] = "Откройте файл упражнения командой «Файл > Открыть параметры...».";
 static const char NoWindow[] = "Окна для проверки нет: создайте его командой «Файл > Создать окно».";
 static const char LastAttemptFailed[] = "Последняя попытка не удалась";
-static const char NoReasonGiven[] = "CreateWindowEx вернула NULL, не сообщив причины (GetLastError() = 0).";
 
 /* A text with its line ends as CR LF, for a multi-line edit control. */
 static void SetMultiLineText(int control, const char *text)
@@ -73,7 +72,7 @@ static void FormatFailedAttempt(TextBuffer *out, DWORD error)
     else if (error != 0)
         TextAppendFormat(out, "%s: ошибка %lu.\r\n", LastAttemptFailed, (unsigned long)error);
     else
-        TextAppendFormat(out, "%s: %s\r\n", LastAttemptFailed, NoReasonGiven);
+        TextAppendFormat(out, "%s: %s\r\n", LastAttemptFailed, CreateWindowExGaveNoReason);
     for (int32_t i = 0; i < Current.count; i++) {
         TextAppend(out, "[-] ");
         AppendConditionName(out, Current, Current.conditions[i]);

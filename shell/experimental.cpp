@@ -127,7 +127,10 @@ static void RefreshWindowMenu()
 static void ReportCreationFailure(DWORD error)
 {
     static char text[1024];
-    SystemErrorText(error, text, sizeof text, SYSTEM_TEXT_AS_WRITTEN);
+    if (error == 0)
+        lstrcpynA(text, CreateWindowExGaveNoReason, sizeof text);
+    else
+        SystemErrorText(error, text, sizeof text, SYSTEM_TEXT_AS_WRITTEN);
     ShowFailureBox(NULL, text, CreationFailureCaption, MB_OK | MB_ICONINFORMATION);
 }
 

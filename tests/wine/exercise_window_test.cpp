@@ -304,6 +304,12 @@ TEST_F(ExerciseWindow, AfterAFailedAttemptNothingIsMetAndNoOlderWindowIsChecked)
         if (cause.documentedError != 0) {
             EXPECT_EQ(cause.documentedError, error);
         }
+        /* The box never shows the system's text for 0, which tells of a
+         * success. */
+        if (error == 0)
+            EXPECT_EQ("CreateWindowEx вернула NULL, не сообщив причины (GetLastError() = 0).", MessageText(box));
+        else
+            EXPECT_EQ(SystemLine(error), MessageText(box).substr(0, SystemLine(error).size()));
         PostMessageA(box, WM_COMMAND, IDOK, 0);
         ASSERT_TRUE(WaitWindowGone(box));
         SyncGui();
