@@ -120,10 +120,11 @@ static void FillList()
         SetCheckImage(row, c.ticked ? 2 : 1);
     }
     Filling = false;
+    /* The first candidate in focus, so that its decision shows. */
     LVITEMA lv = {};
     lv.stateMask = LVIS_FOCUSED | LVIS_SELECTED;
     lv.state = LVIS_FOCUSED | LVIS_SELECTED;
-    SendMessageA(list, LVM_SETITEMSTATE, 0, (LPARAM)&lv);
+    SendMessageA(list, LVM_SETITEMSTATE, List.count > 0 ? 1 : 0, (LPARAM)&lv);
 }
 
 /* The size's ranges around the window's size, margin pixels either side. */
