@@ -528,8 +528,49 @@ TEST_F(ExerciseWindow, ATeachersPopupBecomesTheExerciseFileAStudentSolves)
     HWND popup = CreateByMenu();
     ASSERT_NE((HWND)NULL, popup);
 
+    /* OK is the default button; Esc cancels. */
     MenuCommand(hMainWnd, IDM_SAVEEXERCISE);
     HWND dialog = WaitForDialog(NewExerciseCaption);
+    ASSERT_NE((HWND)NULL, dialog);
+    EXPECT_EQ(MAKELRESULT(IDOK, DC_HASDEFID), SendMessageA(dialog, DM_GETDEFID, 0, 0));
+    PressKey(VK_ESCAPE);
+    ASSERT_TRUE(WaitWindowGone(dialog)) << "Esc did not cancel";
+
+    /* The settings changed since the window was made: the window is named
+     * so, and a condition the teacher's settings no longer meet is named
+     * before saving; "Вернуться" keeps the dialog. So is a start that
+     * already meets every condition. */
+    auto toggleThickFrame = [] {
+        HWND params = OpenAt(WindowCase, 0);
+        ASSERT_NE((HWND)NULL, params);
+        ClickControl(GetDlgItem(PageOf(params), IDC_WS_THICKFRAME));
+        ASSERT_TRUE(CloseWith(params, IDOK));
+    };
+    auto answerBox = [](HWND owner, const std::string &named) {
+        PostButtonClick(owner, IDOK);
+        HWND box = WaitForBoxOwnedBy(owner);
+        ASSERT_NE((HWND)NULL, box) << "nothing named before saving: " << named;
+        EXPECT_NE(std::string::npos, MessageText(box).find(named)) << MessageText(box);
+        PostButtonClick(box, IDNO);
+        ASSERT_TRUE(WaitWindowGone(box));
+        EXPECT_TRUE(IsWindow(owner)) << "\"Вернуться\" closed the dialog";
+    };
+    toggleThickFrame();
+    MenuCommand(hMainWnd, IDM_SAVEEXERCISE);
+    dialog = WaitForDialog(NewExerciseCaption);
+    ASSERT_NE((HWND)NULL, dialog);
+    EXPECT_NE(std::string::npos,
+              WindowText(GetDlgItem(dialog, IDC_NEWEX_ORIGIN)).find("», созданному по прежним параметрам"));
+    TickExactly(dialog, {"WS_THICKFRAME: должен отсутствовать"});
+    answerBox(dialog, "не выполнено: WS_THICKFRAME: должен отсутствовать, есть");
+    TickExactly(dialog, {"WS_CLIPSIBLINGS: должен быть"});
+    answerBox(dialog, "Ученик начнёт с окна, которое уже выполняет все отмеченные условия");
+    PostButtonClick(dialog, IDCANCEL);
+    ASSERT_TRUE(WaitWindowGone(dialog));
+    toggleThickFrame();
+
+    MenuCommand(hMainWnd, IDM_SAVEEXERCISE);
+    dialog = WaitForDialog(NewExerciseCaption);
     ASSERT_NE((HWND)NULL, dialog);
     char origin[64];
     wsprintfA(origin, "Условия — по окну 0x%08lX «", (unsigned long)(uintptr_t)popup);
@@ -613,4 +654,23 @@ TEST_F(ExerciseWindow, ATeachersPopupBecomesTheExerciseFileAStudentSolves)
     std::vector<std::string> lines = Verdict(window, solved);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ("Упражнение выполнено.", lines.back());
+
+    /* With the exercise open, a new one starts from its title and its
+     * conditions. */
+    MenuCommand(hMainWnd, IDM_SAVEEXERCISE);
+    dialog = WaitForDialog(NewExerciseCaption);
+    ASSERT_NE((HWND)NULL, dialog);
+    EXPECT_EQ("Окно без заголовка", WindowText(GetDlgItem(dialog, IDC_NEWEX_TITLE)));
+    std::vector<std::string> ticked;
+    for (const ConditionRow &r : ConditionRows(dialog))
+        if (r.ticked == 1)
+            ticked.push_back(r.text);
+    EXPECT_EQ((std::vector<std::string>{Indented("WS_POPUP: должен быть"), Indented("WS_BORDER: должен быть"),
+                                        Indented("WS_CAPTION: должен отсутствовать"),
+                                        Indented("WS_THICKFRAME: должен отсутствовать"),
+                                        Indented("состояние: normal"), Indented("ширина: 250..350"),
+                                        Indented("высота: 150..250")}),
+              ticked);
+    PressKey(VK_ESCAPE);
+    EXPECT_TRUE(WaitWindowGone(dialog));
 }
