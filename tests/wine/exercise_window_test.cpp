@@ -661,6 +661,7 @@ TEST_F(ExerciseWindow, ATeachersPopupBecomesTheExerciseFileAStudentSolves)
     dialog = WaitForDialog(NewExerciseCaption);
     ASSERT_NE((HWND)NULL, dialog);
     EXPECT_EQ("Окно без заголовка", WindowText(GetDlgItem(dialog, IDC_NEWEX_TITLE)));
+    EXPECT_EQ(WindowText(GetDlgItem(window, IDC_EXERCISE_TASK)), WindowText(GetDlgItem(dialog, IDC_NEWEX_TASK)));
     std::vector<std::string> ticked;
     for (const ConditionRow &r : ConditionRows(dialog))
         if (r.ticked == 1)
