@@ -23,6 +23,7 @@
 #define IDM_SAVESETTINGS                 40012
 #define IDM_WINDOWPROPS                  40013
 #define IDM_EXERCISE                     40014
+#define IDM_SAVEEXERCISE                 40015
 
 /* Menu commands of EXPERIMENTAL (the generated program defines the same) */
 #define IDM_WINCLOSE                     40006
@@ -53,6 +54,27 @@
 #define IDC_EXERCISE_TASK                1311
 #define IDC_EXERCISE_CHECK               1312
 #define IDC_EXERCISE_RESULT              1313
+
+/* "Новое упражнение": an exercise made of the window the teacher built.
+ * Each label comes right before the control it names. */
+#define IDD_NEWEXERCISE                  132
+#define IDC_NEWEX_TITLE_LABEL            1320
+#define IDC_NEWEX_TITLE                  1321
+#define IDC_NEWEX_TASK_LABEL             1322
+#define IDC_NEWEX_TASK                   1323
+#define IDC_NEWEX_TASK_LEFT              1324
+#define IDC_NEWEX_ORIGIN                 1325
+#define IDC_NEWEX_CONDITIONS_LABEL       1326
+#define IDC_NEWEX_CONDITIONS             1327
+#define IDC_NEWEX_MARGIN_LABEL           1328
+#define IDC_NEWEX_MARGIN                 1329
+#define IDC_NEWEX_DECISION_LABEL         1330
+#define IDC_NEWEX_DECISION               1331
+#define IDC_NEWEX_START_DEFAULTS         1332
+#define IDC_NEWEX_START_FILE             1333
+#define IDC_NEWEX_START_PATH             1334
+#define IDC_NEWEX_START_BROWSE           1335
+#define IDC_NEWEX_SAVE_ANSWER            1336
 
 /* Page templates shown inside the host dialogs' tab controls */
 #define IDD_PAGE_WINDOWSTYLES            104

@@ -22,6 +22,7 @@
 #include "shell/settings_files.h"
 #include "windowprops/windowprops.h"
 #include "exercisewnd/exercisewnd.h"
+#include "exercisedlg/exercisedlg.h"
 
 HWND hEditWnd;
 HFONT hEditFont;
@@ -137,6 +138,9 @@ static LRESULT OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam)
         return 0;
     case IDM_SAVEPROGRAM:
         SaveProgram(hwnd);
+        return 0;
+    case IDM_SAVEEXERCISE:
+        SaveNewExercise(hInst, hwnd);
         return 0;
     case IDM_WINDOWPROPS:
         OpenWindowProps(hInst, hMainWnd);

@@ -20,6 +20,7 @@
 #include "shell/settings_files.h"
 #include "windowprops/windowprops.h"
 #include "exercisewnd/exercisewnd.h"
+#include "exercisedlg/exercisedlg.h"
 
 HINSTANCE hInst;
 HWND hMainWnd;
@@ -120,6 +121,8 @@ static void InstallDialogHost()
     WindowPropsHost.experimentalWindowListed = ExperimentalWindowListed;
     ExerciseWindowHost.newestAttemptFailed = NewestAttemptFailed;
     ExerciseWindowHost.readNewestWindow = ReadNewestWindow;
+    NewExerciseHost.readNewestWindow = ReadNewestWindow;
+    NewExerciseHost.openedExercise = OpenedExercise;
 }
 
 /* The exit code is the quit message's, 0; a program that could not create
@@ -131,6 +134,7 @@ int RunProgram(HINSTANCE instance, const WCHAR *settingsFile)
     InstallWindowSystem();
     InstallDialogHost();
     ResetSettingsFiles();
+    ResetNewExercise();
     ForgetNewestAttempt();
     InitCommonControls();
     RegisterClasses(hInst);

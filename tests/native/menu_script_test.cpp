@@ -51,6 +51,7 @@ MenuScriptMenu MainMenu()
                                   {MENU_COMMAND, 40011, "&Открыть параметры..."},
                                   {MENU_COMMAND, 40012, "Сохранить пара&метры..."},
                                   {MENU_COMMAND, 40010, "Сохранить про&грамму..."},
+                                  {MENU_COMMAND, 40015, "Сохранить &упражнение..."},
                                   {MENU_SEPARATOR, 0, 0},
                                   {MENU_COMMAND, 100, "О п&рограмме..."},
                                   {MENU_SEPARATOR, 0, 0},

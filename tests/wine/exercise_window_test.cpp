@@ -13,12 +13,18 @@
  * "Проверить" marks each condition the batch check decides as the batch
  * check does (the examples' answers are the batch check's own tests). The
  * menu command brings the open window to the front, restored when it was
- * minimized, as it does "Свойства окна".
+ * minimized, as it does "Свойства окна". And a teacher makes an exercise
+ * in the program: a popup built in the dialogs, "Создать окно", Файл >
+ * Сохранить упражнение..., the ticks set, the margin tried, each mnemonic
+ * of "Новое упражнение" on its control, and the save of the exercise and
+ * the teacher's answer; the exercise is the hand-written file, a student
+ * opens and solves it, and the batch check passes the teacher's answer.
  */
 #include "tests/wine/experimental_support.h"
 
 #include "exercise/exercise.h"
 #include "exercisewnd/exercisewnd.h"
+#include "exercisedlg/exercisedlg.h"
 #include "settingsfile/settingsfile.h"
 #include "shell/settings_files.h"
 #include "tests/wine/dialog_cases.h"
@@ -128,6 +134,131 @@ std::vector<std::string> DecidedLines(const std::string &file, Exercise *exercis
         if (CheckCondition(*exercise, exercise->conditions[i], facts) == CONDITION_UNDECIDED)
             lines[(size_t)i].clear();
     return lines;
+}
+
+/* ---- "Новое упражнение" ---------------------------------------------- */
+
+const char NewExerciseCaption[] = "Новое упражнение";
+
+/* The rows of the list of conditions: text and whether ticked (a group's
+ * heading has no check box: -1). */
+struct ConditionRow {
+    std::string text;
+    int ticked;
+};
+std::vector<ConditionRow> ConditionRows(HWND dialog)
+{
+    std::vector<ConditionRow> rows;
+    RunOnGuiThread([&] {
+        HWND list = GetDlgItem(dialog, IDC_NEWEX_CONDITIONS);
+        int count = (int)SendMessageA(list, LVM_GETITEMCOUNT, 0, 0);
+        for (int i = 0; i < count; i++) {
+            char text[512] = "";
+            LVITEMA item = {};
+            item.iSubItem = 0;
+            item.pszText = text;
+            item.cchTextMax = sizeof text;
+            SendMessageA(list, LVM_GETITEMTEXTA, (WPARAM)i, (LPARAM)&item);
+            UINT image = (UINT)SendMessageA(list, LVM_GETITEMSTATE, (WPARAM)i, LVIS_STATEIMAGEMASK) >> 12;
+            rows.push_back({text, image == 0 ? -1 : image == 2});
+        }
+    });
+    return rows;
+}
+
+/* The row's text with the indent of a candidate. */
+std::string Indented(const std::string &name)
+{
+    return "    " + name;
+}
+
+/* The check boxes of the list set as a teacher sets them: the row in
+ * focus, Space; exactly the rows of these names ticked. */
+void TickExactly(HWND dialog, const std::vector<std::string> &names)
+{
+    HWND list = GetDlgItem(dialog, IDC_NEWEX_CONDITIONS);
+    std::vector<ConditionRow> rows = ConditionRows(dialog);
+    for (const std::string &name : names)
+        EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const ConditionRow &r) { return r.text == Indented(name); }))
+            << "no candidate " << name;
+    for (size_t i = 0; i < rows.size(); i++) {
+        if (rows[i].ticked < 0)
+            continue;
+        bool wanted = std::find_if(names.begin(), names.end(), [&](const std::string &n) {
+                          return rows[i].text == Indented(n);
+                      }) != names.end();
+        if (wanted == (rows[i].ticked == 1))
+            continue;
+        RunOnGuiThread([&] {
+            SetFocus(list);
+            LVITEMA item = {};
+            item.stateMask = LVIS_FOCUSED | LVIS_SELECTED;
+            item.state = LVIS_FOCUSED | LVIS_SELECTED;
+            SendMessageA(list, LVM_SETITEMSTATE, (WPARAM)i, (LPARAM)&item);
+            SendMessageA(list, LVM_ENSUREVISIBLE, (WPARAM)i, FALSE);
+        });
+        PressKey(VK_SPACE);
+        EXPECT_TRUE(WaitUntil([&] { return ConditionRows(dialog)[i].ticked == (int)wanted; }))
+            << rows[i].text << (wanted ? " not ticked" : " not unticked") << " by Space";
+    }
+}
+
+/* Alt and a letter, as the key gives it without Shift. */
+void PressAltWith(wchar_t letter)
+{
+    letter = (wchar_t)(uintptr_t)CharLowerW((LPWSTR)(uintptr_t)letter);
+    char character = 0;
+    WideCharToMultiByte(1251, 0, &letter, 1, &character, 1, NULL, NULL);
+    PostMessageA(ProgramFocus(), WM_SYSCHAR, (WPARAM)(unsigned char)character, 0x20000001);
+    SyncGui();
+}
+
+/* The mnemonic of a control's text: the letter after '&', upper case. */
+wchar_t MnemonicOf(HWND control)
+{
+    const std::string text = WindowText(control);
+    size_t at = text.find('&');
+    if (at == std::string::npos || at + 1 >= text.size())
+        return 0;
+    wchar_t letter = 0;
+    MultiByteToWideChar(1251, 0, &text[at + 1], 1, &letter, 1);
+    return (wchar_t)(uintptr_t)CharUpperW((LPWSTR)(uintptr_t)letter);
+}
+
+/* Each label's mnemonic puts the focus on the control it names; no two
+ * controls share a letter. The ones that act (the file's radio button,
+ * "Обзор...", the buttons) are only counted. */
+void ExpectMnemonicsLand(HWND dialog)
+{
+    std::set<wchar_t> letters;
+    size_t named = 0;
+    for (HWND child : ChildWindows(dialog))
+        if (wchar_t letter = MnemonicOf(child)) {
+            letters.insert(letter);
+            named++;
+        }
+    EXPECT_EQ(named, letters.size()) << "no two controls share a mnemonic";
+    EXPECT_GE(named, 11u);
+    const struct {
+        int label, control;
+    } cases[] = {
+        {IDC_NEWEX_TITLE_LABEL, IDC_NEWEX_TITLE},         {IDC_NEWEX_TASK_LABEL, IDC_NEWEX_TASK},
+        {IDC_NEWEX_CONDITIONS_LABEL, IDC_NEWEX_CONDITIONS}, {IDC_NEWEX_MARGIN_LABEL, IDC_NEWEX_MARGIN},
+        {IDC_NEWEX_DECISION_LABEL, IDC_NEWEX_DECISION},   {IDC_NEWEX_START_DEFAULTS, IDC_NEWEX_START_DEFAULTS},
+        {IDC_NEWEX_SAVE_ANSWER, IDC_NEWEX_SAVE_ANSWER},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(WindowText(GetDlgItem(dialog, c.label)));
+        wchar_t letter = MnemonicOf(GetDlgItem(dialog, c.label));
+        ASSERT_NE(0, letter) << "the label has a mnemonic";
+        HWND elsewhere = GetDlgItem(dialog, c.control == IDC_NEWEX_TITLE ? IDC_NEWEX_TASK : IDC_NEWEX_TITLE);
+        RunOnGuiThread([&] { SetFocus(elsewhere); });
+        ASSERT_EQ(elsewhere, ProgramFocus());
+        PressAltWith(letter);
+        HWND control = GetDlgItem(dialog, c.control);
+        EXPECT_TRUE(WaitUntil([&] { return ProgramFocus() == control; }, 2000))
+            << "the focus is on its control, not on " << GetDlgCtrlID(ProgramFocus());
+    }
 }
 
 }  // namespace
@@ -383,4 +514,170 @@ TEST_F(ExerciseWindow, TheCommandBringsTheOpenWindowToTheFrontRestored)
     for (HWND w : GuiThreadWindows())
         found += WindowText(w) == ExerciseCaption;
     EXPECT_EQ(1, found) << "opened once";
+}
+
+/* A teacher's exercise made in the program, then solved as a student. */
+TEST_F(ExerciseWindow, ATeachersPopupBecomesTheExerciseFileAStudentSolves)
+{
+    /* A popup without a caption, 300 by 200, built in the dialogs. */
+    auto buildPopup = [] {
+        HWND dialog = OpenAt(WindowCase, 0);
+        ASSERT_NE((HWND)NULL, dialog);
+        for (int id : {IDC_WS_OVERLAPPEDWINDOW, IDC_WS_POPUP, IDC_WS_BORDER})
+            ClickControl(GetDlgItem(PageOf(dialog), id));
+        ASSERT_TRUE(ShowTab(WindowCase, dialog, 2));
+        ASSERT_TRUE(TypeInto(GetDlgItem(PageOf(dialog), IDC_POS_WIDTH), "300"));
+        ASSERT_TRUE(TypeInto(GetDlgItem(PageOf(dialog), IDC_POS_HEIGHT), "200"));
+        ASSERT_TRUE(CloseWith(dialog, IDOK));
+    };
+    buildPopup();
+    HWND popup = CreateByMenu();
+    ASSERT_NE((HWND)NULL, popup);
+
+    /* OK is the default button; Esc cancels. */
+    MenuCommand(hMainWnd, IDM_SAVEEXERCISE);
+    HWND dialog = WaitForDialog(NewExerciseCaption);
+    ASSERT_NE((HWND)NULL, dialog);
+    EXPECT_EQ(MAKELRESULT(IDOK, DC_HASDEFID), SendMessageA(dialog, DM_GETDEFID, 0, 0));
+    PressKey(VK_ESCAPE);
+    ASSERT_TRUE(WaitWindowGone(dialog)) << "Esc did not cancel";
+
+    /* The settings changed since the window was made: the window is named
+     * so, and a condition the teacher's settings no longer meet is named
+     * before saving; "Вернуться" keeps the dialog. So is a start that
+     * already meets every condition. */
+    auto toggleThickFrame = [] {
+        HWND params = OpenAt(WindowCase, 0);
+        ASSERT_NE((HWND)NULL, params);
+        ClickControl(GetDlgItem(PageOf(params), IDC_WS_THICKFRAME));
+        ASSERT_TRUE(CloseWith(params, IDOK));
+    };
+    auto answerBox = [](HWND owner, const std::string &named) {
+        PostButtonClick(owner, IDOK);
+        HWND box = WaitForBoxOwnedBy(owner);
+        ASSERT_NE((HWND)NULL, box) << "nothing named before saving: " << named;
+        EXPECT_NE(std::string::npos, MessageText(box).find(named)) << MessageText(box);
+        PostButtonClick(box, IDNO);
+        ASSERT_TRUE(WaitWindowGone(box));
+        EXPECT_TRUE(IsWindow(owner)) << "\"Вернуться\" closed the dialog";
+    };
+    toggleThickFrame();
+    MenuCommand(hMainWnd, IDM_SAVEEXERCISE);
+    dialog = WaitForDialog(NewExerciseCaption);
+    ASSERT_NE((HWND)NULL, dialog);
+    EXPECT_NE(std::string::npos,
+              WindowText(GetDlgItem(dialog, IDC_NEWEX_ORIGIN)).find("», созданному по прежним параметрам"));
+    TickExactly(dialog, {"WS_THICKFRAME: должен отсутствовать"});
+    answerBox(dialog, "не выполнено: WS_THICKFRAME: должен отсутствовать, есть");
+    TickExactly(dialog, {"WS_CLIPSIBLINGS: должен быть"});
+    answerBox(dialog, "Ученик начнёт с окна, которое уже выполняет все отмеченные условия");
+    PostButtonClick(dialog, IDCANCEL);
+    ASSERT_TRUE(WaitWindowGone(dialog));
+    toggleThickFrame();
+
+    MenuCommand(hMainWnd, IDM_SAVEEXERCISE);
+    dialog = WaitForDialog(NewExerciseCaption);
+    ASSERT_NE((HWND)NULL, dialog);
+    char origin[64];
+    wsprintfA(origin, "Условия — по окну 0x%08lX «", (unsigned long)(uintptr_t)popup);
+    EXPECT_EQ(0u, WindowText(GetDlgItem(dialog, IDC_NEWEX_ORIGIN)).find(origin));
+    /* What the teacher changed is ticked at first, under its group's
+     * heading; the bits the system adds are offered, not ticked. */
+    std::vector<ConditionRow> rows = ConditionRows(dialog);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ("Стили окна", rows[0].text);
+    EXPECT_EQ(-1, rows[0].ticked);
+    auto tickedOf = [&](const std::string &name) {
+        for (const ConditionRow &r : ConditionRows(dialog))
+            if (r.text == Indented(name))
+                return r.ticked;
+        return -2;
+    };
+    EXPECT_EQ(1, tickedOf("WS_POPUP: должен быть"));
+    EXPECT_EQ(1, tickedOf("WS_SYSMENU: должен отсутствовать"));
+    EXPECT_EQ(1, tickedOf("ширина: 250..350"));
+    EXPECT_EQ(0, tickedOf("WS_CLIPSIBLINGS: должен быть"));
+
+    /* The margin sets the ranges, 50 at first. */
+    EXPECT_EQ("50", WindowText(GetDlgItem(dialog, IDC_NEWEX_MARGIN)));
+    ASSERT_TRUE(TypeInto(GetDlgItem(dialog, IDC_NEWEX_MARGIN), "10"));
+    EXPECT_EQ(1, tickedOf("ширина: 290..310"));
+    ASSERT_TRUE(TypeInto(GetDlgItem(dialog, IDC_NEWEX_MARGIN), "50"));
+    EXPECT_EQ(1, tickedOf("высота: 150..250"));
+
+    /* Nothing ticked: refused with a message, the dialog stays. */
+    TickExactly(dialog, {});
+    PostButtonClick(dialog, IDOK);
+    HWND refusal = WaitForBoxOwnedBy(dialog);
+    ASSERT_NE((HWND)NULL, refusal) << "saving nothing was not refused";
+    EXPECT_NE(std::string::npos, MessageText(refusal).find("Не отмечено ни одного условия"));
+    PostMessageA(refusal, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(WaitWindowGone(refusal));
+
+    ASSERT_TRUE(TypeInto(GetDlgItem(dialog, IDC_NEWEX_TITLE), "Окно без заголовка"));
+    ASSERT_TRUE(TypeInto(GetDlgItem(dialog, IDC_NEWEX_TASK), "Уберите у окна заголовок и рамку изменения размеров,"));
+    PressKey(VK_RETURN);
+    TypeText("оставьте тонкую рамку. Размер оставьте 300 на 200.");
+    EXPECT_TRUE(WaitUntil([&] {
+        return WindowText(GetDlgItem(dialog, IDC_NEWEX_TASK)) ==
+               "Уберите у окна заголовок и рамку изменения размеров,\r\nоставьте тонкую рамку. Размер оставьте 300 на 200.";
+    })) << "Enter makes a new line of the task";
+    EXPECT_EQ("Осталось знаков: 3896", WindowText(GetDlgItem(dialog, IDC_NEWEX_TASK_LEFT)));
+    TickExactly(dialog, {"WS_POPUP: должен быть", "WS_BORDER: должен быть", "WS_CAPTION: должен отсутствовать",
+                         "WS_THICKFRAME: должен отсутствовать", "состояние: normal", "ширина: 250..350",
+                         "высота: 150..250"});
+    ExpectMnemonicsLand(dialog);   /* its last key ticks "ответ учителя" */
+    EXPECT_TRUE(Checked(dialog, IDC_NEWEX_SAVE_ANSWER));
+    EXPECT_TRUE(Checked(dialog, IDC_NEWEX_START_DEFAULTS));
+
+    PostButtonClick(dialog, IDOK);
+    HWND save = WaitForFileDialog();
+    ASSERT_NE((HWND)NULL, save) << "no Save As dialog";
+    TypeIntoNameField(save, Wide(In("no-caption.lumevra")));
+    PressKey(VK_RETURN);
+    ASSERT_TRUE(WaitWindowGone(dialog, 10000)) << "\"Новое упражнение\" stayed open";
+    EXPECT_TRUE(SameBytes(Fixture("exercises/made/no-caption.lumevra"), Bytes(In("no-caption.lumevra"))));
+    std::string answer = Bytes(In("no-caption-ответ.lumevra"));
+    EXPECT_NE(std::string::npos, answer.find("\nwindow.style = WS_BORDER | WS_POPUP\n")) << answer;
+
+    /* The batch check passes the teacher's answer. */
+    std::string out, err;
+    EXPECT_EQ(0, RunLumevraExeCapturingWide(L"/print --check \"" + Wide(In("no-caption.lumevra")) + L"\" \"" +
+                                                Wide(In("no-caption-ответ.lumevra")) + L"\"",
+                                            &out, &err))
+        << out << err;
+
+    /* A student opens it, solves it, and "Проверить" says it is met. */
+    ChooseFile(IDM_OPENSETTINGS, nullptr, In("no-caption.lumevra"));
+    HWND window = WaitForDialog(ExerciseCaption);
+    ASSERT_NE((HWND)NULL, window);
+    EXPECT_EQ("Окно без заголовка", WindowText(GetDlgItem(window, IDC_EXERCISE_TITLE)));
+    EXPECT_EQ("Уберите у окна заголовок и рамку изменения размеров,\r\nоставьте тонкую рамку. Размер оставьте 300 на 200.",
+              WindowText(GetDlgItem(window, IDC_EXERCISE_TASK)));
+    buildPopup();
+    HWND solved = CreateByMenu();
+    ASSERT_NE((HWND)NULL, solved);
+    std::vector<std::string> lines = Verdict(window, solved);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ("Упражнение выполнено.", lines.back());
+
+    /* With the exercise open, a new one starts from its title and its
+     * conditions. */
+    MenuCommand(hMainWnd, IDM_SAVEEXERCISE);
+    dialog = WaitForDialog(NewExerciseCaption);
+    ASSERT_NE((HWND)NULL, dialog);
+    EXPECT_EQ("Окно без заголовка", WindowText(GetDlgItem(dialog, IDC_NEWEX_TITLE)));
+    EXPECT_EQ(WindowText(GetDlgItem(window, IDC_EXERCISE_TASK)), WindowText(GetDlgItem(dialog, IDC_NEWEX_TASK)));
+    std::vector<std::string> ticked;
+    for (const ConditionRow &r : ConditionRows(dialog))
+        if (r.ticked == 1)
+            ticked.push_back(r.text);
+    EXPECT_EQ((std::vector<std::string>{Indented("WS_POPUP: должен быть"), Indented("WS_BORDER: должен быть"),
+                                        Indented("WS_CAPTION: должен отсутствовать"),
+                                        Indented("WS_THICKFRAME: должен отсутствовать"),
+                                        Indented("состояние: normal"), Indented("ширина: 250..350"),
+                                        Indented("высота: 150..250")}),
+              ticked);
+    PressKey(VK_ESCAPE);
+    EXPECT_TRUE(WaitWindowGone(dialog));
 }

@@ -59,16 +59,16 @@ TEST_F(MainWindow, CarriesTheMainMenu)
     static const MenuLine bar[] = {
         {"&Файл", (UINT)-1}, {"&Правка", (UINT)-1}, {"П&араметры", (UINT)-1},
     };
-    static const MenuLine items[3][10] = {
+    static const MenuLine items[3][11] = {
         {{"&Создать окно", IDM_CREATEWINDOW}, {"Сво&йства окна...", IDM_WINDOWPROPS}, {"", 0},
          {"&Открыть параметры...", IDM_OPENSETTINGS}, {"Сохранить пара&метры...", IDM_SAVESETTINGS},
-         {"Сохранить про&грамму...", IDM_SAVEPROGRAM}, {"", 0},
+         {"Сохранить про&грамму...", IDM_SAVEPROGRAM}, {"Сохранить &упражнение...", IDM_SAVEEXERCISE}, {"", 0},
          {"О п&рограмме...", IDM_ABOUT}, {"", 0}, {"&Выход", IDM_EXIT}},
         {{"&Копировать", IDM_COPY}, {"", 0}, {"&Выделить все", IDM_SELECTALL}},
         {{"К&ласс окна...", IDM_CLASSDLG}, {"&Окно...", IDM_WINDOWDLG},
          {"&Дополнительно...", IDM_DISPLAYDLG}, {"&Упражнение...", IDM_EXERCISE}},
     };
-    static const int itemCounts[3] = {10, 3, 4};
+    static const int itemCounts[3] = {11, 3, 4};
 
     HMENU menu = GetMenu(hMainWnd);
     ASSERT_NE(menu, (HMENU)NULL);

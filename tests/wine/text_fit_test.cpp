@@ -55,6 +55,8 @@ const TemplateCase Templates[] = {
     {"112 (\"Текст в окне\")", MAKEINTRESOURCEA(112), true},
     {"AboutBox", "AboutBox", false},
     {"130 (\"Свойства окна\")", MAKEINTRESOURCEA(130), false},
+    {"131 (\"Упражнение\")", MAKEINTRESOURCEA(131), false},
+    {"132 (\"Новое упражнение\")", MAKEINTRESOURCEA(132), false},
 };
 
 enum ControlKind { NotMeasured, Label, CheckOrRadio, PushButton, GroupBox };
