@@ -20,6 +20,7 @@
 #include "shell/settings_files.h"
 #include "windowprops/windowprops.h"
 #include "exercisewnd/exercisewnd.h"
+#include "originwnd/originwnd.h"
 
 HINSTANCE hInst;
 HWND hMainWnd;
@@ -111,6 +112,19 @@ static BOOL CommitClassDialog(HWND dialog, void (*commit)())
     return CommitWithClassRegisteredAnew(dialog, TEARDOWN_MAY_END_PROGRAM, commit);
 }
 
+/* What "Откуда строка" asks of the shell: the newest viewer, and a
+ * parameter dialog opened as its menu item opens it, owned by the main
+ * window. */
+static HWND NewestViewer()
+{
+    return hEditWnd;
+}
+
+static void OpenParameterOfLine(ParamDialogKind kind, int page, int control)
+{
+    RunParamDialog(hMainWnd, kind, page, control);
+}
+
 /* What the parameter dialogs and the readout use of the shell. */
 static void InstallDialogHost()
 {
@@ -120,6 +134,8 @@ static void InstallDialogHost()
     WindowPropsHost.experimentalWindowListed = ExperimentalWindowListed;
     ExerciseWindowHost.newestAttemptFailed = NewestAttemptFailed;
     ExerciseWindowHost.readNewestWindow = ReadNewestWindow;
+    OriginWindowHost.viewer = NewestViewer;
+    OriginWindowHost.openParameter = OpenParameterOfLine;
 }
 
 /* The exit code is the quit message's, 0; a program that could not create
@@ -139,7 +155,7 @@ int RunProgram(HINSTANCE instance, const WCHAR *settingsFile)
 
     MSG msg;
     while (GetMessageA(&msg, NULL, 0, 0) > 0) {
-        if (WindowPropsMessage(&msg) || ExerciseWindowMessage(&msg))
+        if (WindowPropsMessage(&msg) || ExerciseWindowMessage(&msg) || OriginWindowMessage(&msg))
             continue;
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
