@@ -132,6 +132,7 @@ static void InstallDialogHost()
     ParamDialogHost.tabLogFont = &TabLogFont;
     ParamDialogHost.commitWithClassRegisteredAnew = CommitClassDialog;
     WindowPropsHost.experimentalWindowListed = ExperimentalWindowListed;
+    WindowPropsHost.viewer = NewestViewer;
     ExerciseWindowHost.newestAttemptFailed = NewestAttemptFailed;
     ExerciseWindowHost.readNewestWindow = ReadNewestWindow;
     OriginWindowHost.viewer = NewestViewer;
