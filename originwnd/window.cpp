@@ -33,9 +33,15 @@ struct OriginWindowState {
     int shownLine;          /* the line shown, -1: none yet */
     int shownColumn;
     int modalDialogs;       /* parameter dialogs and About boxes open */
+    bool selecting;         /* the window itself selects in the viewer */
     /* The rows of the shown line, in the list's order. */
     int rowCount;
     OriginRow rows[64];
+    /* What the controls show, so that a move of the caret sets only what
+     * changed: most lines of a part share its explanation, and a line of
+     * rows the rows of the line before. */
+    char shownItems[2048];
+    char shownDetails[2048];
     /* The layout. */
     SIZE templateClient;
     RECT templateRects[LAYOUT_ROWS];
@@ -299,7 +305,10 @@ static void ShowDetails(int line)
             AppendPath(&out, row, place);
         AppendRowValue(&out, row, placed ? &place : 0, SourceText.text + start, length);
     }
-    SetDlgItemTextA(Origin.dialog, IDC_ORIGIN_DETAILS, out.text);
+    if (strcmp(out.text, Origin.shownDetails) != 0) {
+        memcpy(Origin.shownDetails, out.text, out.length + 1);
+        SetDlgItemTextA(Origin.dialog, IDC_ORIGIN_DETAILS, out.text);
+    }
     EnableOpen();
 }
 
@@ -318,28 +327,41 @@ static void ShowLine(int line, int column)
     }
     SetDlgItemTextA(Origin.dialog, IDC_ORIGIN_LINE, text);
 
-    HWND list = GetDlgItem(Origin.dialog, IDC_ORIGIN_ROWS);
-    SendMessageA(list, WM_SETREDRAW, FALSE, 0);
-    SendMessageA(list, LB_RESETCONTENT, 0, 0);
+    /* The list's items, one after another, each ending with a line end. */
+    static char items[sizeof Origin.shownItems];
+    TextBuffer out = {items, sizeof items, 0};
+    TextClear(&out);
     Origin.rowCount = 0;
+    int chosen = -1;
     if (line < SourceOrigins.lineCount) {
         const LineOrigin &l = SourceOrigins.lines[line];
         for (int k = 0; k < l.rowCount && k < COUNT_OF(Origin.rows); k++) {
             const OriginRow &row = SourceOrigins.rows[l.firstRow + k];
             Origin.rows[Origin.rowCount++] = row;
-            static char item[256];
-            TextBuffer out = {item, sizeof item, 0};
-            TextClear(&out);
             TextAppendFormat(&out, "%s: ", OptionTableTitle(row.table));
             AppendRowSpan(&out, SourceText.text + start, length, row);
-            SendMessageA(list, LB_ADDSTRING, 0, (LPARAM)item);
+            TextAppendBytes(&out, "\n", 1);
         }
-        int chosen = RowAtColumn(SourceOrigins, line, column);
-        if (chosen >= 0)
-            SendMessageA(list, LB_SETCURSEL, chosen, 0);
+        chosen = RowAtColumn(SourceOrigins, line, column);
     }
-    SendMessageA(list, WM_SETREDRAW, TRUE, 0);
-    InvalidateRect(list, NULL, TRUE);
+    HWND list = GetDlgItem(Origin.dialog, IDC_ORIGIN_ROWS);
+    if (strcmp(items, Origin.shownItems) != 0) {
+        memcpy(Origin.shownItems, items, out.length + 1);
+        SendMessageA(list, WM_SETREDRAW, FALSE, 0);
+        SendMessageA(list, LB_RESETCONTENT, 0, 0);
+        for (char *item = items; *item != '\0';) {
+            char *end = strchr(item, '\n');
+            if (end == 0)
+                break;
+            *end = '\0';
+            SendMessageA(list, LB_ADDSTRING, 0, (LPARAM)item);
+            item = end + 1;
+        }
+        SendMessageA(list, WM_SETREDRAW, TRUE, 0);
+        InvalidateRect(list, NULL, TRUE);
+    }
+    if (SendMessageA(list, LB_GETCURSEL, 0, 0) != chosen)
+        SendMessageA(list, LB_SETCURSEL, chosen, 0);
     ShowDetails(line);
 }
 
@@ -367,6 +389,9 @@ enum { CHANGES_LISTED = 40 };
 
 static void KeepText()
 {
+    /* The lines' texts and origins are new: each control is set anew. */
+    Origin.shownItems[0] = '\0';
+    Origin.shownDetails[0] = '\0';
     uint32_t n = SourceText.length < SOURCE_CAPACITY - 1 ? SourceText.length : SOURCE_CAPACITY - 1;
     memcpy(Origin.before, SourceText.text, n);
     Origin.before[n] = '\0';
@@ -406,8 +431,10 @@ static void OnNewText()
             line = lines - 1;
         int start = (int)SendMessageA(Origin.viewer, EM_LINEINDEX, line, 0);
         int length = (int)SendMessageA(Origin.viewer, EM_LINELENGTH, start, 0);
+        Origin.selecting = true;
         SendMessageA(Origin.viewer, EM_SETSEL, start, start + length);
         SendMessageA(Origin.viewer, EM_SCROLLCARET, 0, 0);
+        Origin.selecting = false;
     }
     FollowCaret(true);
 }
@@ -438,7 +465,8 @@ static LRESULT CALLBACK FollowViewerProc(HWND viewer, UINT message, WPARAM wPara
     case WM_LBUTTONUP:
     case WM_LBUTTONDBLCLK:
     case EM_SETSEL:
-        FollowCaret(false);
+        if (!Origin.selecting)
+            FollowCaret(false);
         break;
     default:
         break;
