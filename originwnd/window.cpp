@@ -637,6 +637,9 @@ bool OriginWindowMessage(MSG *msg)
 
 void NoteModalDialog(bool open)
 {
+    /* The newest viewer is the one the dialog's commit writes to. */
+    if (open && Origin.dialog != NULL)
+        FollowViewer(OriginWindowHost.viewer());
     Origin.modalDialogs += open ? 1 : -1;
     if (Origin.modalDialogs < 0)
         Origin.modalDialogs = 0;

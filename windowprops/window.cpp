@@ -199,26 +199,28 @@ static void ShowLogAnew()
 /* ---- The dialog --------------------------------------------------------- */
 
 /* How each control follows the window's size: every one gets the width
- * gained; of the height gained, a control moves down by moveY and grows by
- * growY halves. The readout and the log share it; the labels and the check
+ * gained, but the list's label, which keeps its own, and "Показать в
+ * программе" beside it, which moves with the right edge; of the height
+ * gained, a control moves down by moveY and grows by growY halves. The readout and the log share it; the labels and the check
  * box go with what they stand by. A control added to the template joins
  * with a row. */
+enum { WIDENED = 0, MOVED = 1, KEPT = 2 };
 struct ControlAnchor {
     int id;
     uint8_t moveY, growY;
-    uint8_t moveX;   /* 1: moved right by the width gained instead of widened */
+    uint8_t x;   /* of the width gained: WIDENED by it, MOVED right by it, or KEPT as it is */
 };
 static const ControlAnchor PropsLayout[] = {
-    {IDC_PROPS_WINDOWS_LABEL, 0, 0, 0},
-    {IDC_PROPS_WINDOWS, 0, 0, 0},
-    {IDC_PROPS_READOUT_LABEL, 0, 0, 0},
-    {IDC_PROPS_READOUT, 0, 1, 0},
-    {IDC_PROPS_SHOW_LINE, 0, 0, 1},
-    {IDC_PROPS_LOG_LABEL, 1, 0, 0},
-    {IDC_PROPS_LOG, 1, 1, 0},
-    {IDC_PROPS_FREQUENT, 2, 0, 0},
-    {IDC_PROPS_COMPARE_LABEL, 2, 0, 0},
-    {IDC_PROPS_COMPARE, 2, 0, 0},
+    {IDC_PROPS_WINDOWS_LABEL, 0, 0, KEPT},
+    {IDC_PROPS_SHOW_LINE, 0, 0, MOVED},
+    {IDC_PROPS_WINDOWS, 0, 0, WIDENED},
+    {IDC_PROPS_READOUT_LABEL, 0, 0, WIDENED},
+    {IDC_PROPS_READOUT, 0, 1, WIDENED},
+    {IDC_PROPS_LOG_LABEL, 1, 0, WIDENED},
+    {IDC_PROPS_LOG, 1, 1, WIDENED},
+    {IDC_PROPS_FREQUENT, 2, 0, WIDENED},
+    {IDC_PROPS_COMPARE_LABEL, 2, 0, WIDENED},
+    {IDC_PROPS_COMPARE, 2, 0, WIDENED},
 };
 static_assert(COUNT_OF(PropsLayout) == LAYOUT_ROWS, "a row of the layout for each control that follows the size");
 
@@ -257,8 +259,8 @@ static INT_PTR OnSize(HWND hwnd, WPARAM kind, LPARAM size)
         const RECT &rc = Props.templateRects[i];
         int top = rc.top + dy * PropsLayout[i].moveY / 2;
         int bottom = rc.bottom + dy * (PropsLayout[i].moveY + PropsLayout[i].growY) / 2;
-        int left = rc.left + (PropsLayout[i].moveX ? dx : 0);
-        int width = rc.right - rc.left + (PropsLayout[i].moveX ? 0 : dx);
+        int left = rc.left + (PropsLayout[i].x == MOVED ? dx : 0);
+        int width = rc.right - rc.left + (PropsLayout[i].x == WIDENED ? dx : 0);
         MoveWindow(GetDlgItem(hwnd, PropsLayout[i].id), left, top, width, bottom - top, TRUE);
     }
     return TRUE;

@@ -233,3 +233,58 @@ TEST_F(MainWindow, ViewerAfterAnOkIsTheSameOnceTheOriginWindowIsClosed)
     EXPECT_EQ(closed.end, never.end);
     EXPECT_EQ(closed.firstVisible, never.firstVisible);
 }
+
+/* Alt with a letter, as the dialog manager gets it (a small letter: under
+ * Wine a Cyrillic mnemonic is told apart by case). */
+static void PressAltWithLetterOf(HWND label)
+{
+    const std::string text = WindowText(label);
+    size_t at = text.find('&');
+    ASSERT_NE(at, std::string::npos) << "no mnemonic in " << Utf8OfCp1251(text);
+    wchar_t letter = 0;
+    MultiByteToWideChar(1251, 0, &text[at + 1], 1, &letter, 1);
+    letter = (wchar_t)(uintptr_t)CharLowerW((LPWSTR)(uintptr_t)letter);
+    char character = 0;
+    WideCharToMultiByte(1251, 0, &letter, 1, &character, 1, NULL, NULL);
+    PostMessageA(ProgramFocus(), WM_SYSCHAR, (WPARAM)(unsigned char)character, 0x20000001);
+    SyncGui();
+}
+
+TEST_F(MainWindow, OriginWindowIsWalkedByTabAndByMnemonics)
+{
+    HWND origin = OpenOriginFromMenu();
+    ASSERT_NE(origin, (HWND)NULL);
+    /* A line of rows, so that the button is enabled and takes the focus. */
+    Activate(hMainWnd);
+    ClickOriginViewerAt(OriginViewerIndexOf("IDI_APPLICATION"));
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(GetDlgItem(origin, IDC_ORIGIN_OPEN)) != FALSE; }));
+    Activate(origin);
+    const int order[] = {IDC_ORIGIN_LINE, IDC_ORIGIN_ROWS, IDC_ORIGIN_DETAILS, IDC_ORIGIN_OPEN, IDC_ORIGIN_CHANGES};
+    RunOnGuiThread([&] { SetFocus(GetDlgItem(origin, IDC_ORIGIN_CHANGES)); });
+    for (int id : order) {
+        PressKey(VK_TAB);
+        EXPECT_TRUE(WaitUntil([&] { return ProgramFocus() == GetDlgItem(origin, id); }, 2000))
+            << "Tab goes on to control " << id << ", not to " << DescribeWindow(ProgramFocus());
+    }
+    const struct {
+        int label, control;
+    } named[] = {
+        {IDC_ORIGIN_LINE_LABEL, IDC_ORIGIN_LINE},       {IDC_ORIGIN_ROWS_LABEL, IDC_ORIGIN_ROWS},
+        {IDC_ORIGIN_DETAILS_LABEL, IDC_ORIGIN_DETAILS}, {IDC_ORIGIN_CHANGES_LABEL, IDC_ORIGIN_CHANGES},
+    };
+    for (const auto &n : named) {
+        HWND elsewhere = GetDlgItem(origin, n.control == IDC_ORIGIN_LINE ? IDC_ORIGIN_CHANGES : IDC_ORIGIN_LINE);
+        RunOnGuiThread([&] { SetFocus(elsewhere); });
+        PressAltWithLetterOf(GetDlgItem(origin, n.label));
+        EXPECT_TRUE(WaitUntil([&] { return ProgramFocus() == GetDlgItem(origin, n.control); }, 2000))
+            << Utf8OfCp1251(WindowText(GetDlgItem(origin, n.label))) << " lands on " << DescribeWindow(ProgramFocus());
+    }
+    /* The button's own mnemonic presses it: the icon's dialog opens. */
+    RunOnGuiThread([&] { SetFocus(GetDlgItem(origin, IDC_ORIGIN_LINE)); });
+    PressAltWithLetterOf(GetDlgItem(origin, IDC_ORIGIN_OPEN));
+    HWND classDialog = WaitForDialog(ClassCase.caption);
+    ASSERT_NE(classDialog, (HWND)NULL);
+    EXPECT_TRUE(WaitUntil([&] { return ProgramFocus() == GetDlgItem(PageOf(classDialog), IDC_IDI_APPLICATION); }))
+        << "the focus is on " << DescribeWindow(ProgramFocus());
+    ASSERT_TRUE(CloseWith(classDialog, IDCANCEL));
+}
