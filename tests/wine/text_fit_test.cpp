@@ -55,6 +55,7 @@ const TemplateCase Templates[] = {
     {"112 (\"Текст в окне\")", MAKEINTRESOURCEA(112), true},
     {"AboutBox", "AboutBox", false},
     {"130 (\"Свойства окна\")", MAKEINTRESOURCEA(130), false},
+    {"132 (\"Откуда строка\")", MAKEINTRESOURCEA(132), false},
 };
 
 enum ControlKind { NotMeasured, Label, CheckOrRadio, PushButton, GroupBox };
