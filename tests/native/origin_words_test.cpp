@@ -1,6 +1,6 @@
 /* origin_words_test.cpp: the words of "Откуда строка": the changes a
  * commit makes, each line with its origin, from a table of commits of the
- * default program (the style line of the issue's example, a style taken
+ * default program (WS_CAPTION added to the style line, a style taken
  * away and another added, a class style where none was, the caption and
  * the drawing block added); the row of a style line under each column;
  * and an explanation and a title for every part of the program.
@@ -62,7 +62,7 @@ std::vector<std::string> ChangesOf(const std::function<void()> &commit)
 
 TEST_F(GenerationTest, ChangedLinesAreNamedByTheirOrigin)
 {
-    /* "Стиль окна: добавлен WS_CAPTION", the issue's own example. */
+    /* "Стиль окна: добавлен WS_CAPTION", as the user's guide writes it. */
     int style = DefaultLineOf("\t\tWS_OVERLAPPEDWINDOW,");
     EXPECT_EQ(ChangesOf([] { Commit(WindowDialog, [] { WorkingCopy.windowStyles[WINDOW_STYLE_ROW_CAPTION] = 1; }); }),
               std::vector<std::string>{Numbered("Строка %d изменена: Стиль окна: добавлен WS_CAPTION", style)});

@@ -98,7 +98,7 @@ bool ToggleOriginWindowStyle(int control)
 
 /* From the string table and the dialog templates of the resource script
  * (the path's parts are the class dialog's caption, its first tab and the
- * check box's text, as the issue of this window writes it). */
+ * check box's text, as the user's guide writes the path). */
 const char DblClksPath[] = "Параметры структуры WNDCLASS › Стиль и значок › CS_DBLCLKS";
 const char DblClksTooltip[] = "Позволяет обрабатывать двойной щелчок в пределах окна данного класса";
 
