@@ -33,6 +33,18 @@ extern ParamDialogHostRecord ParamDialogHost;
  * brought to the front instead. */
 void OpenParamDialog(HWND owner, ParamDialogKind kind);
 
+/* The same dialog opened on one of its pages, with the focus on one of
+ * that page's controls (a control id of resource.h; 0: the page's own
+ * first). The page is remembered as if the user had left the dialog on it. */
+void OpenParamDialogAt(HWND owner, ParamDialogKind kind, int page, int control);
+
+/* What names a dialog and its pages, as the user sees them: the host
+ * template's id and a page's template id (0 when there is no such page),
+ * and the label of a page's tab (null when there is none). */
+WORD ParamDialogTemplate(ParamDialogKind kind);
+WORD ParamPageTemplate(ParamDialogKind kind, int page);
+const char *ParamPageLabel(ParamDialogKind kind, int page);
+
 /* The steps of OK once the page on screen has been read back: the page is
  * remembered and CommitSettings run, for the class dialog with the
  * experimental windows destroyed and ExperimentalClass registered anew

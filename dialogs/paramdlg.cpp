@@ -55,6 +55,42 @@ void OpenParamDialog(HWND owner, ParamDialogKind kind)
     DialogBoxParamA(ParamDialogHost.instance, MAKEINTRESOURCEA(d->dialogTemplate), owner, ParamDlgProc, 0);
 }
 
+/* The control that takes the focus when the dialog opened by
+ * OpenParamDialogAt shows its page; 0 for every other opening. */
+static int focusOnOpen;
+
+void OpenParamDialogAt(HWND owner, ParamDialogKind kind, int page, int control)
+{
+    const ParamDialogDescription *d = FindParamDialog(kind);
+    if (d == 0 || OpenParamDialogWindow != NULL) {
+        OpenParamDialog(owner, kind);
+        return;
+    }
+    if (page >= 0 && page < d->pageCount)
+        rememberedPage[DialogIndex(kind)] = page;
+    focusOnOpen = control;
+    OpenParamDialog(owner, kind);
+    focusOnOpen = 0;
+}
+
+WORD ParamDialogTemplate(ParamDialogKind kind)
+{
+    const ParamDialogDescription *d = FindParamDialog(kind);
+    return d != 0 ? d->dialogTemplate : 0;
+}
+
+WORD ParamPageTemplate(ParamDialogKind kind, int page)
+{
+    const ParamDialogDescription *d = FindParamDialog(kind);
+    return d != 0 && page >= 0 && page < d->pageCount ? d->pages[page].pageTemplate : 0;
+}
+
+const char *ParamPageLabel(ParamDialogKind kind, int page)
+{
+    const ParamDialogDescription *d = FindParamDialog(kind);
+    return d != 0 && page >= 0 && page < d->pageCount ? d->pages[page].tabLabel : 0;
+}
+
 /* The dialog's own commit: the page remembered, then CommitSettings. */
 static void CommitWorkingCopy()
 {
@@ -124,6 +160,11 @@ static void OnInitDialog(HWND dialog)
     SendMessageA(state->tabControl, TCM_SETCURSEL, currentPage, 0);
     state->pageWindow = CreatePage(dialog, state, currentPage);
     InstallDialogKeys();
+    /* Posted: the dialog gives the focus away as it is shown and first
+     * activated; this comes after. */
+    HWND control = focusOnOpen != 0 && state->pageWindow != NULL ? GetDlgItem(state->pageWindow, focusOnOpen) : NULL;
+    if (control != NULL)
+        PostMessageA(dialog, WM_NEXTDLGCTL, (WPARAM)control, TRUE);
 }
 
 /* TCN_SELCHANGE: the old page is read and destroyed, the new one made.

@@ -24,6 +24,7 @@
 #define IDM_WINDOWPROPS                  40013
 #define IDM_EXERCISE                     40014
 #define IDM_SAVEEXERCISE                 40015
+#define IDM_LINEORIGIN                   40016
 
 /* Menu commands of EXPERIMENTAL (the generated program defines the same) */
 #define IDM_WINCLOSE                     40006
@@ -42,6 +43,7 @@
 #define IDC_PROPS_LOG                    1303
 #define IDC_PROPS_COMPARE                1304
 #define IDC_PROPS_COMPARE_LABEL          1305
+#define IDC_PROPS_SHOW_LINE              1306
 /* The labels of the list, the readout and the log (a mnemonic of each
  * lands on the control after it) */
 #define IDC_PROPS_WINDOWS_LABEL          1350
@@ -75,6 +77,19 @@
 #define IDC_NEWEX_START_PATH             1334
 #define IDC_NEWEX_START_BROWSE           1335
 #define IDC_NEWEX_SAVE_ANSWER            1336
+/* "Откуда строка": the origin of the viewer's line under the caret, and
+ * the lines the last commit changed */
+#define IDD_LINEORIGIN                   133
+#define IDC_ORIGIN_LINE                  1340
+#define IDC_ORIGIN_ROWS                  1341
+#define IDC_ORIGIN_DETAILS               1342
+#define IDC_ORIGIN_OPEN                  1343
+#define IDC_ORIGIN_CHANGES               1344
+/* Their labels (a mnemonic of each lands on the control after it) */
+#define IDC_ORIGIN_LINE_LABEL            1370
+#define IDC_ORIGIN_ROWS_LABEL            1371
+#define IDC_ORIGIN_DETAILS_LABEL         1372
+#define IDC_ORIGIN_CHANGES_LABEL         1373
 
 /* Page templates shown inside the host dialogs' tab controls */
 #define IDD_PAGE_WINDOWSTYLES            104

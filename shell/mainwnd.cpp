@@ -23,6 +23,7 @@
 #include "windowprops/windowprops.h"
 #include "exercisewnd/exercisewnd.h"
 #include "exercisedlg/exercisedlg.h"
+#include "originwnd/originwnd.h"
 
 HWND hEditWnd;
 HFONT hEditFont;
@@ -116,12 +117,27 @@ static LRESULT OnCtlColorStatic()
     return (LRESULT)GetStockObject(WHITE_BRUSH);
 }
 
+/* A parameter dialog as its menu item opens it, on its remembered page
+ * (page -1) or on the one given with the focus on a control; while it is
+ * open, "Откуда строка" opens none. */
+void RunParamDialog(HWND owner, ParamDialogKind kind, int page, int control)
+{
+    NoteModalDialog(true);
+    if (page < 0)
+        OpenParamDialog(owner, kind);
+    else
+        OpenParamDialogAt(owner, kind, page, control);
+    NoteModalDialog(false);
+}
+
 /* Menu commands; the command id is the whole wParam, as menus send it. */
 static LRESULT OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam)
 {
     switch (wParam) {
     case IDM_ABOUT:
+        NoteModalDialog(true);
         DialogBoxParamA(hInst, "AboutBox", hwnd, AboutDlgProc, 0);
+        NoteModalDialog(false);
         return 0;
     case IDM_EXIT:
         /* Ends the message loop at once; nothing is destroyed first. */
@@ -149,13 +165,16 @@ static LRESULT OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam)
         OpenExerciseWindow(hInst, hMainWnd);
         return 0;
     case IDM_CLASSDLG:
-        OpenParamDialog(hwnd, ClassDialog);
+        RunParamDialog(hwnd, ClassDialog, -1, 0);
         return 0;
     case IDM_WINDOWDLG:
-        OpenParamDialog(hwnd, WindowDialog);
+        RunParamDialog(hwnd, WindowDialog, -1, 0);
         return 0;
     case IDM_DISPLAYDLG:
-        OpenParamDialog(hwnd, DisplayDialog);
+        RunParamDialog(hwnd, DisplayDialog, -1, 0);
+        return 0;
+    case IDM_LINEORIGIN:
+        OpenOriginWindow(hInst, hMainWnd);
         return 0;
     case IDM_COPY:
         SendMessageA(hEditWnd, WM_COPY, 0, 0);

@@ -21,6 +21,7 @@
 #include "windowprops/windowprops.h"
 #include "exercisewnd/exercisewnd.h"
 #include "exercisedlg/exercisedlg.h"
+#include "originwnd/originwnd.h"
 
 HINSTANCE hInst;
 HWND hMainWnd;
@@ -112,6 +113,19 @@ static BOOL CommitClassDialog(HWND dialog, void (*commit)())
     return CommitWithClassRegisteredAnew(dialog, TEARDOWN_MAY_END_PROGRAM, commit);
 }
 
+/* What "Откуда строка" asks of the shell: the newest viewer, and a
+ * parameter dialog opened as its menu item opens it, owned by the main
+ * window. */
+static HWND NewestViewer()
+{
+    return hEditWnd;
+}
+
+static void OpenParameterOfLine(ParamDialogKind kind, int page, int control)
+{
+    RunParamDialog(hMainWnd, kind, page, control);
+}
+
 /* What the parameter dialogs and the readout use of the shell. */
 static void InstallDialogHost()
 {
@@ -119,10 +133,13 @@ static void InstallDialogHost()
     ParamDialogHost.tabLogFont = &TabLogFont;
     ParamDialogHost.commitWithClassRegisteredAnew = CommitClassDialog;
     WindowPropsHost.experimentalWindowListed = ExperimentalWindowListed;
+    WindowPropsHost.viewer = NewestViewer;
     ExerciseWindowHost.newestAttemptFailed = NewestAttemptFailed;
     ExerciseWindowHost.readNewestWindow = ReadNewestWindow;
     NewExerciseHost.readNewestWindow = ReadNewestWindow;
     NewExerciseHost.openedExercise = OpenedExercise;
+    OriginWindowHost.viewer = NewestViewer;
+    OriginWindowHost.openParameter = OpenParameterOfLine;
 }
 
 /* The exit code is the quit message's, 0; a program that could not create
@@ -143,7 +160,7 @@ int RunProgram(HINSTANCE instance, const WCHAR *settingsFile)
 
     MSG msg;
     while (GetMessageA(&msg, NULL, 0, 0) > 0) {
-        if (WindowPropsMessage(&msg) || ExerciseWindowMessage(&msg))
+        if (WindowPropsMessage(&msg) || ExerciseWindowMessage(&msg) || OriginWindowMessage(&msg))
             continue;
         TranslateMessage(&msg);
         DispatchMessageA(&msg);

@@ -29,7 +29,7 @@ enum {
     READOUT_CAPACITY = 16384,
     LIST_ENTRY_CAPACITY = 160,
     CREATION_LOG_CAPACITY = 64,   /* messages kept while CreateWindowEx runs */
-    LAYOUT_ROWS = 9               /* the controls that follow the window's size (PropsLayout) */
+    LAYOUT_ROWS = 10              /* the controls that follow the window's size (PropsLayout) */
 };
 
 /* The refresh timer of the readout: a tick every REFRESH_TICK_MS while

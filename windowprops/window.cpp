@@ -30,6 +30,8 @@
 
 #include <string.h>
 
+#include "codegen/origin.h"
+#include "codegen/source.h"
 #include "text/textbuf.h"
 #include "errors/errors.h"
 #include "modeless/modeless.h"
@@ -197,24 +199,28 @@ static void ShowLogAnew()
 /* ---- The dialog --------------------------------------------------------- */
 
 /* How each control follows the window's size: every one gets the width
- * gained; of the height gained, a control moves down by moveY and grows by
- * growY halves. The readout and the log share it; the labels and the check
+ * gained, but the list's label, which keeps its own, and "Показать в
+ * программе" beside it, which moves with the right edge; of the height
+ * gained, a control moves down by moveY and grows by growY halves. The readout and the log share it; the labels and the check
  * box go with what they stand by. A control added to the template joins
  * with a row. */
+enum { WIDENED = 0, MOVED = 1, KEPT = 2 };
 struct ControlAnchor {
     int id;
     uint8_t moveY, growY;
+    uint8_t x;   /* of the width gained: WIDENED by it, MOVED right by it, or KEPT as it is */
 };
 static const ControlAnchor PropsLayout[] = {
-    {IDC_PROPS_WINDOWS_LABEL, 0, 0},
-    {IDC_PROPS_WINDOWS, 0, 0},
-    {IDC_PROPS_READOUT_LABEL, 0, 0},
-    {IDC_PROPS_READOUT, 0, 1},
-    {IDC_PROPS_LOG_LABEL, 1, 0},
-    {IDC_PROPS_LOG, 1, 1},
-    {IDC_PROPS_FREQUENT, 2, 0},
-    {IDC_PROPS_COMPARE_LABEL, 2, 0},
-    {IDC_PROPS_COMPARE, 2, 0},
+    {IDC_PROPS_WINDOWS_LABEL, 0, 0, KEPT},
+    {IDC_PROPS_SHOW_LINE, 0, 0, MOVED},
+    {IDC_PROPS_WINDOWS, 0, 0, WIDENED},
+    {IDC_PROPS_READOUT_LABEL, 0, 0, WIDENED},
+    {IDC_PROPS_READOUT, 0, 1, WIDENED},
+    {IDC_PROPS_LOG_LABEL, 1, 0, WIDENED},
+    {IDC_PROPS_LOG, 1, 1, WIDENED},
+    {IDC_PROPS_FREQUENT, 2, 0, WIDENED},
+    {IDC_PROPS_COMPARE_LABEL, 2, 0, WIDENED},
+    {IDC_PROPS_COMPARE, 2, 0, WIDENED},
 };
 static_assert(COUNT_OF(PropsLayout) == LAYOUT_ROWS, "a row of the layout for each control that follows the size");
 
@@ -253,7 +259,9 @@ static INT_PTR OnSize(HWND hwnd, WPARAM kind, LPARAM size)
         const RECT &rc = Props.templateRects[i];
         int top = rc.top + dy * PropsLayout[i].moveY / 2;
         int bottom = rc.bottom + dy * (PropsLayout[i].moveY + PropsLayout[i].growY) / 2;
-        MoveWindow(GetDlgItem(hwnd, PropsLayout[i].id), rc.left, top, rc.right - rc.left + dx, bottom - top, TRUE);
+        int left = rc.left + (PropsLayout[i].x == MOVED ? dx : 0);
+        int width = rc.right - rc.left + (PropsLayout[i].x == WIDENED ? dx : 0);
+        MoveWindow(GetDlgItem(hwnd, PropsLayout[i].id), left, top, width, bottom - top, TRUE);
     }
     return TRUE;
 }
@@ -360,6 +368,103 @@ static void OnCompareChosen()
     UpdateNow();
 }
 
+/* ---- Показать в программе ------------------------------------------ */
+
+/* The style words of the readout, by their headings, and the tables whose
+ * rows write them into the program. */
+static const struct {
+    const char *heading;
+    const OptionEntry *rows;
+} ShownWords[] = {
+    {"Стиль класса:", ClassStyleOptions},
+    {"Стиль окна:", WindowStyleOptions},
+    {"Расширенный стиль:", ExStyleOptions},
+};
+
+static void TellAboutLine(const char *format, const char *name)
+{
+    static char text[512];
+    TextBuffer out = {text, sizeof text, 0};
+    TextClear(&out);
+    TextAppendFormat(&out, format, name);
+    MessageBoxA(Props.dialog, text, "Свойства окна", MB_OK | MB_ICONINFORMATION);
+}
+
+/* The line of the program text that writes the row, or -1. */
+static int ProgramLineOf(const OptionEntry *rows, const char *name)
+{
+    int table = (int)(OptionTableOf(rows) - OptionTables);
+    for (int line = 0; line < SourceOrigins.lineCount; line++) {
+        const LineOrigin &l = SourceOrigins.lines[line];
+        for (int k = 0; k < l.rowCount; k++) {
+            const OriginRow &r = SourceOrigins.rows[l.firstRow + k];
+            if (r.table == table && r.row != ORIGIN_NO_ROW && strcmp(rows[r.row].name, name) == 0)
+                return line;
+        }
+    }
+    return -1;
+}
+
+/* The readout's line under its caret names a style constant: a requested
+ * one is selected in the viewer, where the program writes it; one the
+ * system set, or one the text no longer writes, is told instead. */
+static void OnShowInProgram()
+{
+    static char readout[sizeof Props.readoutBuffer];
+    HWND edit = GetDlgItem(Props.dialog, IDC_PROPS_READOUT);
+    GetWindowTextA(edit, readout, sizeof readout);
+    DWORD caret = 0;
+    SendMessageA(edit, EM_GETSEL, (WPARAM)&caret, 0);
+    uint32_t length = (uint32_t)strlen(readout);
+    uint32_t start = caret < length ? caret : length;
+    while (start > 0 && readout[start - 1] != '\n')
+        start--;
+    /* The word the line is under: the heading above it. */
+    int word = -1;
+    for (uint32_t at = start; word < 0;) {
+        for (int w = 0; w < COUNT_OF(ShownWords) && word < 0; w++)
+            if (strncmp(readout + at, ShownWords[w].heading, strlen(ShownWords[w].heading)) == 0)
+                word = w;
+        if (at == 0 || readout[at] != ' ')
+            break;
+        at--;
+        while (at > 0 && readout[at - 1] != '\n')
+            at--;
+    }
+    static char name[64];
+    int n = 0;
+    const char *c = readout + start;
+    while (*c == ' ')
+        c++;
+    while ((unsigned char)*c > ' ' && *c != ':' && *c != '(' && n < (int)sizeof name - 1)
+        name[n++] = *c++;
+    name[n] = '\0';
+    const char *story = strstr(c, ": ");
+    bool styleName = strncmp(name, "WS_", 3) == 0 || strncmp(name, "CS_", 3) == 0;
+    if (word < 0 || c == readout + start || !styleName || story == 0) {
+        MessageBoxA(Props.dialog, "Поставьте курсор в поле свойств на строку стиля, например «WS_CAPTION: запрошен», "
+                    "и нажмите кнопку ещё раз.", "Свойства окна", MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    if (strncmp(story + 2, "запрошен", 8) != 0) {
+        TellAboutLine("%s программа не запрашивала: этот бит установила система, и в тексте программы его нет.", name);
+        return;
+    }
+    int line = ProgramLineOf(ShownWords[word].rows, name);
+    HWND viewer = WindowPropsHost.viewer();
+    if (line < 0 || viewer == NULL) {
+        TellAboutLine("%s был запрошен при создании окна, но в нынешнем тексте программы его нет: параметры "
+                      "изменились после того, как окно было создано.", name);
+        return;
+    }
+    int lineStart = (int)SendMessageA(viewer, EM_LINEINDEX, line, 0);
+    int lineLength = (int)SendMessageA(viewer, EM_LINELENGTH, lineStart, 0);
+    SetForegroundWindow(GetAncestor(viewer, GA_ROOT));
+    SetFocus(viewer);
+    SendMessageA(viewer, EM_SETSEL, lineStart, lineStart + lineLength);
+    SendMessageA(viewer, EM_SCROLLCARET, 0, 0);
+}
+
 static INT_PTR OnCommand(HWND hwnd, WPARAM wParam)
 {
     switch (LOWORD(wParam)) {
@@ -370,6 +475,9 @@ static INT_PTR OnCommand(HWND hwnd, WPARAM wParam)
     case IDC_PROPS_COMPARE:
         if (HIWORD(wParam) == CBN_SELCHANGE)
             OnCompareChosen();
+        return TRUE;
+    case IDC_PROPS_SHOW_LINE:
+        OnShowInProgram();
         return TRUE;
     case IDC_PROPS_FREQUENT:
         Props.showFrequent = IsDlgButtonChecked(hwnd, IDC_PROPS_FREQUENT) == BST_CHECKED;

@@ -34,6 +34,9 @@ void NoteFailedCreation(const RequestedWindow &request, DWORD error);
  * list of windows of its own. */
 struct WindowPropsShell {
     bool (*experimentalWindowListed)(HWND hwnd, LONG_PTR mark);
+    /* The viewer hEditWnd names, in which "Показать в программе" selects
+     * a line. */
+    HWND (*viewer)();
 };
 extern WindowPropsShell WindowPropsHost;
 

@@ -61,6 +61,7 @@ MenuScriptMenu MainMenu()
                                   {MENU_COMMAND, 40008, "&Копировать"},
                                   {MENU_SEPARATOR, 0, 0},
                                   {MENU_COMMAND, 40009, "&Выделить все"},
+                                  {MENU_COMMAND, 40016, "&Откуда строка..."},
                                   {MENU_END, 0, 0},
                                   {MENU_POPUP, 0, "П&араметры"},
                                   {MENU_COMMAND, 40003, "К&ласс окна..."},

@@ -20,6 +20,7 @@
 #include "shell/shell.h"
 #include "windowprops/windowprops.h"
 #include "exercisewnd/exercisewnd.h"
+#include "originwnd/originwnd.h"
 
 /* ---- The GUI thread ---------------------------------------------------- */
 
@@ -146,6 +147,7 @@ bool StartProgram()
     ExperimentalWindowList = NULL;
     ResetWindowProps();
     ResetExerciseWindow();
+    ResetOriginWindow();
     for (int i = 0; i < FAULT_POINTS; i++)
         FaultCountdown[i] = FaultDelay[i] = 0;
     recording = 0;

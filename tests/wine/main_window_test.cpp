@@ -64,11 +64,12 @@ TEST_F(MainWindow, CarriesTheMainMenu)
          {"&Открыть параметры...", IDM_OPENSETTINGS}, {"Сохранить пара&метры...", IDM_SAVESETTINGS},
          {"Сохранить про&грамму...", IDM_SAVEPROGRAM}, {"Сохранить &упражнение...", IDM_SAVEEXERCISE}, {"", 0},
          {"О п&рограмме...", IDM_ABOUT}, {"", 0}, {"&Выход", IDM_EXIT}},
-        {{"&Копировать", IDM_COPY}, {"", 0}, {"&Выделить все", IDM_SELECTALL}},
+        {{"&Копировать", IDM_COPY}, {"", 0}, {"&Выделить все", IDM_SELECTALL},
+         {"&Откуда строка...", IDM_LINEORIGIN}},
         {{"К&ласс окна...", IDM_CLASSDLG}, {"&Окно...", IDM_WINDOWDLG},
          {"&Дополнительно...", IDM_DISPLAYDLG}, {"&Упражнение...", IDM_EXERCISE}},
     };
-    static const int itemCounts[3] = {11, 3, 4};
+    static const int itemCounts[3] = {11, 4, 4};
 
     HMENU menu = GetMenu(hMainWnd);
     ASSERT_NE(menu, (HMENU)NULL);

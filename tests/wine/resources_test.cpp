@@ -629,9 +629,10 @@ TEST(ResourcesInventory, OnlyMenusDialogsAndStrings)
 
     EXPECT_EQ((std::set<std::string>{"EXPERIMENTAL", "MAINWNDMENU"}), NamesOf(RT_MENU));
     EXPECT_EQ((std::set<std::string>{"#101", "#102", "#103", "#104", "#106", "#107", "#108", "#109", "#110",
-                                     "#111", "#112", "#130", "#131", "#132", "ABOUTBOX"}),
+                                     "#111", "#112", "#130", "#131", "#132", "#133", "ABOUTBOX"}),
               NamesOf(RT_DIALOG))
-        << "three host dialogs, eight pages (no 105), the About box, the window readout, the exercise and the new exercise";
+        << "three host dialogs, eight pages (no 105), the About box, the window readout, the exercise, the new "
+           "exercise and the origin of a line";
     /* Ids 111 to 228 lie in the string blocks 7 (96 to 111) to 15 (224 to 239). */
     EXPECT_EQ((std::set<std::string>{"#7", "#8", "#9", "#10", "#11", "#12", "#13", "#14", "#15"}), NamesOf(RT_STRING));
 }
@@ -1111,7 +1112,7 @@ const std::vector<ExpectedPopup> MainMenu = {
                {40012, "Сохранить пара&метры..."}, {40010, "Сохранить про&грамму..."},
                {40015, "Сохранить &упражнение..."}, Separator,
                {100, "О п&рограмме..."}, Separator, {40001, "&Выход"}}},
-    {"&Правка", {{40008, "&Копировать"}, Separator, {40009, "&Выделить все"}}},
+    {"&Правка", {{40008, "&Копировать"}, Separator, {40009, "&Выделить все"}, {40016, "&Откуда строка..."}}},
     {"П&араметры", {{40003, "К&ласс окна..."}, {40004, "&Окно..."}, {40005, "&Дополнительно..."}, {40014, "&Упражнение..."}}},
 };
 
@@ -1195,9 +1196,9 @@ TEST(ResourcesMenus, CommandIdsAreThoseOfTheHeader)
     /* The code dispatches on the names; the table above is the design's. */
     const UINT main[] = {IDM_CREATEWINDOW, IDM_SAVEPROGRAM, IDM_ABOUT, IDM_EXIT, IDM_COPY, IDM_SELECTALL,
                          IDM_CLASSDLG, IDM_WINDOWDLG, IDM_DISPLAYDLG, IDM_WINDOWPROPS, IDM_OPENSETTINGS,
-                         IDM_SAVESETTINGS, IDM_EXERCISE, IDM_SAVEEXERCISE};
+                         IDM_SAVESETTINGS, IDM_EXERCISE, IDM_SAVEEXERCISE, IDM_LINEORIGIN};
     const UINT expectedMain[] = {40002, 40010, 100, 40001, 40008, 40009, 40003, 40004, 40005, 40013, 40011, 40012,
-                                 40014, 40015};
+                                 40014, 40015, 40016};
     for (size_t i = 0; i < sizeof main / sizeof main[0]; i++)
         EXPECT_EQ(expectedMain[i], main[i]);
     EXPECT_EQ(40006u, (UINT)IDM_WINCLOSE);

@@ -57,6 +57,7 @@ const TemplateCase Templates[] = {
     {"130 (\"Свойства окна\")", MAKEINTRESOURCEA(130), false},
     {"131 (\"Упражнение\")", MAKEINTRESOURCEA(131), false},
     {"132 (\"Новое упражнение\")", MAKEINTRESOURCEA(132), false},
+    {"133 (\"Откуда строка\")", MAKEINTRESOURCEA(133), false},
 };
 
 enum ControlKind { NotMeasured, Label, CheckOrRadio, PushButton, GroupBox };

@@ -239,3 +239,56 @@ TEST_F(WindowPropsReadout, TheNewestWindowIsListedFirstAndChosen)
     ASSERT_NE(third, (HWND)NULL);
     EXPECT_TRUE(WaitReadoutOf(props, third, &text)) << text;
 }
+
+/* "Показать в программе" with the readout's caret on the bit line of a
+ * style section (put there with the keys' own message); the box it shows
+ * instead, if any, read and closed. */
+static std::string ShowInProgram(HWND props, const std::string &bitLine)
+{
+    HWND edit = GetDlgItem(props, IDC_PROPS_READOUT);
+    size_t at = ReadoutText(props).find("\r\n    " + bitLine);
+    EXPECT_NE(at, std::string::npos) << bitLine;
+    SendMessageA(edit, EM_SETSEL, at + 6, at + 6);
+    PostButtonClick(props, IDC_PROPS_SHOW_LINE);
+    SyncGui();
+    HWND box = NULL;
+    for (HWND w : GuiThreadWindows())
+        if (w != props && ClassNameOf(w) == "#32770" && GetWindow(w, GW_OWNER) == props)
+            box = w;
+    if (box == NULL)
+        return "";
+    std::string told = MessageText(box);
+    PostButtonClick(box, IDOK);
+    EXPECT_TRUE(WaitWindowGone(box));
+    return told;
+}
+
+/* A requested bit is selected where the program writes it; one the system
+ * added, or one the text no longer writes, is told instead. */
+TEST_F(WindowPropsReadout, ShowInProgramSelectsTheLineOfARequestedBit)
+{
+    HWND props = OpenReadout();
+    ASSERT_NE(props, (HWND)NULL);
+    CheckNewWindow(props, "ExperimentalClass");
+
+    ASSERT_EQ("", ShowInProgram(props, "WS_OVERLAPPEDWINDOW")) << "no box for a requested bit";
+    size_t at = WindowText(hEditWnd).find("\t\tWS_OVERLAPPEDWINDOW,");
+    ASSERT_NE(at, std::string::npos);
+    DWORD lineStart = (DWORD)at, lineEnd = lineStart + (DWORD)strlen("\t\tWS_OVERLAPPEDWINDOW,");
+    EXPECT_TRUE(WaitUntil([&] {
+        DWORD start = 0, end = 0;
+        SendMessageA(hEditWnd, EM_GETSEL, (WPARAM)&start, (LPARAM)&end);
+        return start == lineStart && end == lineEnd;
+    })) << "the style line selected";
+
+    std::string told = ShowInProgram(props, "WS_CLIPSIBLINGS: добавлен системой");
+    EXPECT_TRUE(Contains(told, "WS_CLIPSIBLINGS программа не запрашивала")) << told;
+
+    CommitDialog(WindowDialog, [](WorkingCopyRecord &w) {
+        w.windowStyles[WINDOW_STYLE_ROW_OVERLAPPEDWINDOW] = 0;
+        w.windowStyles[WINDOW_STYLE_ROW_CAPTION] = 1;
+    });
+    told = ShowInProgram(props, "WS_OVERLAPPEDWINDOW");
+    EXPECT_TRUE(Contains(told, "WS_OVERLAPPEDWINDOW был запрошен при создании окна, но в нынешнем тексте программы его нет"))
+        << told;
+}
