@@ -10,8 +10,6 @@
  */
 #include "originwnd/originwnd.h"
 
-#include <commctrl.h>
-
 #include "codegen/origin.h"
 #include "codegen/source.h"
 #include "dialogs/dialogs.h"
@@ -23,12 +21,14 @@
 
 OriginWindowShell OriginWindowHost;
 
-enum { LAYOUT_ROWS = 9, FOLLOW_SUBCLASS = 38 };
+enum { LAYOUT_ROWS = 9 };
 
 struct OriginWindowState {
     HWND dialog;
     HINSTANCE instance;
     HWND viewer;            /* subclassed while the window is open */
+    WNDPROC viewerProc;     /* the viewer's procedure under FollowViewerProc */
+    WNDPROC editProc;       /* the edit control's own procedure */
     DWORD selStart, selEnd; /* the viewer's selection as last seen */
     int shownLine;          /* the line shown, -1: none yet */
     int shownColumn;
@@ -280,7 +280,10 @@ static void EnableOpen()
     HWND button = GetDlgItem(Origin.dialog, IDC_ORIGIN_OPEN);
     if (!can && GetFocus() == button)
         SendMessageA(Origin.dialog, WM_NEXTDLGCTL, 0, FALSE);
-    EnableWindow(button, can);
+    /* Disabling a window cancels its modes each time, though it stays as
+     * it was: only a change is made. */
+    if ((IsWindowEnabled(button) != FALSE) != can)
+        EnableWindow(button, can);
 }
 
 /* The chosen row of the list, or the fixed part, in the details. */
@@ -365,18 +368,26 @@ static void ShowLine(int line, int column)
     ShowDetails(line);
 }
 
+/* A question to the viewer, asked of the edit control itself: passed down
+ * its subclasses, each message would cost a look-up of the property that
+ * holds them, and none of them answers these. */
+static LRESULT AskViewer(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return CallWindowProcA(Origin.editProc, Origin.viewer, message, wParam, lParam);
+}
+
 /* The viewer's selection moved: the line of its start, and the row at
  * its column, when either changed. */
 static void FollowCaret(bool anew)
 {
     DWORD start = 0, end = 0;
-    SendMessageA(Origin.viewer, EM_GETSEL, (WPARAM)&start, (LPARAM)&end);
+    AskViewer(EM_GETSEL, (WPARAM)&start, (LPARAM)&end);
     if (!anew && start == Origin.selStart && end == Origin.selEnd)
         return;
     Origin.selStart = start;
     Origin.selEnd = end;
-    int line = (int)SendMessageA(Origin.viewer, EM_LINEFROMCHAR, start, 0);
-    int column = (int)(start - (DWORD)SendMessageA(Origin.viewer, EM_LINEINDEX, line, 0));
+    int line = (int)AskViewer(EM_LINEFROMCHAR, start, 0);
+    int column = (int)(start - (DWORD)AskViewer(EM_LINEINDEX, line, 0));
     if (!anew && line == Origin.shownLine &&
         RowAtColumn(SourceOrigins, line, column) == RowAtColumn(SourceOrigins, line, Origin.shownColumn))
         return;
@@ -439,17 +450,21 @@ static void OnNewText()
     FollowCaret(true);
 }
 
+static void FollowViewer(HWND viewer);
+
 /* The viewer, while the window is open: after each message that can move
- * its caret, the line under it; after its new text, the changes. */
-static LRESULT CALLBACK FollowViewerProc(HWND viewer, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                         DWORD_PTR)
+ * its caret, the line under it; after its new text, the changes. The
+ * viewer's procedure is replaced rather than subclassed through the
+ * common controls: every message the viewer gets passes here, and a
+ * subclass of theirs looks up a property of the window for each. */
+static LRESULT CALLBACK FollowViewerProc(HWND viewer, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    WNDPROC under = Origin.viewerProc;
     if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(viewer, FollowViewerProc, id);
-        Origin.viewer = NULL;
-        return DefSubclassProc(viewer, message, wParam, lParam);
+        FollowViewer(NULL);
+        return CallWindowProcA(under, viewer, message, wParam, lParam);
     }
-    LRESULT result = DefSubclassProc(viewer, message, wParam, lParam);
+    LRESULT result = CallWindowProcA(under, viewer, message, wParam, lParam);
     switch (message) {
     case WM_SETTEXT:
         if ((const char *)lParam == SourceText.text && Origin.dialog != NULL)
@@ -479,10 +494,12 @@ static void FollowViewer(HWND viewer)
     if (Origin.viewer == viewer)
         return;
     if (Origin.viewer != NULL)
-        RemoveWindowSubclass(Origin.viewer, FollowViewerProc, FOLLOW_SUBCLASS);
+        SetWindowLongPtrA(Origin.viewer, GWLP_WNDPROC, (LONG_PTR)Origin.viewerProc);
     Origin.viewer = viewer;
-    if (viewer != NULL)
-        SetWindowSubclass(viewer, FollowViewerProc, FOLLOW_SUBCLASS, 0);
+    if (viewer != NULL) {
+        Origin.editProc = (WNDPROC)GetClassLongPtrA(viewer, GCLP_WNDPROC);
+        Origin.viewerProc = (WNDPROC)SetWindowLongPtrA(viewer, GWLP_WNDPROC, (LONG_PTR)FollowViewerProc);
+    }
 }
 
 /* ---- The dialog --------------------------------------------------------- */

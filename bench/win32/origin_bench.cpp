@@ -7,9 +7,10 @@
  * closed and once with it open, one right after the other (which first
  * alternates from round to round):
  *   - PRESSES Down keys in the viewer, each until the caret's line is shown:
- *     the viewer painted, and with the window open its line showing the
- *     viewer's line, painted too (at the last line the caret goes back to
- *     the first, in both);
+ *     the viewer painted, and the line read back once: with the window
+ *     closed the viewer's line under the caret, with it open the window's
+ *     line, which is then painted too (at the last line the caret goes back
+ *     to the first, in both);
  *   - COMMITS OKs of "Окно..." with WS_CAPTION ticked or unticked, each
  *     from the OK to the new text painted (with the window open, its list
  *     of the changed lines painted too); the dialog's opening and the click
@@ -98,6 +99,15 @@ static std::string TextOf(HWND hwnd)
     return text;
 }
 
+/* The text of a viewer's line, as the viewer holds it. */
+static std::string LineOf(HWND edit, LRESULT line)
+{
+    static char text[20000];
+    *(WORD *)text = (WORD)(sizeof text - 1);
+    LRESULT length = Send(edit, EM_GETLINE, (WPARAM)line, (LPARAM)text);
+    return std::string(text, (size_t)length);
+}
+
 static bool haveOrigin = true;
 
 static void SetOriginOpen(bool open)
@@ -149,8 +159,14 @@ static double TimeDowns(int presses, bool open)
             line = 0;
         }
         RedrawWindow(viewer, NULL, NULL, RDW_UPDATENOW);
-        if (shownLine != NULL) {
-            const std::string &expected = lines[(size_t)line < lines.size() ? (size_t)line : 0];
+        /* The line shown is read back once on either side: the viewer's
+         * line under the caret with the window closed, the window's line
+         * with it open. */
+        const std::string &expected = lines[(size_t)line < lines.size() ? (size_t)line : 0];
+        if (shownLine == NULL) {
+            if (!WaitFor([&] { return LineOf(viewer, line) == expected; }))
+                Fail("the viewer did not hold the caret's line");
+        } else {
             if (!WaitFor([&] { return TextOf(shownLine) == expected; }))
                 Fail("the window did not show the caret's line");
             RedrawWindow(origin, NULL, NULL, RDW_UPDATENOW | RDW_ALLCHILDREN);
