@@ -38,8 +38,10 @@ struct OriginWindowState {
     int rowCount;
     OriginRow rows[64];
     /* What the controls show, so that a move of the caret sets only what
-     * changed: most lines of a part share its explanation, and a line of
-     * rows the rows of the line before. */
+     * changed: a move along a line keeps its text, most lines of a part
+     * share its explanation, and a line of rows the rows of the line
+     * before. */
+    char shownText[SOURCE_CAPACITY];
     char shownItems[2048];
     char shownDetails[2048];
     /* The layout. */
@@ -328,7 +330,10 @@ static void ShowLine(int line, int column)
         memcpy(text, SourceText.text + start, length);
         text[length] = '\0';
     }
-    SetDlgItemTextA(Origin.dialog, IDC_ORIGIN_LINE, text);
+    if (strcmp(text, Origin.shownText) != 0) {
+        memcpy(Origin.shownText, text, length + 1);
+        SetDlgItemTextA(Origin.dialog, IDC_ORIGIN_LINE, text);
+    }
 
     /* The list's items, one after another, each ending with a line end. */
     static char items[sizeof Origin.shownItems];
@@ -400,9 +405,12 @@ enum { CHANGES_LISTED = 40 };
 
 static void KeepText()
 {
-    /* The lines' texts and origins are new: each control is set anew. */
-    Origin.shownItems[0] = '\0';
-    Origin.shownDetails[0] = '\0';
+    /* The lines' texts and origins are new: each control is set anew,
+     * even to an empty text, as none of them shows this one. */
+    static const char nothingShown[] = "\1";
+    memcpy(Origin.shownText, nothingShown, sizeof nothingShown);
+    memcpy(Origin.shownItems, nothingShown, sizeof nothingShown);
+    memcpy(Origin.shownDetails, nothingShown, sizeof nothingShown);
     uint32_t n = SourceText.length < SOURCE_CAPACITY - 1 ? SourceText.length : SOURCE_CAPACITY - 1;
     memcpy(Origin.before, SourceText.text, n);
     Origin.before[n] = '\0';
