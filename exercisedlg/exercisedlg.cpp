@@ -245,11 +245,7 @@ static void SetMultiLineText(int control, const char *text)
     static char bytes[2 * (EXERCISE_TASK_LIMIT + 1)];
     TextBuffer out = {bytes, sizeof bytes, 0};
     TextClear(&out);
-    for (const char *p = text; *p != '\0'; p++) {
-        if (*p == '\n' && (p == text || p[-1] != '\r'))
-            TextAppend(&out, "\r");
-        TextAppendBytes(&out, p, 1);
-    }
+    TextAppendCrLf(&out, text);
     SetDlgItemTextA(hDlg, control, out.text);
 }
 

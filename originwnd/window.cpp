@@ -45,11 +45,8 @@ struct OriginWindowState {
     char shownItems[2048];
     char shownDetails[2048];
     /* The layout. */
-    SIZE templateClient;
+    ModelessLayout layout;
     RECT templateRects[LAYOUT_ROWS];
-    POINT smallestWindow;
-    WINDOWPLACEMENT lastPlacement;
-    bool placed;
     /* The text last seen, and its origins. */
     char before[SOURCE_CAPACITY];
     LineOrigin beforeLines[SOURCE_ORIGIN_LINES];
@@ -515,83 +512,28 @@ static void FollowViewer(HWND viewer)
 /* How each control follows the window's size: moved down by moveY and
  * grown by growY halves of the height gained; widened by the width gained
  * unless it is the button. */
-struct OriginAnchor {
-    int id;
-    uint8_t moveY, growY, growX;
+static const ModelessAnchor OriginLayout[LAYOUT_ROWS] = {
+    {IDC_ORIGIN_LINE_LABEL, 0, 0, ANCHOR_WIDENED},
+    {IDC_ORIGIN_LINE, 0, 0, ANCHOR_WIDENED},
+    {IDC_ORIGIN_ROWS_LABEL, 0, 0, ANCHOR_WIDENED},
+    {IDC_ORIGIN_ROWS, 0, 0, ANCHOR_WIDENED},
+    {IDC_ORIGIN_DETAILS_LABEL, 0, 0, ANCHOR_WIDENED},
+    {IDC_ORIGIN_DETAILS, 0, 1, ANCHOR_WIDENED},
+    {IDC_ORIGIN_OPEN, 1, 0, ANCHOR_KEPT},
+    {IDC_ORIGIN_CHANGES_LABEL, 1, 0, ANCHOR_WIDENED},
+    {IDC_ORIGIN_CHANGES, 1, 1, ANCHOR_WIDENED},
 };
-static const OriginAnchor OriginLayout[LAYOUT_ROWS] = {
-    {IDC_ORIGIN_LINE_LABEL, 0, 0, 1},
-    {IDC_ORIGIN_LINE, 0, 0, 1},
-    {IDC_ORIGIN_ROWS_LABEL, 0, 0, 1},
-    {IDC_ORIGIN_ROWS, 0, 0, 1},
-    {IDC_ORIGIN_DETAILS_LABEL, 0, 0, 1},
-    {IDC_ORIGIN_DETAILS, 0, 1, 1},
-    {IDC_ORIGIN_OPEN, 1, 0, 0},
-    {IDC_ORIGIN_CHANGES_LABEL, 1, 0, 1},
-    {IDC_ORIGIN_CHANGES, 1, 1, 1},
-};
-
-static void TakeTemplateLayout(HWND hwnd)
-{
-    RECT rc;
-    GetClientRect(hwnd, &rc);
-    Origin.templateClient.cx = rc.right;
-    Origin.templateClient.cy = rc.bottom;
-    int growing = 0;
-    for (int i = 0; i < LAYOUT_ROWS; i++) {
-        GetWindowRect(GetDlgItem(hwnd, OriginLayout[i].id), &Origin.templateRects[i]);
-        MapWindowPoints(NULL, hwnd, (POINT *)&Origin.templateRects[i], 2);
-        if (OriginLayout[i].growY != 0)
-            growing += Origin.templateRects[i].bottom - Origin.templateRects[i].top;
-    }
-    GetWindowRect(hwnd, &rc);
-    Origin.smallestWindow.x = (rc.right - rc.left) * 3 / 4;
-    Origin.smallestWindow.y = (rc.bottom - rc.top) - growing / 4;
-}
-
-static INT_PTR OnSize(HWND hwnd, WPARAM kind, LPARAM size)
-{
-    if (kind == SIZE_MINIMIZED || Origin.templateClient.cx == 0)
-        return FALSE;
-    int dx = LOWORD(size) - Origin.templateClient.cx, dy = HIWORD(size) - Origin.templateClient.cy;
-    for (int i = 0; i < LAYOUT_ROWS; i++) {
-        const RECT &rc = Origin.templateRects[i];
-        int top = rc.top + dy * OriginLayout[i].moveY / 2;
-        int bottom = rc.bottom + dy * (OriginLayout[i].moveY + OriginLayout[i].growY) / 2;
-        int width = rc.right - rc.left + (OriginLayout[i].growX ? dx : 0);
-        MoveWindow(GetDlgItem(hwnd, OriginLayout[i].id), rc.left, top, width, bottom - top, TRUE);
-    }
-    return TRUE;
-}
-
-static INT_PTR OnGetMinMaxInfo(LPARAM info)
-{
-    if (Origin.smallestWindow.x != 0)
-        ((MINMAXINFO *)info)->ptMinTrackSize = Origin.smallestWindow;
-    return TRUE;
-}
-
-/* Where the user left it, or, the first time, at the bottom right of the
- * work area, clear of "Свойства окна" at its top right. */
-static void PlaceDialog(HWND hwnd)
-{
-    if (Origin.placed) {
-        Origin.lastPlacement.showCmd = SW_HIDE;   /* shown by the opener */
-        SetWindowPlacement(hwnd, &Origin.lastPlacement);
-        return;
-    }
-    RECT work, rc;
-    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
-    GetWindowRect(hwnd, &rc);
-    SetWindowPos(hwnd, NULL, work.right - (rc.right - rc.left), work.bottom - (rc.bottom - rc.top), 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
 
 static INT_PTR OnInitDialog(HWND hwnd)
 {
     Origin.dialog = hwnd;
-    TakeTemplateLayout(hwnd);
-    PlaceDialog(hwnd);
+    Origin.layout.anchors = OriginLayout;
+    Origin.layout.count = LAYOUT_ROWS;
+    Origin.layout.templateRects = Origin.templateRects;
+    TakeModelessLayout(hwnd, &Origin.layout);
+    /* At the bottom right of the work area, clear of "Свойства окна" at
+     * its top right. */
+    PlaceModeless(hwnd, &Origin.layout, CORNER_BOTTOM_RIGHT);
     KeepText();
     Origin.shownLine = -1;
     FollowViewer(OriginWindowHost.viewer());
@@ -630,8 +572,7 @@ static INT_PTR OnCommand(HWND hwnd, WPARAM wParam)
 
 static INT_PTR OnDestroy()
 {
-    Origin.lastPlacement.length = sizeof Origin.lastPlacement;
-    Origin.placed = GetWindowPlacement(Origin.dialog, &Origin.lastPlacement) != 0;
+    RememberModelessPlace(Origin.dialog, &Origin.layout);
     FollowViewer(NULL);
     Origin.dialog = NULL;
     return TRUE;
@@ -642,8 +583,8 @@ static INT_PTR CALLBACK OriginDlgProc(HWND hwnd, UINT message, WPARAM wParam, LP
     switch (message) {
     case WM_INITDIALOG:    return OnInitDialog(hwnd);
     case WM_COMMAND:       return OnCommand(hwnd, wParam);
-    case WM_SIZE:          return OnSize(hwnd, wParam, lParam);
-    case WM_GETMINMAXINFO: return OnGetMinMaxInfo(lParam);
+    case WM_SIZE:          return FollowModelessSize(hwnd, Origin.layout, wParam, lParam);
+    case WM_GETMINMAXINFO: return KeepSmallestSize(Origin.layout, lParam);
     case WM_DESTROY:       return OnDestroy();
     default:               return FALSE;
     }
@@ -676,8 +617,6 @@ void ResetOriginWindow()
 {
     Origin.dialog = NULL;
     Origin.viewer = NULL;
-    Origin.placed = false;
     Origin.modalDialogs = 0;
-    Origin.templateClient.cx = 0;
-    Origin.smallestWindow.x = 0;
+    ForgetModelessLayout(&Origin.layout);
 }

@@ -37,6 +37,21 @@ void TextAppendInt(TextBuffer *buffer, int32_t number)
     TextAppendBytes(buffer, digits + n, (uint32_t)(sizeof digits - n));
 }
 
+void TextAppendCrLf(TextBuffer *buffer, const char *text)
+{
+    for (const char *p = text; *p != '\0'; p++) {
+        if (*p == '\n' && (p == text || p[-1] != '\r')) {
+            if (buffer->length + 2 >= buffer->capacity)
+                return;
+            TextAppendBytes(buffer, "\r\n", 2);
+            continue;
+        }
+        if (buffer->length + 1 >= buffer->capacity)
+            return;
+        TextAppendBytes(buffer, p, 1);
+    }
+}
+
 /* What stands after the backslash of each byte's escape in a literal: 0
  * for the bytes that stand for themselves (the tab among them), a letter
  * or the byte itself for a two-byte escape, and 'o' for the control bytes

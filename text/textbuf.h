@@ -51,6 +51,10 @@ void TextAppendInt(TextBuffer *buffer, int32_t number);
  * is written whole or not at all: the text ends where the next byte's form
  * does not fit. */
 void TextAppendLiteral(TextBuffer *buffer, const char *text);
+/* Appends a text with each line end as CR LF, for a multi-line edit
+ * control: a LF without a CR before it gets one. A line end is written
+ * whole or not at all: the text ends where CR LF does not fit. */
+void TextAppendCrLf(TextBuffer *buffer, const char *text);
 /* Names appended one at a time, joined by a separator: " | " in a style
  * expression and in a settings file, "/" in the readout. named tells
  * whether any name was appended, so that the caller can write what stands

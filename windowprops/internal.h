@@ -20,6 +20,7 @@
 
 #include <windows.h>
 
+#include "modeless/modeless.h"
 #include "readout/readout.h"
 
 enum {
@@ -72,16 +73,11 @@ struct WindowPropsState {
     int chosen = -1;   /* index in watched; -1: none */
     int compareWith = COMPARE_NONE;
 
-    /* The window, null while it is closed; where the user left it, and its
-     * size, while the program runs. */
+    /* The window, null while it is closed; its layout, and where the user
+     * left it, as large, while the program runs. */
     HWND dialog = NULL;
-    WINDOWPLACEMENT lastPlacement;
-    bool placed = false;
-    /* The template's layout, in pixels of this screen: the client area and
-     * each control's rectangle in it, and the window's smallest size. */
-    SIZE templateClient;
+    ModelessLayout layout = {};
     RECT templateRects[LAYOUT_ROWS];
-    POINT smallestWindow;
 
     /* The refresh: one per burst of what was noted. */
     bool timerRunning = false;

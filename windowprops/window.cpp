@@ -204,90 +204,19 @@ static void ShowLogAnew()
  * gained, a control moves down by moveY and grows by growY halves. The readout and the log share it; the labels and the check
  * box go with what they stand by. A control added to the template joins
  * with a row. */
-enum { WIDENED = 0, MOVED = 1, KEPT = 2 };
-struct ControlAnchor {
-    int id;
-    uint8_t moveY, growY;
-    uint8_t x;   /* of the width gained: WIDENED by it, MOVED right by it, or KEPT as it is */
-};
-static const ControlAnchor PropsLayout[] = {
-    {IDC_PROPS_WINDOWS_LABEL, 0, 0, KEPT},
-    {IDC_PROPS_SHOW_LINE, 0, 0, MOVED},
-    {IDC_PROPS_WINDOWS, 0, 0, WIDENED},
-    {IDC_PROPS_READOUT_LABEL, 0, 0, WIDENED},
-    {IDC_PROPS_READOUT, 0, 1, WIDENED},
-    {IDC_PROPS_LOG_LABEL, 1, 0, WIDENED},
-    {IDC_PROPS_LOG, 1, 1, WIDENED},
-    {IDC_PROPS_FREQUENT, 2, 0, WIDENED},
-    {IDC_PROPS_COMPARE_LABEL, 2, 0, WIDENED},
-    {IDC_PROPS_COMPARE, 2, 0, WIDENED},
+static const ModelessAnchor PropsLayout[] = {
+    {IDC_PROPS_WINDOWS_LABEL, 0, 0, ANCHOR_KEPT},
+    {IDC_PROPS_SHOW_LINE, 0, 0, ANCHOR_MOVED},
+    {IDC_PROPS_WINDOWS, 0, 0, ANCHOR_WIDENED},
+    {IDC_PROPS_READOUT_LABEL, 0, 0, ANCHOR_WIDENED},
+    {IDC_PROPS_READOUT, 0, 1, ANCHOR_WIDENED},
+    {IDC_PROPS_LOG_LABEL, 1, 0, ANCHOR_WIDENED},
+    {IDC_PROPS_LOG, 1, 1, ANCHOR_WIDENED},
+    {IDC_PROPS_FREQUENT, 2, 0, ANCHOR_WIDENED},
+    {IDC_PROPS_COMPARE_LABEL, 2, 0, ANCHOR_WIDENED},
+    {IDC_PROPS_COMPARE, 2, 0, ANCHOR_WIDENED},
 };
 static_assert(COUNT_OF(PropsLayout) == LAYOUT_ROWS, "a row of the layout for each control that follows the size");
-
-static void TakeTemplateLayout(HWND hwnd)
-{
-    RECT rc;
-    GetClientRect(hwnd, &rc);
-    Props.templateClient.cx = rc.right;
-    Props.templateClient.cy = rc.bottom;
-    for (int i = 0; i < LAYOUT_ROWS; i++) {
-        HWND control = GetDlgItem(hwnd, PropsLayout[i].id);
-        /* A drop-down list's height, as MoveWindow takes it, is that of the
-         * list open; any other control answers 0. */
-        if (!SendMessageA(control, CB_GETDROPPEDCONTROLRECT, 0, (LPARAM)&Props.templateRects[i]))
-            GetWindowRect(control, &Props.templateRects[i]);
-        MapWindowPoints(NULL, hwnd, (POINT *)&Props.templateRects[i], 2);
-    }
-    /* Three quarters of the template's width; of its height, the readout
-     * and the log give up a quarter of theirs, so that each keeps a few
-     * lines whatever the rows below them take. */
-    int growing = 0;
-    for (int i = 0; i < LAYOUT_ROWS; i++)
-        if (PropsLayout[i].growY != 0)
-            growing += Props.templateRects[i].bottom - Props.templateRects[i].top;
-    GetWindowRect(hwnd, &rc);
-    Props.smallestWindow.x = (rc.right - rc.left) * 3 / 4;
-    Props.smallestWindow.y = (rc.bottom - rc.top) - growing / 4;
-}
-
-static INT_PTR OnSize(HWND hwnd, WPARAM kind, LPARAM size)
-{
-    if (kind == SIZE_MINIMIZED || Props.templateClient.cx == 0)
-        return FALSE;
-    int dx = LOWORD(size) - Props.templateClient.cx, dy = HIWORD(size) - Props.templateClient.cy;
-    for (int i = 0; i < LAYOUT_ROWS; i++) {
-        const RECT &rc = Props.templateRects[i];
-        int top = rc.top + dy * PropsLayout[i].moveY / 2;
-        int bottom = rc.bottom + dy * (PropsLayout[i].moveY + PropsLayout[i].growY) / 2;
-        int left = rc.left + (PropsLayout[i].x == MOVED ? dx : 0);
-        int width = rc.right - rc.left + (PropsLayout[i].x == WIDENED ? dx : 0);
-        MoveWindow(GetDlgItem(hwnd, PropsLayout[i].id), left, top, width, bottom - top, TRUE);
-    }
-    return TRUE;
-}
-
-static INT_PTR OnGetMinMaxInfo(LPARAM info)
-{
-    if (Props.smallestWindow.x != 0)
-        ((MINMAXINFO *)info)->ptMinTrackSize = Props.smallestWindow;
-    return TRUE;
-}
-
-/* Where the user left it, or, the first time, at the right edge of the
- * work area, away from where the system puts new windows. */
-static void PlaceDialog(HWND hwnd)
-{
-    if (Props.placed) {
-        Props.lastPlacement.showCmd = SW_HIDE;   /* shown by the opener */
-        SetWindowPlacement(hwnd, &Props.lastPlacement);
-        return;
-    }
-    RECT work, rc;
-    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
-    GetWindowRect(hwnd, &rc);
-    SetWindowPos(hwnd, NULL, work.right - (rc.right - rc.left), work.top, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
 
 /* The list, the readout and the log as WatchWndProc noted them, painted. */
 static void UpdateNow()
@@ -330,8 +259,13 @@ static INT_PTR OnTimer(WPARAM id)
 static INT_PTR OnInitDialog(HWND hwnd)
 {
     Props.dialog = hwnd;
-    TakeTemplateLayout(hwnd);
-    PlaceDialog(hwnd);
+    Props.layout.anchors = PropsLayout;
+    Props.layout.count = LAYOUT_ROWS;
+    Props.layout.templateRects = Props.templateRects;
+    TakeModelessLayout(hwnd, &Props.layout);
+    /* At the right edge of the work area, away from where the system puts
+     * new windows. */
+    PlaceModeless(hwnd, &Props.layout, CORNER_TOP_RIGHT);
     CheckDlgButton(hwnd, IDC_PROPS_FREQUENT, Props.showFrequent ? BST_CHECKED : BST_UNCHECKED);
     for (int i = 0; i < Props.watchedCount; i++)
         Subclass(Props.watched[i]);
@@ -537,8 +471,7 @@ static INT_PTR OnVKeyToItem(HWND hwnd, WPARAM wParam, LPARAM lParam)
 
 static INT_PTR OnDestroy()
 {
-    Props.lastPlacement.length = sizeof Props.lastPlacement;
-    Props.placed = GetWindowPlacement(Props.dialog, &Props.lastPlacement) != 0;
+    RememberModelessPlace(Props.dialog, &Props.layout);
     for (int i = 0; i < Props.watchedCount; i++)
         Unsubclass(Props.watched[i]);
     KillTimer(Props.dialog, REFRESH_TIMER);
@@ -555,8 +488,8 @@ static INT_PTR CALLBACK WindowPropsDlgProc(HWND hwnd, UINT message, WPARAM wPara
     case WM_COMMAND:       return OnCommand(hwnd, wParam);
     case WM_VKEYTOITEM:    return OnVKeyToItem(hwnd, wParam, lParam);
     case WM_TIMER:         return OnTimer(wParam);
-    case WM_SIZE:          return OnSize(hwnd, wParam, lParam);
-    case WM_GETMINMAXINFO: return OnGetMinMaxInfo(lParam);
+    case WM_SIZE:          return FollowModelessSize(hwnd, Props.layout, wParam, lParam);
+    case WM_GETMINMAXINFO: return KeepSmallestSize(Props.layout, lParam);
     case WM_DESTROY:       return OnDestroy();
     default:               return FALSE;
     }

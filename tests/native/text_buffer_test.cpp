@@ -36,7 +36,7 @@ struct GuardedBuffer {
 };
 
 /* What is appended, and what the buffer must then hold. */
-enum AppendKind { APPEND_TEXT, APPEND_INT, APPEND_LITERAL };
+enum AppendKind { APPEND_TEXT, APPEND_INT, APPEND_LITERAL, APPEND_CRLF };
 
 struct AppendCase {
     const char *name;
@@ -59,6 +59,7 @@ TEST_P(TextAppends, StopAtTheCapacity)
     case APPEND_TEXT: TextAppend(&g.buffer, c.text); break;
     case APPEND_INT: TextAppendInt(&g.buffer, c.number); break;
     case APPEND_LITERAL: TextAppendLiteral(&g.buffer, c.text); break;
+    case APPEND_CRLF: TextAppendCrLf(&g.buffer, c.text); break;
     }
     EXPECT_EQ(std::string(c.expected), std::string(g.buffer.text));
     EXPECT_EQ(strlen(c.expected), g.buffer.length);
@@ -117,6 +118,11 @@ static const AppendCase AppendCases[] = {
     {"LiteralEveryByteEscaped", 64, "", APPEND_LITERAL, "\"\\\"\\\"\\\"\\\"\\", 0,
      "\\\"\\\\\\\"\\\\\\\"\\\\\\\"\\\\\\\"\\\\"},
     {"LiteralCutAmongLongRuns", 16, "", APPEND_LITERAL, "abcdefgh\"jklmnop", 0, "abcdefgh\\\"jklmn"},
+    /* Line ends for an edit control: CR LF whole, an existing CR LF kept. */
+    {"CrLfEachLineEnd", 32, "", APPEND_CRLF, "\nодин\nдва\r\nтри\n", 0, "\r\nодин\r\nдва\r\nтри\r\n"},
+    {"CrLfLoneCrKept", 16, "", APPEND_CRLF, "a\rb", 0, "a\rb"},
+    {"CrLfCutBeforeTheLineEnd", 4, "ab", APPEND_CRLF, "\nc", 0, "ab"},
+    {"CrLfFillsExactly", 5, "ab", APPEND_CRLF, "\nc", 0, "ab\r\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, TextAppends, ::testing::ValuesIn(AppendCases),
