@@ -4,8 +4,14 @@
  */
 #include "modeless/modeless.h"
 
-void TakeModelessLayout(HWND hwnd, ModelessLayout *layout)
+static void PlaceModeless(HWND hwnd, ModelessLayout *layout, ModelessCorner corner);
+
+void TakeModelessLayout(HWND hwnd, ModelessLayout *layout, const ModelessAnchor *anchors, int count, RECT *rects,
+                        ModelessCorner corner)
 {
+    layout->anchors = anchors;
+    layout->count = count;
+    layout->templateRects = rects;
     RECT rc;
     GetClientRect(hwnd, &rc);
     layout->templateClient.cx = rc.right;
@@ -28,6 +34,7 @@ void TakeModelessLayout(HWND hwnd, ModelessLayout *layout)
     GetWindowRect(hwnd, &rc);
     layout->smallestWindow.x = (rc.right - rc.left) * 3 / 4;
     layout->smallestWindow.y = (rc.bottom - rc.top) - growing / 4;
+    PlaceModeless(hwnd, layout, corner);
 }
 
 BOOL FollowModelessSize(HWND hwnd, const ModelessLayout &layout, WPARAM kind, LPARAM size)
@@ -54,7 +61,7 @@ BOOL KeepSmallestSize(const ModelessLayout &layout, LPARAM info)
     return TRUE;
 }
 
-void PlaceModeless(HWND hwnd, ModelessLayout *layout, ModelessCorner corner)
+static void PlaceModeless(HWND hwnd, ModelessLayout *layout, ModelessCorner corner)
 {
     if (layout->placed) {
         layout->lastPlacement.showCmd = SW_HIDE;   /* shown by the opener */

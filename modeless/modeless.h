@@ -52,16 +52,17 @@ struct ModelessLayout {
  * work area, at its top or its bottom. */
 enum ModelessCorner { CORNER_TOP_RIGHT, CORNER_BOTTOM_RIGHT };
 
-/* WM_INITDIALOG: the template's layout and the smallest size of it. */
-void TakeModelessLayout(HWND hwnd, ModelessLayout *layout);
+/* WM_INITDIALOG: the template's layout and its smallest size taken, of
+ * count anchors with a rectangle of rects for each; then the window put
+ * where the user left it or, the first time, at the corner. It stays
+ * hidden for its opener to show. */
+void TakeModelessLayout(HWND hwnd, ModelessLayout *layout, const ModelessAnchor *anchors, int count, RECT *rects,
+                        ModelessCorner corner);
 /* WM_SIZE: each control moved as its anchor says; FALSE while minimized or
  * before the layout was taken. */
 BOOL FollowModelessSize(HWND hwnd, const ModelessLayout &layout, WPARAM kind, LPARAM size);
 /* WM_GETMINMAXINFO: the smallest size, once known. */
 BOOL KeepSmallestSize(const ModelessLayout &layout, LPARAM info);
-/* WM_INITDIALOG: where the user left the window, or, the first time, the
- * corner; the window stays hidden for its opener to show. */
-void PlaceModeless(HWND hwnd, ModelessLayout *layout, ModelessCorner corner);
 /* WM_DESTROY: where the window is, for the next time it opens. */
 void RememberModelessPlace(HWND hwnd, ModelessLayout *layout);
 /* The program's state anew (the tests' start): no place, no layout. */

@@ -527,13 +527,9 @@ static const ModelessAnchor OriginLayout[LAYOUT_ROWS] = {
 static INT_PTR OnInitDialog(HWND hwnd)
 {
     Origin.dialog = hwnd;
-    Origin.layout.anchors = OriginLayout;
-    Origin.layout.count = LAYOUT_ROWS;
-    Origin.layout.templateRects = Origin.templateRects;
-    TakeModelessLayout(hwnd, &Origin.layout);
-    /* At the bottom right of the work area, clear of "Свойства окна" at
-     * its top right. */
-    PlaceModeless(hwnd, &Origin.layout, CORNER_BOTTOM_RIGHT);
+    /* First at the bottom right of the work area, clear of "Свойства окна"
+     * at its top right. */
+    TakeModelessLayout(hwnd, &Origin.layout, OriginLayout, LAYOUT_ROWS, Origin.templateRects, CORNER_BOTTOM_RIGHT);
     KeepText();
     Origin.shownLine = -1;
     FollowViewer(OriginWindowHost.viewer());

@@ -259,13 +259,9 @@ static INT_PTR OnTimer(WPARAM id)
 static INT_PTR OnInitDialog(HWND hwnd)
 {
     Props.dialog = hwnd;
-    Props.layout.anchors = PropsLayout;
-    Props.layout.count = LAYOUT_ROWS;
-    Props.layout.templateRects = Props.templateRects;
-    TakeModelessLayout(hwnd, &Props.layout);
-    /* At the right edge of the work area, away from where the system puts
-     * new windows. */
-    PlaceModeless(hwnd, &Props.layout, CORNER_TOP_RIGHT);
+    /* First at the top right of the work area, away from where the system
+     * puts new windows. */
+    TakeModelessLayout(hwnd, &Props.layout, PropsLayout, LAYOUT_ROWS, Props.templateRects, CORNER_TOP_RIGHT);
     CheckDlgButton(hwnd, IDC_PROPS_FREQUENT, Props.showFrequent ? BST_CHECKED : BST_UNCHECKED);
     for (int i = 0; i < Props.watchedCount; i++)
         Subclass(Props.watched[i]);
