@@ -1,5 +1,7 @@
 /* bench_support.h: what the Win32 benches share: the clock, a wait for a
- * state polled until it holds, starting a program and ending it, the
+ * state polled until it holds, starting a program and ending it, a bench's
+ * failure that ends the program it drives, a call that waits for the
+ * program's thread to answer, the
  * viewer's edit control found among a thread's windows, medians, and the
  * class of a bare window.
  *
@@ -12,6 +14,7 @@
 #include <windows.h>
 
 #include <stdio.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <vector>
@@ -63,6 +66,40 @@ inline void EndProgram(PROCESS_INFORMATION *process)
         TerminateProcess(process->hProcess, 1);
     CloseHandle(process->hThread);
     CloseHandle(process->hProcess);
+}
+
+/* How long a bench waits for the program it drives to answer, or for a
+ * state, before it fails. */
+static const DWORD kWaitMs = 20000;
+
+/* The bench's name, for its messages, and the program it drives, ended when
+ * the bench fails (NULL until started). */
+struct DrivenProgram {
+    const char *bench;
+    HANDLE process;
+};
+inline DrivenProgram &Driven()
+{
+    static DrivenProgram driven;
+    return driven;
+}
+
+/* The bench fails: the message on standard error, the program ended. */
+inline void Fail(const char *what)
+{
+    fprintf(stderr, "%s: %s\n", Driven().bench, what);
+    if (Driven().process != NULL)
+        TerminateProcess(Driven().process, 1);
+    exit(1);
+}
+
+/* A synchronous call into the program's thread: it returns once the thread
+ * has handled everything sent before. */
+inline void Answered(HWND hwnd)
+{
+    DWORD_PTR result;
+    if (!SendMessageTimeoutA(hwnd, WM_NULL, 0, 0, SMTO_NORMAL, kWaitMs, &result))
+        Fail("the program stopped answering");
 }
 
 inline BOOL CALLBACK FindChildEdit(HWND hwnd, LPARAM lParam)

@@ -32,30 +32,12 @@
 #include "bench_support.h"
 #include "resources/resource.h"
 
-static const DWORD kWaitMs = 20000;
-
 static HWND mainWindow, viewer;
 static DWORD programThread;
-static HANDLE programProcess;
 
 template <class Predicate> static bool WaitFor(Predicate holds)
 {
     return PollUntil(holds, Seconds(), kWaitMs / 1000.0, 0) >= 0;
-}
-
-static void Fail(const char *what)
-{
-    fprintf(stderr, "origin_bench: %s\n", what);
-    if (programProcess != NULL)
-        TerminateProcess(programProcess, 1);
-    exit(1);
-}
-
-static void Answered(HWND hwnd)
-{
-    DWORD_PTR result;
-    if (!SendMessageTimeoutA(hwnd, WM_NULL, 0, 0, SMTO_NORMAL, kWaitMs, &result))
-        Fail("the program stopped answering");
 }
 
 static LRESULT Send(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -215,7 +197,7 @@ static void StartTheProgram(const char *program, PROCESS_INFORMATION *pi)
 {
     if (!StartProgram(program, NULL, pi))
         Fail("cannot start the program");
-    programProcess = pi->hProcess;
+    Driven().process = pi->hProcess;
     if (!WaitFor([] {
             mainWindow = FindWindowA("MainWndClass", NULL);
             return mainWindow != NULL && IsWindowVisible(mainWindow);
@@ -245,6 +227,7 @@ static void Report(const char *name, int per, const std::vector<double> &closed,
 
 int main(int argc, char **argv)
 {
+    Driven().bench = "origin_bench";
     _setmode(_fileno(stdout), _O_BINARY);
     bool commitsOnly = argc > 1 && strcmp(argv[1], "--commits") == 0;
     if (commitsOnly) {

@@ -30,32 +30,12 @@
 #include "bench_support.h"
 #include "resources/resource.h"
 
-static const DWORD kWaitMs = 20000;
-
 static HWND mainWindow;
 static DWORD programThread;
-static HANDLE programProcess;
 
 template <class Predicate> static bool WaitFor(Predicate holds)
 {
     return PollUntil(holds, Seconds(), kWaitMs / 1000.0, 1) >= 0;
-}
-
-static void Fail(const char *what)
-{
-    fprintf(stderr, "readout_bench: %s\n", what);
-    if (programProcess != NULL)
-        TerminateProcess(programProcess, 1);
-    exit(1);
-}
-
-/* A synchronous call into the program's thread: it returns once the thread
- * has handled everything sent before. */
-static void Answered(HWND hwnd)
-{
-    DWORD_PTR result;
-    if (!SendMessageTimeoutA(hwnd, WM_NULL, 0, 0, SMTO_NORMAL, kWaitMs, &result))
-        Fail("the program stopped answering");
 }
 
 /* The program's visible top-level windows of one class. */
@@ -247,6 +227,7 @@ static void Round(bool openFirst, const Counts &c, double times[2][FIGURES], dou
 
 int main(int argc, char **argv)
 {
+    Driven().bench = "readout_bench";
     if (argc < 2 || argc > 6) {
         fprintf(stderr, "usage: readout_bench PROGRAM.exe [ROUNDS [MESSAGES [STEPS [CREATIONS]]]]\n");
         return 2;
@@ -263,7 +244,7 @@ int main(int argc, char **argv)
     PROCESS_INFORMATION pi;
     if (!StartProgram(program, NULL, &pi))
         Fail("cannot start the program");
-    programProcess = pi.hProcess;
+    Driven().process = pi.hProcess;
     if (!WaitFor([] {
             mainWindow = FindWindowA("MainWndClass", NULL);
             return mainWindow != NULL && IsWindowVisible(mainWindow);
