@@ -31,6 +31,9 @@ void OpenOriginWindow(HINSTANCE instance, HWND owner);
 /* The open window's keyboard handling (IsDialogMessage), for the message
  * loop: true when the message was its and has been handled. */
 bool OriginWindowMessage(MSG *msg);
+/* hEditWnd names another viewer (a window MainWndProc serves made its
+ * own, or the one it named is gone): the open window follows that one. */
+void FollowNewestViewer();
 /* A parameter dialog or the About box opens (true) or has closed: while
  * one is open, "Открыть параметр" is disabled. */
 void NoteModalDialog(bool open);

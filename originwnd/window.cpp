@@ -597,6 +597,15 @@ bool OriginWindowMessage(MSG *msg)
     return ModelessMessage(Origin.dialog, msg);
 }
 
+void FollowNewestViewer()
+{
+    if (Origin.dialog == NULL || Origin.viewer == OriginWindowHost.viewer())
+        return;
+    FollowViewer(OriginWindowHost.viewer());
+    if (Origin.viewer != NULL)
+        FollowCaret(true);
+}
+
 void NoteModalDialog(bool open)
 {
     /* The newest viewer is the one the dialog's commit writes to. */

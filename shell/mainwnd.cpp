@@ -62,6 +62,7 @@ static LRESULT OnCreate(HWND hwnd)
                             FF_MODERN | FIXED_PITCH, "Courier");
     SendMessageA(hEditWnd, WM_SETFONT, (WPARAM)hEditFont, 1);
     SetWindowSubclass(hEditWnd, ViewerKeysProc, 0, 0);
+    FollowNewestViewer();
     return 0;
 }
 
@@ -105,6 +106,7 @@ void DestroyExperimentalWindowsSparingProgram()
     SparingProgram = FALSE;
     hEditWnd = FindWindowExA(hMainWnd, NULL, "Edit", NULL);
     hEditFont = (HFONT)SendMessageA(hEditWnd, WM_GETFONT, 0, 0);
+    FollowNewestViewer();
     /* The window that had the focus may have been one of them (a viewer
      * of theirs took it): the main window has it then. */
     if (GetActiveWindow() == NULL)

@@ -6,7 +6,9 @@
  * while a dialog or the About box is open; ticking WS_CAPTION and OK lists
  * the style line as changed and selects it in the viewer; a fixed line is
  * explained; and with the window closed the viewer's selection after an OK
- * is what it was before the window was ever opened. The cases join the
+ * is what it was before the window was ever opened; a window MainWndProc
+ * serves makes a viewer of its own, and the window follows it from then
+ * on, as the next text goes there. The cases join the
  * main window's suite (and its entry): each is a few clicks.
  */
 #include "tests/wine/harness.h"
@@ -18,6 +20,7 @@
 #include "resources/resource.h"
 #include "shell/app.h"
 #include "tests/wine/dialog_cases.h"
+#include "tests/wine/experimental_support.h"
 
 namespace {
 
@@ -192,6 +195,35 @@ TEST_F(MainWindow, OriginWindowListsTheLineAnOkChangedAndSelectsIt)
         std::vector<std::string> rows = OriginListItems(GetDlgItem(origin, IDC_ORIGIN_ROWS));
         return std::find(rows.begin(), rows.end(), "Стиль окна: WS_CAPTION") != rows.end();
     }));
+}
+
+/* The next program text goes into the newest viewer (the one hEditWnd
+ * names): the window follows it as soon as it is made, not only once a
+ * parameter dialog opens. The commits here take the steps of a dialog's OK
+ * without its window, as Открыть параметры does. */
+TEST_F(MainWindow, OriginWindowFollowsTheViewerOfAWindowMainWndProcServes)
+{
+    HWND origin = OpenOriginFromMenu();
+    ASSERT_NE(origin, (HWND)NULL);
+    CommitDialog(ClassDialog, [](WorkingCopyRecord &w) { w.wndProcChoice = 2; });
+    HWND changes = GetDlgItem(origin, IDC_ORIGIN_CHANGES);
+    ASSERT_TRUE(WaitUntil([&] { return !WindowText(changes).empty(); }));
+    std::string before = WindowText(changes);
+
+    HWND hwnd = CreateByMenu();
+    ASSERT_NE(hwnd, (HWND)NULL);
+    HWND viewer = hEditWnd;
+    ASSERT_TRUE(IsChild(hwnd, viewer)) << "the window served by MainWndProc has a viewer of its own";
+    CommitDisplay(OnPaint, false, 33, 44);
+    ASSERT_TRUE(WaitUntil([&] { return WindowText(changes) != before; }))
+        << "the text that went into the new viewer was not compared";
+    std::vector<std::string> lines = OriginEditLines(changes);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0].find("Строка "), 0u) << ReadableMessage(lines[0].c_str());
+    /* The first changed line selected in that viewer. */
+    DWORD start = 0, end = 0;
+    SendMessageA(viewer, EM_GETSEL, (WPARAM)&start, (LPARAM)&end);
+    EXPECT_LT(start, end);
 }
 
 TEST_F(MainWindow, OriginWindowExplainsAFixedLine)
