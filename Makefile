@@ -70,12 +70,13 @@ test: bootstrap
 
 # Before the builds (tools/test-run has ended what an earlier run of this
 # build folder left running): the Wine prefixes (those of the tests'
-# sessions and the one of 144 dots per inch) are made in the background
+# sessions, the one of 144 dots per inch, print mode's, where no session
+# runs, and the 64-bit session's) are made in the background
 # while the trees are built and the native tests run (a session's start
 # waits for its prefix); that stops as soon as this make is gone. One
 # prefix, wine-prefix, is made, and each session's is a clone of it that
-# shares its files but the registry (tools/wine-env): five prefixes take
-# the disk of about one.
+# shares its files but the registry (tools/wine-env): six prefixes take
+# the disk of about one. The 64-bit one is made from nothing, as its own.
 WINE_SHARED_PREFIX := "$(BUILD)/win32/wine-prefix"
 test-start: bootstrap
 	@mkdir -p "$(BUILD)/win32"
@@ -84,6 +85,8 @@ test-start: bootstrap
 		tools/wine-session prepare --from $(WINE_SHARED_PREFIX) "$(BUILD)/win32/wine-session-$$n" 96 $$PPID >"$(BUILD)/win32/wine-prepare-$$n.log" 2>&1 </dev/null & \
 	done
 	@tools/wine-session prepare --from $(WINE_SHARED_PREFIX) "$(BUILD)/win32/wine-run-144/session" 144 $$PPID >"$(BUILD)/win32/wine-prepare-144.log" 2>&1 </dev/null &
+	@tools/wine-session prepare --from $(WINE_SHARED_PREFIX) "$(BUILD)/win32/wine-print" 96 $$PPID >"$(BUILD)/win32/wine-prepare-print.log" 2>&1 </dev/null &
+	@env wine_arch=win64 tools/wine-session prepare "$(BUILD)/win32/wine-session-x64" 96 $$PPID >"$(BUILD)/win32/wine-prepare-x64.log" 2>&1 </dev/null &
 
 # The fuzz target's short run takes one core for about half a minute: it
 # runs beside the Win32 tests, at the lowest priority, on what they leave
