@@ -21,6 +21,11 @@ CTEST  := ctest --output-on-failure
 WIN32_CONFIGURE := $(CMAKE) -S . -B "$(BUILD)/win32" --no-warn-unused-cli \
 	-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DLUMEVRA_WINE_SESSIONS=$(WINE_SESSIONS)
 
+# A tree's build runs as many jobs as it is given (-j JOBS), also where
+# make test builds two trees at once: the jobserver of that make is not
+# handed on to it, and its make is not told of one.
+OWN_JOBS = MAKEFLAGS="$$(printf '%s' "$$MAKEFLAGS" | sed 's/ *--jobserver-[a-z]*=[^ ]*//g')"
+
 .PHONY: all build run test test-steps test-start bootstrap native asan win32 fuzz-build fuzz program print-command install uninstall dist screenshots check-scripts clean
 
 all: build
@@ -38,21 +43,21 @@ bootstrap:
 
 native: bootstrap
 	@$(CMAKE) -S . -B "$(BUILD)/native" -DCMAKE_BUILD_TYPE=Release >/dev/null
-	@$(CMAKE) --build "$(BUILD)/native" -j $(JOBS) -- --no-print-directory
+	@$(OWN_JOBS) $(CMAKE) --build "$(BUILD)/native" -j $(JOBS) -- --no-print-directory
 
 asan: bootstrap
 	@$(CMAKE) -S . -B "$(BUILD)/asan" -DCMAKE_BUILD_TYPE=Debug -DLUMEVRA_SANITIZE=ON >/dev/null
-	@$(CMAKE) --build "$(BUILD)/asan" -j $(JOBS) -- --no-print-directory
+	@$(OWN_JOBS) $(CMAKE) --build "$(BUILD)/asan" -j $(JOBS) -- --no-print-directory
 
 win32: bootstrap
 	@$(WIN32_CONFIGURE) >/dev/null
-	@$(CMAKE) --build "$(BUILD)/win32" -j $(JOBS) -- --no-print-directory
+	@$(OWN_JOBS) $(CMAKE) --build "$(BUILD)/win32" -j $(JOBS) -- --no-print-directory
 	@echo "built $(BUILD)/win32/lumevra.exe"
 
 # The fuzz target needs clang: a tree of its own.
 fuzz-build: bootstrap
 	@$(CMAKE) -S tests/fuzz -B "$(BUILD)/fuzz" -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-	@$(CMAKE) --build "$(BUILD)/fuzz" -j $(JOBS) -- --no-print-directory
+	@$(OWN_JOBS) $(CMAKE) --build "$(BUILD)/fuzz" -j $(JOBS) -- --no-print-directory
 
 fuzz: fuzz-build
 	@sh tests/fuzz/run "$(BUILD)/fuzz/settings_fuzzer" "$(BUILD)/fuzz/run" 1000000
@@ -70,12 +75,13 @@ test: bootstrap
 
 # Before the builds (tools/test-run has ended what an earlier run of this
 # build folder left running): the Wine prefixes (those of the tests'
-# sessions and the one of 144 dots per inch) are made in the background
+# sessions, the one of 144 dots per inch, print mode's, where no session
+# runs, and the 64-bit session's) are made in the background
 # while the trees are built and the native tests run (a session's start
 # waits for its prefix); that stops as soon as this make is gone. One
 # prefix, wine-prefix, is made, and each session's is a clone of it that
-# shares its files but the registry (tools/wine-env): five prefixes take
-# the disk of about one.
+# shares its files but the registry (tools/wine-env): six prefixes take
+# the disk of about one. The 64-bit one is made from nothing, as its own.
 WINE_SHARED_PREFIX := "$(BUILD)/win32/wine-prefix"
 test-start: bootstrap
 	@mkdir -p "$(BUILD)/win32"
@@ -84,13 +90,19 @@ test-start: bootstrap
 		tools/wine-session prepare --from $(WINE_SHARED_PREFIX) "$(BUILD)/win32/wine-session-$$n" 96 $$PPID >"$(BUILD)/win32/wine-prepare-$$n.log" 2>&1 </dev/null & \
 	done
 	@tools/wine-session prepare --from $(WINE_SHARED_PREFIX) "$(BUILD)/win32/wine-run-144/session" 144 $$PPID >"$(BUILD)/win32/wine-prepare-144.log" 2>&1 </dev/null &
+	@tools/wine-session prepare --from $(WINE_SHARED_PREFIX) "$(BUILD)/win32/wine-print" 96 $$PPID >"$(BUILD)/win32/wine-prepare-print.log" 2>&1 </dev/null &
+	@env wine_arch=win64 tools/wine-session prepare "$(BUILD)/win32/wine-session-x64" 96 $$PPID >"$(BUILD)/win32/wine-prepare-x64.log" 2>&1 </dev/null &
 
 # The fuzz target's short run takes one core for about half a minute: it
 # runs beside the Win32 tests, at the lowest priority, on what they leave
 # idle while they wait on windows, and its report follows theirs; after a
 # failed Win32 run the last lines name the entries that failed. The
 # committed costs' note of a green run goes to the tree's suite-costs.log.
-test-steps: test-start native asan win32 fuzz-build
+# The four trees are built two at a time, each with its JOBS: one tree's
+# configure and links, which keep a core or two idle, overlap another's
+# compiles; each tree's output comes whole once that tree is built.
+test-steps: test-start
+	@$(MAKE) --no-print-directory -j2 --output-sync=target native asan win32 fuzz-build
 	@echo "== native unit tests"
 	@cd "$(BUILD)/native" && $(CTEST) -j $(JOBS)
 	@echo "== native unit tests under AddressSanitizer and UndefinedBehaviorSanitizer"
