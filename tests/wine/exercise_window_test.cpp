@@ -34,21 +34,6 @@ namespace {
 
 const char ExerciseCaption[] = "Упражнение";
 
-/* The lines of a multi-line edit control's text. */
-std::vector<std::string> LinesOf(const std::string &text)
-{
-    std::vector<std::string> lines;
-    size_t at = 0;
-    while (at < text.size()) {
-        size_t end = text.find("\r\n", at);
-        if (end == std::string::npos)
-            end = text.size();
-        lines.push_back(text.substr(at, end - at));
-        at = end + 2;
-    }
-    return lines;
-}
-
 /* "Проверить" clicked, and the list it wrote. */
 std::vector<std::string> CheckedLines(HWND window)
 {
@@ -57,7 +42,7 @@ std::vector<std::string> CheckedLines(HWND window)
     /* The button pressed wherever the window just made lies. */
     PostButtonClick(window, IDC_EXERCISE_CHECK);
     EXPECT_TRUE(WaitUntil([&] { return !WindowText(result).empty(); })) << "\"Проверить\" wrote nothing";
-    return LinesOf(WindowText(result));
+    return EditLines(WindowText(result));
 }
 
 /* "Проверить" clicked, the first line of its verdict naming the window
@@ -129,7 +114,7 @@ std::vector<std::string> DecidedLines(const std::string &file, Exercise *exercis
     TextBuffer out = {bytes, sizeof bytes, 0};
     TextClear(&out);
     FormatExerciseCheck(&out, *exercise, facts);
-    std::vector<std::string> lines = LinesOf(std::string(out.text, out.length));
+    std::vector<std::string> lines = EditLines(std::string(out.text, out.length));
     for (int32_t i = 0; i < exercise->count; i++)
         if (CheckCondition(*exercise, exercise->conditions[i], facts) == CONDITION_UNDECIDED)
             lines[(size_t)i].clear();
@@ -201,28 +186,6 @@ void TickExactly(HWND dialog, const std::vector<std::string> &names)
         EXPECT_TRUE(WaitUntil([&] { return ConditionRows(dialog)[i].ticked == (int)wanted; }))
             << rows[i].text << (wanted ? " not ticked" : " not unticked") << " by Space";
     }
-}
-
-/* Alt and a letter, as the key gives it without Shift. */
-void PressAltWith(wchar_t letter)
-{
-    letter = (wchar_t)(uintptr_t)CharLowerW((LPWSTR)(uintptr_t)letter);
-    char character = 0;
-    WideCharToMultiByte(1251, 0, &letter, 1, &character, 1, NULL, NULL);
-    PostMessageA(ProgramFocus(), WM_SYSCHAR, (WPARAM)(unsigned char)character, 0x20000001);
-    SyncGui();
-}
-
-/* The mnemonic of a control's text: the letter after '&', upper case. */
-wchar_t MnemonicOf(HWND control)
-{
-    const std::string text = WindowText(control);
-    size_t at = text.find('&');
-    if (at == std::string::npos || at + 1 >= text.size())
-        return 0;
-    wchar_t letter = 0;
-    MultiByteToWideChar(1251, 0, &text[at + 1], 1, &letter, 1);
-    return (wchar_t)(uintptr_t)CharUpperW((LPWSTR)(uintptr_t)letter);
 }
 
 /* Each label's mnemonic puts the focus on the control it names; no two

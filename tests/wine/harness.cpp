@@ -768,6 +768,40 @@ HWND ProgramFocus()
     return info.hwndFocus;
 }
 
+wchar_t MnemonicOf(HWND control)
+{
+    const std::string text = WindowText(control);
+    size_t at = text.find('&');
+    if (at == std::string::npos || at + 1 >= text.size())
+        return 0;
+    wchar_t letter = 0;
+    MultiByteToWideChar(1251, 0, &text[at + 1], 1, &letter, 1);
+    return (wchar_t)(uintptr_t)CharUpperW((LPWSTR)(uintptr_t)letter);
+}
+
+void PressAltWith(wchar_t letter)
+{
+    letter = (wchar_t)(uintptr_t)CharLowerW((LPWSTR)(uintptr_t)letter);
+    char character = 0;
+    WideCharToMultiByte(1251, 0, &letter, 1, &character, 1, NULL, NULL);
+    PostMessageA(ProgramFocus(), WM_SYSCHAR, (WPARAM)(unsigned char)character, 0x20000001);
+    SyncGui();
+}
+
+std::vector<std::string> EditLines(const std::string &text)
+{
+    std::vector<std::string> lines;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find("\r\n", at);
+        if (end == std::string::npos)
+            end = text.size();
+        lines.push_back(text.substr(at, end - at));
+        at = end + 2;
+    }
+    return lines;
+}
+
 /* End, then Shift+Home, until the whole text of the field is selected.
  * When a window has just gained the X server's focus, Wine sets the
  * modifier keys to the server's state as it handles that event; a Shift

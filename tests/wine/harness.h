@@ -156,6 +156,18 @@ void PressWithModifiers(const std::vector<WORD> &modifiers, WORD vk);
 DWORD GuiThreadFlags();
 /* The window of the program's GUI thread that has the keyboard focus. */
 HWND ProgramFocus();
+/* The mnemonic of a control's text: the letter after '&', upper case; 0
+ * when it has none. */
+wchar_t MnemonicOf(HWND control);
+/* Alt and a letter's key, without Shift: the WM_SYSCHAR that
+ * TranslateMessage posts for the keystroke, the small letter in code page
+ * 1251 (Wine's keyboard of the tests' display has no Cyrillic letters, and
+ * Wine tells a Cyrillic mnemonic apart by case), to the control that has
+ * the focus; the program's message loop gives it to the dialog as it gives
+ * a keystroke's. */
+void PressAltWith(wchar_t letter);
+/* The lines of a multi-line edit control's text (CR LF between them). */
+std::vector<std::string> EditLines(const std::string &text);
 /* Types a text (CP1251 bytes) into the window that has the focus. */
 void TypeText(const char *text);
 /* Types a wide text, of any letters, into the window that has the focus. */

@@ -60,22 +60,6 @@ std::vector<std::string> OriginListItems(HWND list)
     return items;
 }
 
-/* The lines of a multi-line edit control's text. */
-std::vector<std::string> OriginEditLines(HWND edit)
-{
-    std::vector<std::string> lines;
-    std::string text = WindowText(edit);
-    size_t at = 0;
-    while (at < text.size()) {
-        size_t end = text.find("\r\n", at);
-        if (end == std::string::npos)
-            end = text.size();
-        lines.push_back(text.substr(at, end - at));
-        at = end + 2;
-    }
-    return lines;
-}
-
 struct ViewerSelectionState {
     DWORD start, end;
     int firstVisible;
@@ -182,7 +166,7 @@ TEST_F(MainWindow, OriginWindowListsTheLineAnOkChangedAndSelectsIt)
     int line = (int)SendMessageA(hEditWnd, EM_LINEFROMCHAR, at, 0);
     char expected[128];
     wsprintfA(expected, "Строка %d изменена: Стиль окна: добавлен WS_CAPTION", line + 1);
-    EXPECT_EQ(OriginEditLines(changes), std::vector<std::string>{expected});
+    EXPECT_EQ(EditLines(WindowText(changes)), std::vector<std::string>{expected});
 
     /* Selected in the viewer, whole, and in view. */
     ViewerSelectionState s = OriginViewerSelection();
@@ -217,7 +201,7 @@ TEST_F(MainWindow, OriginWindowFollowsTheViewerOfAWindowMainWndProcServes)
     CommitDisplay(OnPaint, false, 33, 44);
     ASSERT_TRUE(WaitUntil([&] { return WindowText(changes) != before; }))
         << "the text that went into the new viewer was not compared";
-    std::vector<std::string> lines = OriginEditLines(changes);
+    std::vector<std::string> lines = EditLines(WindowText(changes));
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0].find("Строка "), 0u) << ReadableMessage(lines[0].c_str());
     /* The first changed line selected in that viewer. */
@@ -266,22 +250,6 @@ TEST_F(MainWindow, ViewerAfterAnOkIsTheSameOnceTheOriginWindowIsClosed)
     EXPECT_EQ(closed.firstVisible, never.firstVisible);
 }
 
-/* Alt with a letter, as the dialog manager gets it (a small letter: under
- * Wine a Cyrillic mnemonic is told apart by case). */
-static void PressAltWithLetterOf(HWND label)
-{
-    const std::string text = WindowText(label);
-    size_t at = text.find('&');
-    ASSERT_NE(at, std::string::npos) << "no mnemonic in " << Utf8OfCp1251(text);
-    wchar_t letter = 0;
-    MultiByteToWideChar(1251, 0, &text[at + 1], 1, &letter, 1);
-    letter = (wchar_t)(uintptr_t)CharLowerW((LPWSTR)(uintptr_t)letter);
-    char character = 0;
-    WideCharToMultiByte(1251, 0, &letter, 1, &character, 1, NULL, NULL);
-    PostMessageA(ProgramFocus(), WM_SYSCHAR, (WPARAM)(unsigned char)character, 0x20000001);
-    SyncGui();
-}
-
 TEST_F(MainWindow, OriginWindowIsWalkedByTabAndByMnemonics)
 {
     HWND origin = OpenOriginFromMenu();
@@ -307,13 +275,15 @@ TEST_F(MainWindow, OriginWindowIsWalkedByTabAndByMnemonics)
     for (const auto &n : named) {
         HWND elsewhere = GetDlgItem(origin, n.control == IDC_ORIGIN_LINE ? IDC_ORIGIN_CHANGES : IDC_ORIGIN_LINE);
         RunOnGuiThread([&] { SetFocus(elsewhere); });
-        PressAltWithLetterOf(GetDlgItem(origin, n.label));
+        ASSERT_NE(MnemonicOf(GetDlgItem(origin, n.label)), 0) << "no mnemonic in label " << n.label;
+        PressAltWith(MnemonicOf(GetDlgItem(origin, n.label)));
         EXPECT_TRUE(WaitUntil([&] { return ProgramFocus() == GetDlgItem(origin, n.control); }, 2000))
             << Utf8OfCp1251(WindowText(GetDlgItem(origin, n.label))) << " lands on " << DescribeWindow(ProgramFocus());
     }
     /* The button's own mnemonic presses it: the icon's dialog opens. */
     RunOnGuiThread([&] { SetFocus(GetDlgItem(origin, IDC_ORIGIN_LINE)); });
-    PressAltWithLetterOf(GetDlgItem(origin, IDC_ORIGIN_OPEN));
+    ASSERT_NE(MnemonicOf(GetDlgItem(origin, IDC_ORIGIN_OPEN)), 0) << "no mnemonic on Открыть параметр";
+    PressAltWith(MnemonicOf(GetDlgItem(origin, IDC_ORIGIN_OPEN)));
     HWND classDialog = WaitForDialog(ClassCase.caption);
     ASSERT_NE(classDialog, (HWND)NULL);
     EXPECT_TRUE(WaitUntil([&] { return ProgramFocus() == GetDlgItem(PageOf(classDialog), IDC_IDI_APPLICATION); }))

@@ -247,32 +247,6 @@ TEST_F(WindowPropsWindow, ItComesBackWhereItWasLeftAsLarge)
     ExpectLaidOut(props, "opened again");
 }
 
-/* Alt and a letter's key, without Shift: the WM_SYSCHAR that
- * TranslateMessage posts for the keystroke, the small letter in code page
- * 1251 (Wine's keyboard of the tests' display has no Cyrillic letters), to
- * the control that has the focus; the program's message loop gives it to
- * the dialog as it gives a keystroke's. */
-static void PressAltWith(wchar_t letter)
-{
-    letter = (wchar_t)(uintptr_t)CharLowerW((LPWSTR)(uintptr_t)letter);
-    char character = 0;
-    WideCharToMultiByte(1251, 0, &letter, 1, &character, 1, NULL, NULL);
-    PostMessageA(ProgramFocus(), WM_SYSCHAR, (WPARAM)(unsigned char)character, 0x20000001);
-    SyncGui();
-}
-
-/* The mnemonic of a control's text: the letter after '&', upper case. */
-static wchar_t MnemonicOf(HWND control)
-{
-    const std::string text = WindowText(control);
-    size_t at = text.find('&');
-    if (at == std::string::npos || at + 1 >= text.size())
-        return 0;
-    wchar_t letter = 0;
-    MultiByteToWideChar(1251, 0, &text[at + 1], 1, &letter, 1);
-    return (wchar_t)(uintptr_t)CharUpperW((LPWSTR)(uintptr_t)letter);
-}
-
 TEST_F(WindowPropsWindow, EachMnemonicLandsOnTheControlItNames)
 {
     HWND props = OpenReadout();
