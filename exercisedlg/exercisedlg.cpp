@@ -250,17 +250,33 @@ static void SetMultiLineText(int control, const char *text)
 }
 
 /* The open exercise: its title and task, and its conditions ticked, as
- * far as the window offers them. */
+ * far as the window offers them; its ranges of the size kept as it wrote
+ * them, and the margin shown as theirs when they stand evenly around the
+ * window's size, until the teacher sets another. */
 static void StartFromOpenExercise(const Exercise &exercise)
 {
     SetDlgItemTextA(hDlg, IDC_NEWEX_TITLE, exercise.title);
     SetMultiLineText(IDC_NEWEX_TASK, exercise.task);
+    int32_t margin = -1;   /* -1: no range yet; -2: ranges of different margins */
     for (int32_t i = 0; i < List.count; i++) {
         List.rows[i].ticked = 0;
-        for (int32_t k = 0; k < exercise.count; k++)
-            if (SameCondition(List.rows[i].condition, exercise.conditions[k]))
-                List.rows[i].ticked = 1;
+        ExerciseCondition &c = List.rows[i].condition;
+        for (int32_t k = 0; k < exercise.count; k++) {
+            const ExerciseCondition &e = exercise.conditions[k];
+            if (!SameCondition(c, e))
+                continue;
+            List.rows[i].ticked = 1;
+            if (c.fact != FACT_WIDTH && c.fact != FACT_HEIGHT)
+                continue;
+            c.value = e.value;
+            c.high = e.high;
+            int32_t size = WindowSize[c.fact - FACT_WIDTH];
+            int32_t even = size - e.value == e.high - size && e.high >= size ? e.high - size : -2;
+            margin = margin == -1 || margin == even ? even : -2;
+        }
     }
+    if (margin >= 0 && margin != SIZE_MARGIN_DEFAULT)
+        SetDlgItemInt(hDlg, IDC_NEWEX_MARGIN, (UINT)margin, FALSE);
 }
 
 /* ---- The controls ------------------------------------------------------ */

@@ -22,6 +22,10 @@
  */
 #include "tests/wine/experimental_support.h"
 
+#include <string.h>
+
+#include <algorithm>
+
 #include "exercise/exercise.h"
 #include "exercisewnd/exercisewnd.h"
 #include "exercisedlg/exercisedlg.h"
@@ -641,6 +645,29 @@ TEST_F(ExerciseWindow, ATeachersPopupBecomesTheExerciseFileAStudentSolves)
                                         Indented("состояние: normal"), Indented("ширина: 250..350"),
                                         Indented("высота: 150..250")}),
               ticked);
+    PressKey(VK_ESCAPE);
+    EXPECT_TRUE(WaitWindowGone(dialog));
+
+    /* A range that does not stand evenly around the window's size is the
+     * open exercise's own, and the margin is left as it was. */
+    std::string uneven = Bytes(In("no-caption.lumevra"));
+    size_t at = uneven.find("expect.width = 250..350\n");
+    ASSERT_NE(std::string::npos, at);
+    uneven.replace(at, strlen("expect.width = 250..350"), "expect.width = 280..400");
+    ASSERT_TRUE(WriteBytes(In("uneven.lumevra"), uneven));
+    ChooseFile(IDM_OPENSETTINGS, nullptr, In("uneven.lumevra"));
+    buildPopup();
+    ASSERT_NE((HWND)NULL, CreateByMenu());
+    MenuCommand(hMainWnd, IDM_SAVEEXERCISE);
+    dialog = WaitForDialog(NewExerciseCaption);
+    ASSERT_NE((HWND)NULL, dialog);
+    ticked.clear();
+    for (const ConditionRow &r : ConditionRows(dialog))
+        if (r.ticked == 1)
+            ticked.push_back(r.text);
+    EXPECT_NE(ticked.end(), std::find(ticked.begin(), ticked.end(), Indented("ширина: 280..400")));
+    EXPECT_NE(ticked.end(), std::find(ticked.begin(), ticked.end(), Indented("высота: 150..250")));
+    EXPECT_EQ("50", WindowText(GetDlgItem(dialog, IDC_NEWEX_MARGIN)));
     PressKey(VK_ESCAPE);
     EXPECT_TRUE(WaitWindowGone(dialog));
 }
