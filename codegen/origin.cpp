@@ -8,6 +8,8 @@
  */
 #include "codegen/origin.h"
 
+#include <string.h>
+
 #include "codegen/applied.h"
 #include "codegen/internal.h"
 #include "settings/options.h"
@@ -107,10 +109,10 @@ static void NoteAppended(const Piece &piece, uint32_t from, const RowPlace *rows
     const char *text = piece.text->text;
     uint32_t end = piece.text->length;
     uint32_t stretch = from;
-    for (uint32_t at = from; at <= end; at++) {
-        bool lineEnd = at < end && text[at] == '\n';
-        if (!lineEnd && at < end)
-            continue;
+    for (;;) {
+        const char *lf = (const char *)memchr(text + stretch, '\n', end - stretch);
+        uint32_t at = lf != 0 ? (uint32_t)(lf - text) : end;
+        bool lineEnd = lf != 0;
         uint32_t first = stretch, last = at;
         while (first < last && text[first] == '\t')
             first++;
@@ -120,8 +122,9 @@ static void NoteAppended(const Piece &piece, uint32_t from, const RowPlace *rows
             for (int k = 0; k < count; k++)
                 AddRow(piece.origins, rows[k].table, rows[k].row, first - piece.origins->lineStart,
                        last - piece.origins->lineStart);
-        if (lineEnd)
-            EndLine(piece.origins, at + 1);
+        if (!lineEnd)
+            return;
+        EndLine(piece.origins, at + 1);
         stretch = at + 1;
     }
 }
