@@ -35,7 +35,9 @@ void OpenParamDialog(HWND owner, ParamDialogKind kind);
 
 /* The same dialog opened on one of its pages, with the focus on one of
  * that page's controls (a control id of resource.h; 0: the page's own
- * first). The page is remembered as if the user had left the dialog on it. */
+ * first). The page is remembered as if the user had left the dialog on it;
+ * a page of -1 opens the dialog as its menu item does, on the page
+ * remembered. */
 void OpenParamDialogAt(HWND owner, ParamDialogKind kind, int page, int control);
 
 /* What names a dialog and its pages, as the user sees them: the host

@@ -186,13 +186,7 @@ static bool MadeOfOlderSettings(const RequestedWindow &made)
 {
     static RequestedWindow now;
     DescribeRequest(&now);
-    return made.style != now.style || made.exStyle != now.exStyle || made.classStyle != now.classStyle ||
-           made.iconRow != now.iconRow || made.cursorRow != now.cursorRow ||
-           made.backgroundRow != now.backgroundRow || made.procedure != now.procedure ||
-           made.showRow != now.showRow || made.parent != now.parent || made.windowMenu != now.windowMenu ||
-           made.styleRows != now.styleRows || made.exStyleRows != now.exStyleRows ||
-           made.classStyleRows != now.classStyleRows || memcmp(made.position, now.position, sizeof now.position) ||
-           strcmp(made.caption, now.caption) != 0 || strcmp(made.className, now.className) != 0;
+    return !SameRequest(made, now);
 }
 
 static char Origin[TEXT_BUFFER_SIZE + 256];
@@ -356,9 +350,7 @@ static void ChooseStart()
         ShowFileRefusal(hDlg, Failure, path, error.message, "Начало не изменено.");
         return;
     }
-    static char own[2][SETTINGS_FILE_CAPACITY];
-    TextBuffer a = {own[0], sizeof own[0], 0}, b = {own[1], sizeof own[1], 0};
-    if (WriteSettingsFile(image, &a) && WriteSettingsFile(Answer, &b) && strcmp(a.text, b.text) == 0) {
+    if (SameSettings(image, Answer)) {
         ShowFileRefusal(hDlg, Failure, path,
                         "в нём те же параметры, что и ваш ответ: ученику не осталось бы что решать",
                         "Начало не изменено.");
@@ -425,16 +417,6 @@ static void ReadText(int control, char *to, int capacity)
     *out = '\0';
 }
 
-static bool MeetsEveryCondition(const Exercise &exercise, const SettingsImage &settings)
-{
-    static ExerciseFacts facts;
-    DecideWindowFacts(settings, &facts);
-    for (int32_t i = 0; i < exercise.count; i++)
-        if (CheckCondition(exercise, exercise.conditions[i], facts) != CONDITION_MET)
-            return false;
-    return true;
-}
-
 static void OnSave()
 {
     static char title[TEXT_BUFFER_SIZE], task[2 * EXERCISE_TASK_LIMIT + 2];
@@ -443,9 +425,6 @@ static void OnSave()
     static Exercise exercise;
     ExerciseOfTicks(List, title, task, &exercise);
     bool fromFile = IsDlgButtonChecked(hDlg, IDC_NEWEX_START_FILE) == BST_CHECKED && StartFromFile;
-    static SettingsImage defaults;
-    StartupSettingsImage(&defaults);
-    const SettingsImage &start = fromFile ? Start : defaults;
 
     static char fileBytes[EXERCISE_FILE_CAPACITY], answerBytes[EXERCISE_FILE_CAPACITY], messageBytes[1024];
     TextBuffer file = {fileBytes, sizeof fileBytes, 0}, answer = {answerBytes, sizeof answerBytes, 0};
@@ -456,12 +435,14 @@ static void OnSave()
         ShowErrorBox(hDlg, message.text);
         return;
     }
-    if (MeetsEveryCondition(exercise, start) &&
+    static char reportBytes[EXERCISE_CONDITIONS_MAX * 160 + 512];
+    TextBuffer report = {reportBytes, sizeof reportBytes, 0};
+    /* The exercise's file holds the start: checked as an answer, it is the
+     * window the student starts from. */
+    if (CheckTeacherAnswer(file.text, file.length, file.text, file.length, &report) == 0 &&
         !AskToSave("Ученик начнёт с окна, которое уже выполняет все отмеченные условия: решать ему будет "
                    "нечего.\r\n\r\nСохранить упражнение так?"))
         return;
-    static char reportBytes[EXERCISE_CONDITIONS_MAX * 160 + 512];
-    TextBuffer report = {reportBytes, sizeof reportBytes, 0};
     int failing = CheckTeacherAnswer(file.text, file.length, answer.text, answer.length, &report);
     if (failing < 0) {
         ShowErrorBox(hDlg, report.text);

@@ -56,11 +56,7 @@ static bool ReadsBack(const TextBuffer &file, const Exercise &exercise, const Se
         SetReaderMessage(message, error);
         return false;
     }
-    /* The same settings are the ones written the same. */
-    static char bytes[2][SETTINGS_FILE_CAPACITY];
-    TextBuffer read = {bytes[0], sizeof bytes[0], 0}, given = {bytes[1], sizeof bytes[1], 0};
-    bool same = settings == 0 || (WriteSettingsFile(image, &read) && WriteSettingsFile(*settings, &given) &&
-                                  strcmp(read.text, given.text) == 0);
+    bool same = settings == 0 || SameSettings(image, *settings);
     if (!same || !SameConditions(exercise, again) || strcmp(exercise.title, again.title) != 0 ||
         strcmp(exercise.task, again.task) != 0) {
         TextSet(message, "Записанное упражнение читается иначе, чем задано.");

@@ -207,17 +207,14 @@ static bool PlaceOfRow(const OriginRow &row, ParamPlace *place)
         return false;
     const OptionTable &t = OptionTables[row.table];
     const OptionEntry *entry = t.rows + (row.row == ORIGIN_NO_ROW ? 0 : row.row);
-    for (int b = 0; b < WORKING_BINDING_COUNT; b++) {
-        const WorkingBinding &w = WorkingBindings[b];
-        if (w.kind == BIND_POSITIONITEM || entry < w.rows || entry >= w.rows + w.count)
-            continue;
-        place->dialog = w.dialog;
-        place->page = w.page;
-        place->control = entry->controlId;
-        place->binding = &w;
-        return true;
-    }
-    return false;
+    const WorkingBinding *w = BindingOfRow(entry);
+    if (w == 0)
+        return false;
+    place->dialog = w->dialog;
+    place->page = w->page;
+    place->control = entry->controlId;
+    place->binding = w;
+    return true;
 }
 
 /* "Параметры структуры WNDCLASS › Стиль и значок › CS_DBLCLKS", or without

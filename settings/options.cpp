@@ -326,6 +326,16 @@ const WorkingBinding WorkingBindings[WORKING_BINDING_COUNT] = {
     {DisplayDialog, 1, BIND_RADIOGROUP, TextOptions + TEXT_ROW_NO_EVENT, 4, WorkingCopy.events, 0, 0},
 };
 
+const WorkingBinding *BindingOfRow(const OptionEntry *row)
+{
+    for (int e = 0; e < WORKING_BINDING_COUNT; e++) {
+        const WorkingBinding &b = WorkingBindings[e];
+        if (b.kind != BIND_POSITIONITEM && row >= b.rows && row < b.rows + b.count)
+            return &b;
+    }
+    return 0;
+}
+
 static_assert(offsetof(WorkingCopyRecord, transparent) ==
                   offsetof(WorkingCopyRecord, opaque) + sizeof(int32_t),
               "the background pair is bound as two neighbouring flags");

@@ -278,6 +278,10 @@ struct WorkingBinding {
 enum { WORKING_BINDING_COUNT = 20 };
 extern const WorkingBinding WorkingBindings[WORKING_BINDING_COUNT];
 
+/* The binding that shows a row on a page (never the position combo boxes'
+ * "CW_USEDEFAULT" item), or null for a row no page shows. */
+const WorkingBinding *BindingOfRow(const OptionEntry *row);
+
 /* Where a binding's working values (its text) lie in another record of the
  * WorkingCopy's layout, such as an image: at the same offsets. */
 int32_t *BoundValuesIn(WorkingCopyRecord *record, const WorkingBinding &b);

@@ -54,10 +54,9 @@ static_assert(COUNT_OF(SettingKeys) <= SETTING_KEYS_MAX, "SETTING_KEYS_MAX holds
 BoundKey Bind(const SettingKey &k, SettingsImage *image)
 {
     BoundKey bound = {0, 0, 0, 0};
-    for (int e = 0; e < WORKING_BINDING_COUNT; e++) {
-        const WorkingBinding &b = WorkingBindings[e];
-        if (b.kind == BIND_POSITIONITEM || k.row < b.rows || k.row >= b.rows + b.count)
-            continue;
+    const WorkingBinding *found = BindingOfRow(k.row);
+    if (found != 0) {
+        const WorkingBinding &b = *found;
         /* The binding's members of the WorkingCopy, at the same place in
          * the image. */
         bound.binding = &b;
@@ -66,7 +65,6 @@ BoundKey Bind(const SettingKey &k, SettingsImage *image)
             bound.values = BoundValuesIn(image, b) + bound.index;
         if (b.text != 0)
             bound.text = BoundTextIn(image, b);
-        break;
     }
     return bound;
 }

@@ -57,6 +57,10 @@ bool ParseSettingsFile(const char *bytes, uint32_t size, SettingsImage *image, S
  * gives for texts within their buffers. */
 bool WriteSettingsFile(const SettingsImage &image, TextBuffer *file);
 
+/* Whether two images hold the same settings: they are written as the same
+ * file (false if either did not fit). */
+bool SameSettings(const SettingsImage &a, const SettingsImage &b);
+
 /* ---- Keys beside the settings ------------------------------------------
  * A file may hold keys of another table beside the settings (an
  * exercise's, exercise/). Their reader is given every line whose key is

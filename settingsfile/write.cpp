@@ -4,6 +4,8 @@
  */
 #include "settingsfile/settingsfile.h"
 
+#include <string.h>
+
 #include "text/textbuf.h"
 #include "settings/options.h"
 #include "settingsfile/internal.h"
@@ -97,4 +99,11 @@ bool WriteSettingsFile(const SettingsImage &image, TextBuffer *file)
     }
     /* A file that filled the buffer may have been cut. */
     return file->length < file->capacity - 1;
+}
+
+bool SameSettings(const SettingsImage &a, const SettingsImage &b)
+{
+    static char bytes[2][SETTINGS_FILE_CAPACITY];
+    TextBuffer first = {bytes[0], sizeof bytes[0], 0}, second = {bytes[1], sizeof bytes[1], 0};
+    return WriteSettingsFile(a, &first) && WriteSettingsFile(b, &second) && strcmp(first.text, second.text) == 0;
 }

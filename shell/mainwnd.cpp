@@ -125,10 +125,7 @@ static LRESULT OnCtlColorStatic()
 void RunParamDialog(HWND owner, ParamDialogKind kind, int page, int control)
 {
     NoteModalDialog(true);
-    if (page < 0)
-        OpenParamDialog(owner, kind);
-    else
-        OpenParamDialogAt(owner, kind, page, control);
+    OpenParamDialogAt(owner, kind, page, control);
     NoteModalDialog(false);
 }
 

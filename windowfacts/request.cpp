@@ -104,3 +104,13 @@ void DescribeRequest(RequestedWindow *r)
     r->exStyleRows = TickedRows(ExStyleOptions, EX_STYLE_ROWS);
     r->showRow = SelectedRow(ShowOptions, SHOW_ROWS);
 }
+
+bool SameRequest(const RequestedWindow &a, const RequestedWindow &b)
+{
+    return a.style == b.style && a.exStyle == b.exStyle && a.classStyle == b.classStyle && a.iconRow == b.iconRow &&
+           a.cursorRow == b.cursorRow && a.backgroundRow == b.backgroundRow && a.procedure == b.procedure &&
+           a.showRow == b.showRow && a.parent == b.parent && a.windowMenu == b.windowMenu &&
+           a.styleRows == b.styleRows && a.exStyleRows == b.exStyleRows && a.classStyleRows == b.classStyleRows &&
+           memcmp(a.position, b.position, sizeof a.position) == 0 && strcmp(a.caption, b.caption) == 0 &&
+           strcmp(a.className, b.className) == 0;
+}

@@ -71,4 +71,9 @@ struct ActualWindow {
  * arguments of CreateParams (request.cpp). */
 void DescribeRequest(RequestedWindow *request);
 
+/* Whether two requests ask for the same window: the same class, arguments,
+ * ticked rows, procedure and show command (the windows the parent choices
+ * stood for aside, which come and go with the windows themselves). */
+bool SameRequest(const RequestedWindow &a, const RequestedWindow &b);
+
 #endif

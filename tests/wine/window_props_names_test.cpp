@@ -115,13 +115,10 @@ TEST_F(WindowPropsNames, WhatTheShowCommandChangedIsNamedWithIt)
 /* A maximize by the user comes after the show command: it is told apart. */
 TEST_F(WindowPropsNames, AMaximizeByTheUserIsToldApart)
 {
-    CommitPosition(100, 80, 400, 300);
-    HWND props = OpenReadout();
-    ASSERT_NE(props, (HWND)NULL);
-    HWND hwnd = CreateByMenu();
-    ASSERT_NE(hwnd, (HWND)NULL);
+    HWND props = NULL;
     std::string text;
-    ASSERT_TRUE(WaitReadoutOf(props, hwnd, &text)) << text;
+    HWND hwnd = LoggedWindow(&props, &text);
+    ASSERT_NE(hwnd, (HWND)NULL) << text;
     /* A double click on the title bar, as the user maximizes. */
     Activate(hwnd);
     RECT rc;

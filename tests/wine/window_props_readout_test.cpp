@@ -165,13 +165,10 @@ TEST_F(WindowPropsReadout, AFailedCreationShowsTheSystemsText)
 
 TEST_F(WindowPropsReadout, ItFollowsTheWindow)
 {
-    CommitPosition(100, 80, 400, 300);
-    HWND props = OpenReadout();
-    ASSERT_NE(props, (HWND)NULL);
-    HWND hwnd = CreateByMenu();
-    ASSERT_NE(hwnd, (HWND)NULL);
+    HWND props = NULL;
     std::string text;
-    ASSERT_TRUE(WaitReadoutOf(props, hwnd, &text)) << text;
+    HWND hwnd = LoggedWindow(&props, &text);
+    ASSERT_NE(hwnd, (HWND)NULL) << text;
     EXPECT_TRUE(Contains(text, "Прямоугольник окна на экране: (100, 80) - (500, 380), 400 x 300\r\n")) << text;
 
     const std::string maximized = "    WS_MAXIMIZE: установлен позже (пользователем или оконным менеджером)\r\n";

@@ -309,16 +309,17 @@ inline std::string Logged(const char *name)
     return std::string(name) + "  wParam";
 }
 
-/* A window of its own place, and the readout on it. */
-inline HWND LoggedWindow(HWND *props)
+/* A window of its own place, and the readout on it (its text in *text
+ * when asked for). */
+inline HWND LoggedWindow(HWND *props, std::string *text = nullptr)
 {
     CommitPosition(100, 80, 400, 300);
     *props = OpenReadout();
     if (*props == NULL)
         return NULL;
     HWND hwnd = CreateByMenu();
-    std::string text;
-    if (hwnd != NULL && !WaitReadoutOf(*props, hwnd, &text))
+    std::string shown;
+    if (hwnd != NULL && !WaitReadoutOf(*props, hwnd, text != nullptr ? text : &shown))
         return NULL;
     return hwnd;
 }
