@@ -197,14 +197,9 @@ void TickExactly(HWND dialog, const std::vector<std::string> &names)
  * "Обзор...", the buttons) are only counted. */
 void ExpectMnemonicsLand(HWND dialog)
 {
-    std::set<wchar_t> letters;
     size_t named = 0;
-    for (HWND child : ChildWindows(dialog))
-        if (wchar_t letter = MnemonicOf(child)) {
-            letters.insert(letter);
-            named++;
-        }
-    EXPECT_EQ(named, letters.size()) << "no two controls share a mnemonic";
+    size_t letters = DistinctMnemonics(dialog, &named);
+    EXPECT_EQ(named, letters) << "no two controls share a mnemonic";
     EXPECT_GE(named, 11u);
     const struct {
         int label, control;

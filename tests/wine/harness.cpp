@@ -4,6 +4,8 @@
  */
 #include "tests/wine/harness.h"
 
+#include <set>
+
 #include <tlhelp32.h>
 
 #include <commctrl.h>
@@ -777,6 +779,18 @@ wchar_t MnemonicOf(HWND control)
     wchar_t letter = 0;
     MultiByteToWideChar(1251, 0, &text[at + 1], 1, &letter, 1);
     return (wchar_t)(uintptr_t)CharUpperW((LPWSTR)(uintptr_t)letter);
+}
+
+size_t DistinctMnemonics(HWND window, size_t *named)
+{
+    std::set<wchar_t> letters;
+    *named = 0;
+    for (HWND child : ChildWindows(window))
+        if (wchar_t letter = MnemonicOf(child)) {
+            letters.insert(letter);
+            ++*named;
+        }
+    return letters.size();
 }
 
 void PressAltWith(wchar_t letter)

@@ -159,6 +159,9 @@ HWND ProgramFocus();
 /* The mnemonic of a control's text: the letter after '&', upper case; 0
  * when it has none. */
 wchar_t MnemonicOf(HWND control);
+/* The different mnemonics among a window's child controls; *named says how
+ * many controls have one (as many as there are letters when no two share). */
+size_t DistinctMnemonics(HWND window, size_t *named);
 /* Alt and a letter's key, without Shift: the WM_SYSCHAR that
  * TranslateMessage posts for the keystroke, the small letter in code page
  * 1251 (Wine's keyboard of the tests' display has no Cyrillic letters, and

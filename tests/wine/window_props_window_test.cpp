@@ -251,14 +251,9 @@ TEST_F(WindowPropsWindow, EachMnemonicLandsOnTheControlItNames)
 {
     HWND props = OpenReadout();
     ASSERT_NE(props, (HWND)NULL);
-    std::set<wchar_t> letters;
     size_t named = 0;
-    for (HWND child : ChildWindows(props))
-        if (wchar_t letter = MnemonicOf(child)) {
-            letters.insert(letter);
-            named++;
-        }
-    EXPECT_EQ(named, letters.size()) << "no two controls share a mnemonic";
+    size_t letters = DistinctMnemonics(props, &named);
+    EXPECT_EQ(named, letters) << "no two controls share a mnemonic";
 
     const struct {
         int label, control;
